@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/ini_settings.h"
+#include "core/presentation.h"
+#include "core/simulation_state.h"
+#include "core/surface.h"
+#include "core/trajectory_table.h"
+#include "core/user_port.h"
+
+namespace velmora {
+
+// The window's size as the commands see it. Control positions and sizes are kept in twips
+// (1/1440 inch), like the window itself; the drawing uses drawing units.
+struct WindowMetrics {
+    double clientWidthTwips = 9225;
+    double clientHeightTwips = 6510;
+    bool maximised = false;
+    bool minimised = false;
+    bool scaleApplied = false;  // false until start-up applies the drawing's coordinate system
+};
+
+// Everything a command of the main window works on. The controller owns the pieces; commands are
+// free functions over this context.
+struct Context {
+    SimulationState& state;
+    TrajectoryTable& table;
+    Presentation& view;
+    Surface& surface;
+    UserPort& user;
+    WindowMetrics& window;
+    IniLocation iniLocation;
+
+    char separator() const { return state.decimalSeparator(); }
+    // The width and height of the window in its current coordinate system.
+    double scaleWidth() const;
+    double scaleHeight() const;
+    // Drawing units of the main window to twips, for placing controls.
+    double unitsToTwipsX(double units) const;
+    double unitsToTwipsY(double units) const;
+    double lengthToTwipsX(double units) const;
+    double lengthToTwipsY(double units) const;
+    double twipsToLengthY(double twips) const;
+    // Places a control given in drawing units.
+    void placeInUnits(const std::string& control, double left, double top, double width,
+                      double height);
+    // Formats with the regional separator.
+    std::string format(double value, const std::string& pattern) const;
+};
+
+}  // namespace velmora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/user_port.h"
+
+namespace velmora {
+
+// What a command's error handler does after gestionerreurs. The values are the 16-bit action codes
+// the handlers test, so they must not be renumbered.
+enum class ErrorAction : std::int16_t {
+    Retry = 0,          // run the failing statement again (answer OK or Retry)
+    Next = 1,           // go on with the next statement (answer Ignore)
+    Leave = 2,          // leave the command (answer Cancel or Abort)
+    LeaveSilently = 3,  // leave the command; the error is not in the table, nothing was shown
+};
+
+struct ErrorMessage {
+    std::string text;
+    MessageButtons buttons;
+};
+
+inline constexpr const char* kErrorTitle = "Gestion des erreurs";
+
+// The table row for an error number, or nullopt when the number is not in the table.
+std::optional<ErrorMessage> errorMessageFor(int errorNumber);
+
+// Shows the message for `errorNumber` (warning icon, title kErrorTitle) and turns the answer into
+// an action. For error 55 (file already open) `closeAllFiles` runs before the message, because
+// the message tells the user that every open file has been closed.
+ErrorAction gestionerreurs(UserPort& user, int errorNumber,
+                           const std::function<void()>& closeAllFiles = {});
+
+}  // namespace velmora

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// Position and size in the window's drawing units.
+struct Geometry {
+    double left = 0, top = 0, width = 0, height = 0;
+};
+
+// What the window shows of one control: label and frame captions, text box texts, menu items.
+struct ControlState {
+    std::string caption;
+    bool visible = true;
+    bool enabled = true;
+    bool checked = false;
+    bool border = false;  // tool icons show a border while their tool is active
+    bool hasGeometry = false;
+    Geometry geometry;
+
+    void place(double left, double top, double width, double height) {
+        geometry = {left, top, width, height};
+        hasGeometry = true;
+    }
+};
+
+struct StatusPanel {
+    std::string text;
+    double width = 0;  // drawing units
+};
+
+// The presentation model of the main window: plain data keyed by the control names used
+// everywhere (`lblvalv`, `mnutracé`, `icone(18)`, …). Commands write it; the widget layer mirrors
+// it after every event. Asking for a name that was never defined is a programming error and
+// throws, so that a misspelt key cannot silently write into nowhere.
+class Presentation {
+public:
+    Presentation();
+
+    ControlState& operator[](const std::string& name);
+    const ControlState& operator[](const std::string& name) const;
+    bool has(const std::string& name) const { return m_controls.count(name) != 0; }
+    void define(const std::string& name, ControlState initial = {});
+    std::vector<std::string> names() const;
+
+    // Status-bar panels 1 to 5 (index 0 is panel 1).
+    std::array<StatusPanel, 5> status;
+    bool statusBarVisible = false;
+    StatusPanel& panel(int number) { return status.at(static_cast<std::size_t>(number - 1)); }
+    const StatusPanel& panel(int number) const {
+        return status.at(static_cast<std::size_t>(number - 1));
+    }
+
+    // Parameter dialog tab strip.
+    int parameterTabsPerRow = 5;
+
+    // Set when the program asked to end (Quit); the window closes itself.
+    bool quitRequested = false;
+    // Set when the context help must open (F1).
+    bool helpRequested = false;
+
+private:
+    std::map<std::string, ControlState> m_controls;
+};
+
+// The names of the tool icons' controls: "icone(0)" … "icone(21)".
+std::string iconControlName(int index);
+
+}  // namespace velmora

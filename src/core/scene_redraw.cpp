@@ -1,0 +1,189 @@
+#include "core/scene_redraw.h"
+
+#include <cstdio>
+
+#include "core/window_lifecycle.h"
+
+namespace velmora {
+
+namespace {
+
+const char* const kReadoutCaptions[] = {"lblv", "lblalpha", "lblvx", "lblvy", "lblvx2", "lblvy2"};
+const char* const kReadoutValues[] = {"lblvalv",  "lblvalalpha", "lblvalvx",
+                                      "lblvalvy", "lblvalvx2",   "lblvalvy2"};
+
+void setReadout(Context& ctx, int index, const char* caption, const std::string& value) {
+    ctx.view[kReadoutCaptions[index]].caption = caption;
+    ctx.view[kReadoutCaptions[index]].visible = true;
+    ctx.view[kReadoutValues[index]].caption = value;
+    ctx.view[kReadoutValues[index]].visible = true;
+}
+
+void hideReadout(Context& ctx, int index) {
+    ctx.view[kReadoutCaptions[index]].visible = false;
+    ctx.view[kReadoutValues[index]].visible = false;
+}
+
+void showScaleBox(Context& ctx, const char* unit) {
+    ctx.view["txtechelle"].caption =
+        ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale, ctx.state.formats.formatValue);
+    ctx.view["lblunite"].caption = unit;
+}
+
+// The "Valeurs" panel: a large layout with the four parameters on a big maximised window in the
+// complete version, else dt and m only.
+void layoutValuesPanel(Context& ctx) {
+    const WorldFrame& f = ctx.state.frame;
+    const WindowMetrics& w = ctx.window;
+    const bool complete = !ctx.state.simplified;
+    const bool large =
+        w.maximised && w.clientWidthTwips > 10000 && w.clientHeightTwips > 8500 && complete;
+    const bool moved =
+        w.maximised && w.clientWidthTwips > 15000 && w.clientHeightTwips > 11000 && complete;
+    const double frameWidth = ctx.view["Cadre2"].geometry.width;
+    if (large) {
+        ctx.view["Cadre2"].place(0, ctx.unitsToTwipsY(f.drawBottom - 2250), frameWidth,
+                                 ctx.lengthToTwipsY(2250));
+    } else {
+        ctx.view["Cadre2"].place(0, ctx.unitsToTwipsY(f.drawBottom - 1500), frameWidth,
+                                 ctx.lengthToTwipsY(1700));
+    }
+    // Rows inside the frame are in twips, the frame's own coordinate system.
+    const char* const rows[] = {"lblvaleurs", "lbldtcaption", "lbldt",       "lblmcaption", "lblm",
+                                "lblqcaption", "lblq",        "lblgcaption", "lblg"};
+    const double rowHeight = large ? 240 : 250;
+    const double shift = moved ? 800 : 0;
+    for (int i = 0; i < 9; ++i) {
+        ControlState& label = ctx.view[rows[i]];
+        const double left = moved ? 50 : 0;
+        label.place(left, shift + i * rowHeight, frameWidth - left, rowHeight);
+        label.visible = large || i < 5;
+    }
+}
+
+}  // namespace
+
+std::string shortDate(const CalendarDate& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.day % 100, date.month % 100,
+                  date.year % 10000);
+    return text;
+}
+
+void showAreaReadout(Context& ctx) {
+    const WorldFrame& f = ctx.state.frame;
+    const double s = f.lengthScale;
+    const std::string& pattern = ctx.state.formats.formatValue;
+    setReadout(ctx, 0, "L(m)", ctx.format(s * (f.drawRight - f.drawLeft), pattern));
+    setReadout(ctx, 1, "h(m)", ctx.format(s * (f.drawBottom - f.drawTop), pattern));
+    for (int i = 2; i < 6; ++i) hideReadout(ctx, i);
+    showScaleBox(ctx, "m");
+}
+
+void redessinetout(Context& ctx) {
+    SimulationState& s = ctx.state;
+    WorldFrame& f = s.frame;
+    Presentation& v = ctx.view;
+    Surface& surface = ctx.surface;
+
+    surface.clear();
+    surface.setPointer(PointerShape::Hourglass);
+
+    // 1. Panels, only at normal size.
+    if (f.scaleWindow.isNormal()) {
+        s.stopX = f.lengthScale * f.drawRight - f.originXm;
+        s.stopY = f.originYm - f.lengthScale * f.drawTop;
+        v.panel(1).width = ctx.lengthToTwipsX(f.drawRight - 4800);
+        v.panel(2).width = ctx.lengthToTwipsX(3000);
+        v.panel(3).width = ctx.lengthToTwipsX(1000);
+        v.panel(4).width = ctx.lengthToTwipsX(500);
+        v.panel(5).width = ctx.lengthToTwipsX(500);
+        layoutValuesPanel(ctx);
+        const double buttonTop = f.drawBottom + 400 - ctx.twipsToLengthY(v["lblaid"].geometry.height);
+        const double third = f.drawRight / 3;
+        const char* const buttons[] = {"cmdstopper", "cmdrelancer", "cmdfin"};
+        for (int i = 0; i < 3; ++i) {
+            const double height = v[buttons[i]].geometry.height;
+            v[buttons[i]].place(ctx.unitsToTwipsX(i * third), ctx.unitsToTwipsY(buttonTop),
+                                ctx.lengthToTwipsX(third), height);
+        }
+        v.panel(1).text = s.statusHint;
+        v.panel(2).text = s.untitled ? "Sans nom" : s.fileName;
+        v.panel(3).text = shortDate(ctx.user.today());
+    }
+
+    // 2. Outline of the simulation area.
+    if (f.zoomFactor == 1) surface.box(f.drawLeft, f.drawTop, f.drawRight, f.drawBottom, s.areaFrameColour);
+
+    // 3. Readout panel.
+    if (ctx.table.pointCount() == 0) {
+        showAreaReadout(ctx);
+    } else {
+        const char* const captions[] = {"x(m)", "y(m)", "vx(m/s)", "vy(m/s)"};
+        for (int i = 0; i < 4; ++i) {
+            v[kReadoutCaptions[i]].caption = captions[i];
+            v[kReadoutCaptions[i]].visible = true;
+            v[kReadoutValues[i]].visible = true;
+        }
+        hideReadout(ctx, 4);
+        v["lblvy2"].caption = "t(s)";
+        v["lblvy2"].visible = true;
+        v["lblvalvy2"].visible = true;
+        v["txtechelle"].enabled = false;
+        showScaleBox(ctx, "m");
+    }
+
+    // 4. Origin.
+    const FontSpec labelFont{};
+    auto drawOrigin = [&]() {
+        surface.setFont(labelFont);
+        surface.setForeColour(s.annotations.textColour0);
+        const double x = f.originX;
+        const double y = f.originY;
+        surface.line(x - 100, y, x + 100, y, s.ini.trajectoryColour);
+        surface.line(x, y - 100, x, y + 100, s.ini.trajectoryColour);
+        surface.setCurrentPosition(x + 60, y + 20);
+        surface.text("G");
+    };
+    if (f.originSet()) {
+        v["mnuvitesse"].enabled = true;
+        v["mnuposi"].enabled = true;
+        drawOrigin();
+    }
+
+    // 5.
+    surface.setFont(labelFont);
+    surface.setForeColour(s.annotations.textColour0);
+
+    // 12. With N = 0 nothing further can be drawn.
+    if (s.N != 0) {
+        // 15.
+        v["lbldt"].caption = ctx.format(s.dt, s.formats.formatParam);
+        v["lblm"].caption = ctx.format(s.m, s.formats.formatParam);
+        ctx.user.processEvents();
+
+        // 16. A table longer than N (after N was lowered) is cut back to N.
+        if (ctx.table.pointCount() > static_cast<long>(s.N)) {
+            ctx.table.setPointCount(static_cast<long>(s.N));
+        }
+
+        // 17.
+        if (s.vx0 != 0 || s.vy0 != 0) v["mnuaxes"].enabled = true;
+
+        // 18. Origin marker again, on top of the trajectory.
+        if (f.originSet()) {
+            if (s.plotStyle == 7) {
+                surface.filledBox(f.originX - 120, f.originY - 120, f.originX + 120,
+                                  f.originY + 120, s.ini.trajectoryColour);
+                surface.box(f.originX - 120, f.originY - 120, f.originX + 120, f.originY + 120,
+                            kBlack);
+            }
+            drawOrigin();
+        }
+    }
+
+    // 21.
+    surface.setPointer(PointerShape::Default);
+}
+
+}  // namespace velmora

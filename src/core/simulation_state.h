@@ -1,0 +1,181 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/colour.h"
+#include "core/ini_settings.h"
+#include "core/surface.h"
+
+namespace velmora {
+
+// Size of the drawing in drawing units at normal size, whatever the window's pixel size.
+constexpr double kDrawingWidth = 12000;
+constexpr double kDrawingHeight = 8010;
+// 390 drawing units count as one centimetre of the drawing.
+constexpr double kUnitsPerCentimetre = 390;
+
+// Reset values of the scales: 1/390 and 5/390 written to single-precision digits, as the program
+// has always stored them (they also go into the simulation files).
+constexpr double kDefaultLengthScale = 0.0025641026;
+constexpr double kDefaultForceScale = 0.0025641026;
+constexpr double kDefaultVelocityScale = 0.012820513;
+constexpr double kVelocityScaleLimit = 1.2820513;
+constexpr double kDefaultAccelerationScale = 0.01282051282051282;
+constexpr double kDefaultFieldScale = 25.641026;
+// Accepted length scales: 0.1 m to 1000000 m per centimetre.
+constexpr double kMaxLengthScale = 2564.102564102564;
+constexpr double kMinLengthScale = 0.0002564102564102564;
+
+struct ScaleWindow {
+    double left = 0, top = 0, right = kDrawingWidth, bottom = kDrawingHeight;
+    bool isNormal() const {
+        return left == 0 && top == 0 && right == kDrawingWidth && bottom == kDrawingHeight;
+    }
+    double width() const { return right - left; }
+    double height() const { return bottom - top; }
+};
+
+// The main window's user coordinate system and the mapping between metres and the drawing.
+struct WorldFrame {
+    ScaleWindow scaleWindow;
+    int zoomFactor = 1;
+    double drawLeft = 1000, drawRight = 11700, drawTop = 900, drawBottom = 7200;
+    double lengthScale = kDefaultLengthScale;  // metres per drawing unit
+    double velocityScale = kDefaultVelocityScale;
+    double forceScale = kDefaultForceScale;
+    double accelerationScale = kDefaultAccelerationScale;
+    double fieldScale = kDefaultFieldScale;
+    double originX = 0, originY = 0;    // drawing units
+    double originXm = 0, originYm = 0;  // screen metres
+    bool originSet() const { return originXm != 0 && originYm != 0; }
+};
+
+// Registers of the frame commands: axes, rotated axes, point O.
+struct FrameRegisters {
+    bool axesDrawn = false;
+    double rotatedAxesAngle = 0;  // degrees
+    Colour axesColour = kBlack;
+    double centreX = 0, centreY = 0;  // point O, metres from the origin
+    bool lengthScaleModified = false;
+    bool velocityScaleModified = false;
+    bool forceScaleTyped = false;
+};
+
+struct FieldSet {
+    double gx = 0, gy = 0;  // m/s²
+    double alpha = 30;      // degrees, for g·sin(alpha)
+    double gSinAlpha = 0;   // strength of the g·sin(alpha) field
+    double ex = 0, ey = 0;  // V/m
+    double exDrawn = 0, eyDrawn = 0, ePointX = 0, ePointY = 0;
+    double b = 0;  // tesla, signed
+    double bStep = 0.001;
+};
+
+// The pointer registers of the main window.
+struct PointerRegisters {
+    bool buttonHeld = false;
+    bool firstPoint = false;
+    double firstX = 0, firstY = 0;
+    double previousX = 0, previousY = 0;
+};
+
+// Which measuring tools and graph windows are on.
+struct ToolFlags {
+    bool position = false, distance = false, angle = false, velocity = false,
+         acceleration = false, energy = false, zoom = false;
+    bool graphX = false, graphY = false, graphVx = false, graphVy = false, graphTheta = false;
+    bool textSelectMode = false;
+    bool anyGraph() const { return graphX || graphY || graphVx || graphVy || graphTheta; }
+};
+
+struct ResultantModes {
+    bool resultantGiven = false, oneUnknown = false, twoUnknowns = false;
+    bool resultantShown = false, oneUnknownSolved = false, twoUnknownsSolved = false;
+};
+
+struct NumberFormats {
+    std::string formatShort = "0.0E-0";
+    std::string formatValue = "0.00E-0";
+    std::string formatParam = "0.0E-00";
+    std::string formatAngle = "#0.0";
+};
+
+struct AnnotationCounters {
+    int lines = 0, rectangles = 0, circles = 0, texts = 0;
+    Colour lineColour0 = kBlack, rectangleColour0 = kBlack, circleColour0 = kBlack,
+           textColour0 = kBlack;
+    std::string defaultText = "Mouvement d'une particule dans E";
+};
+
+// Every value of the main window that the simulation uses.
+struct SimulationState {
+    // Parameters.
+    double dt = 0.01;
+    double m = 1;
+    double q = 1.6e-19;
+    double g = 9.81;
+    double N = 8000;  // an integer held as a number
+
+    WorldFrame frame;
+    FrameRegisters frameRegisters;
+    bool untitled = true;
+    std::string fileName;  // the name last chosen in the main file dialog
+
+    // Initial conditions: the motion always starts at the origin.
+    double vx0 = 0, vy0 = 0;
+    double runningVelocity = 0;
+
+    // Law.
+    int motionKind = 0;
+    double lawConstant = 20;
+    double bodyRadius = 0;
+    double frictionCoefficient = 0;
+    int frictionMode = 0;  // 0 none, 1 fluid, 2 solid
+
+    FieldSet fields;
+    int forceCount = 0;
+    ResultantModes resultant;
+    int tableToolRow = 0;
+
+    // Run control.
+    long stepIndex = 0;
+    double runTime = 0;
+    double endTime() const { return dt * N; }
+    bool paused = false;
+    bool resumedFlag = false;
+    bool running = false;
+    double stopX = 0, stopY = 0;
+    int stopXDirection = 0, stopYDirection = 0;
+    int timerTick = 0;
+
+    // Display.
+    int plotStyle = 0;
+    bool slowDown = false;
+    Colour areaFrameColour = kYellow;
+    Colour defaultForceColour = 255;
+    Colour pendingColour = kNoColour;
+    FontSpec windowFont;
+    Colour windowForeColour = kBlack;
+
+    bool commaDecimal = false;
+    NumberFormats formats;
+    bool simplified = false;
+
+    int commandNumber = 10;
+    std::string statusHint = "Click gauche pour sélectionner une option";
+
+    PointerRegisters pointer;
+    ToolFlags tools;
+    AnnotationCounters annotations;
+    int printWait = 0;
+    int pendingSelectionKey = 0;  // Enter, Tab or Esc waiting for the annotation selection
+    bool measuredData = false;
+
+    IniSettings ini;
+
+    char decimalSeparator() const { return commaDecimal ? ',' : '.'; }
+};
+
+}  // namespace velmora

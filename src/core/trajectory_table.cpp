@@ -1,0 +1,31 @@
+#include "core/trajectory_table.h"
+
+#include "core/vb_error.h"
+
+namespace velmora {
+
+void TrajectoryTable::redimension(long n) {
+    if (n < 0) throw VbError(err::kSubscript);
+    const auto size = static_cast<std::size_t>(n) + 1;
+    for (auto* v : {&m_x, &m_y, &m_vx, &m_vy, &m_ax, &m_ay}) v->assign(size, 0.0);
+    m_pointCount = 0;
+}
+
+void TrajectoryTable::setPointCount(long count) {
+    if (count < 0) count = 0;
+    // A count beyond the arrays would send every later reader outside them.
+    if (count > lastIndex()) count = lastIndex() < 0 ? 0 : lastIndex();
+    m_pointCount = count;
+}
+
+double& TrajectoryTable::at(std::vector<double>& v, long i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= v.size()) throw VbError(err::kSubscript);
+    return v[static_cast<std::size_t>(i)];
+}
+
+double TrajectoryTable::at(const std::vector<double>& v, long i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= v.size()) throw VbError(err::kSubscript);
+    return v[static_cast<std::size_t>(i)];
+}
+
+}  // namespace velmora

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace velmora {
+
+// The computed (or measured) motion: arrays indexed 0 to N, filled from index 1. Row i is the
+// state after step i, at time i·dt. Positions are screen metres (y downward); velocities and
+// accelerations are physical components (y upward).
+class TrajectoryTable {
+public:
+    // Re-dimensions the six arrays to capacity n + 1 and so empties them.
+    void redimension(long n);
+    long capacity() const { return static_cast<long>(m_x.size()); }
+    // Highest index a reader may use: N, or -1 when the arrays were never dimensioned.
+    long lastIndex() const { return capacity() - 1; }
+    bool holds(long i) const { return i >= 0 && i < capacity(); }
+
+    // Element access; an index outside 0..N raises error 9, as the arrays would.
+    double& x(long i) { return at(m_x, i); }
+    double& y(long i) { return at(m_y, i); }
+    double& vx(long i) { return at(m_vx, i); }
+    double& vy(long i) { return at(m_vy, i); }
+    double& ax(long i) { return at(m_ax, i); }
+    double& ay(long i) { return at(m_ay, i); }
+    double x(long i) const { return at(m_x, i); }
+    double y(long i) const { return at(m_y, i); }
+    double vx(long i) const { return at(m_vx, i); }
+    double vy(long i) const { return at(m_vy, i); }
+    double ax(long i) const { return at(m_ax, i); }
+    double ay(long i) const { return at(m_ay, i); }
+
+    // How many rows hold values; 0 means that there is no trajectory. Never beyond the arrays.
+    long pointCount() const { return m_pointCount; }
+    void setPointCount(long count);
+
+private:
+    static double& at(std::vector<double>& v, long i);
+    static double at(const std::vector<double>& v, long i);
+
+    std::vector<double> m_x, m_y, m_vx, m_vy, m_ax, m_ay;
+    long m_pointCount = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/colour.h"
+#include "core/surface.h"
+
+namespace velmora {
+
+enum class MessageIcon { None, Information, Warning, Critical, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+struct FileDialogRequest {
+    std::string title;
+    std::string filter;  // "Description (*.dat)|*.dat|..." pairs separated by '|'
+    int filterIndex = 1;  // 1-based, as the dialogs count them
+    std::string defaultExtension;
+    std::string proposedName;
+    std::string directory;
+};
+
+struct FileDialogResult {
+    std::string path;
+    int filterIndex = 1;
+};
+
+struct CalendarDate {
+    int year = 2000;
+    int month = 1;
+    int day = 1;
+};
+
+// Everything that asks or tells the user. The Qt implementation shows real dialogs; tests use a
+// scripted user that answers from a queue.
+class UserPort {
+public:
+    virtual ~UserPort() = default;
+
+    virtual Answer message(const std::string& text, const std::string& title, MessageIcon icon,
+                           MessageButtons buttons) = 0;
+    // Cancel gives an empty text.
+    virtual std::string inputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) = 0;
+    virtual std::optional<FileDialogResult> openFile(const FileDialogRequest& request) = 0;
+    virtual std::optional<FileDialogResult> saveFile(const FileDialogRequest& request) = 0;
+    virtual std::optional<Colour> chooseColour(Colour initial) = 0;
+    virtual std::optional<FontSpec> chooseFont(const FontSpec& initial) = 0;
+    virtual void beep() = 0;
+    // The yield that every long loop calls so that buttons and keys act while it runs.
+    virtual void processEvents() = 0;
+    // Seconds since an arbitrary start, to a fraction of a second.
+    virtual double clockSeconds() = 0;
+    virtual CalendarDate today() = 0;
+};
+
+// A user who never presses anything: the engine uses it when it runs without a window.
+// Every question is answered by its first, safe button (OK, Cancel for Retry/Cancel).
+class SilentUser : public UserPort {
+public:
+    Answer message(const std::string&, const std::string&, MessageIcon,
+                   MessageButtons buttons) override {
+        switch (buttons) {
+            case MessageButtons::Ok: return Answer::Ok;
+            case MessageButtons::OkCancel: return Answer::Cancel;
+            case MessageButtons::YesNo:
+            case MessageButtons::YesNoCancel: return Answer::No;
+            case MessageButtons::RetryCancel: return Answer::Cancel;
+            case MessageButtons::AbortRetryIgnore: return Answer::Abort;
+        }
+        return Answer::Cancel;
+    }
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+    std::optional<FileDialogResult> openFile(const FileDialogRequest&) override { return {}; }
+    std::optional<FileDialogResult> saveFile(const FileDialogRequest&) override { return {}; }
+    std::optional<Colour> chooseColour(Colour) override { return {}; }
+    std::optional<FontSpec> chooseFont(const FontSpec&) override { return {}; }
+    void beep() override {}
+    void processEvents() override {}
+    double clockSeconds() override { return 0; }
+    CalendarDate today() override { return {}; }
+};
+
+}  // namespace velmora

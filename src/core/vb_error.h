@@ -1,0 +1,52 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace velmora {
+
+// Error numbers of the error table. Our code raises them where the platform would have raised
+// the same run-time error, so every command can hand them to gestionerreurs.
+namespace err {
+constexpr int kInvalidCall = 5;
+constexpr int kOverflow = 6;
+constexpr int kOutOfMemory = 7;
+constexpr int kSubscript = 9;
+constexpr int kDivisionByZero = 11;
+constexpr int kTypeMismatch = 13;
+constexpr int kBadFileName = 52;
+constexpr int kFileNotFound = 53;
+constexpr int kFileAlreadyOpen = 55;
+constexpr int kDeviceIo = 57;
+constexpr int kDiskFull = 61;
+constexpr int kInputPastEnd = 62;
+constexpr int kBadFileNameOrNumber = 64;
+constexpr int kDeviceUnavailable = 68;
+constexpr int kDiskNotReady = 71;
+constexpr int kPermissionDenied = 70;
+constexpr int kPathFileAccess = 75;
+constexpr int kPathNotFound = 76;
+constexpr int kPrinterFailure = 482;
+constexpr int kDialogBadFileName = 20477;
+constexpr int kNoFont = 24574;
+constexpr int kNoDefaultPrinter = 28663;
+constexpr int kNoPrinterDriver = 28664;
+}  // namespace err
+
+// A run-time error carrying the platform's error number.
+class VbError : public std::runtime_error {
+public:
+    explicit VbError(int number, const std::string& what = {})
+        : std::runtime_error(what.empty() ? "error " + std::to_string(number) : what),
+          m_number(number) {}
+    int number() const { return m_number; }
+
+private:
+    int m_number;
+};
+
+// Maps a C library errno value (from a failed open, read or write) to the error number the
+// platform would have raised for the same failure.
+int errorNumberFromErrno(int errnoValue);
+
+}  // namespace velmora

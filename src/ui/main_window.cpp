@@ -1,0 +1,508 @@
+#include "ui/main_window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QWindow>
+
+#include "core/menu_table.h"
+#include "core/window_lifecycle.h"
+#include "ui/tool_icons.h"
+
+namespace velmora::ui {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// The main window's own background: light grey.
+const QColor kWindowBackground(192, 192, 192);
+
+// Maps a Qt key to the key code the main window's handlers expect.
+int vbKeyCode(const QKeyEvent* e) {
+    const int k = e->key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return 65 + (k - Qt::Key_A);
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return 48 + (k - Qt::Key_0);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return key::kF1 + (k - Qt::Key_F1);
+    switch (k) {
+        case Qt::Key_Escape: return key::kEscape;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return key::kEnter;
+        case Qt::Key_Tab: return key::kTab;
+        case Qt::Key_Print: return key::kAsterisk;
+        case Qt::Key_Space: return 32;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+Canvas::Canvas(QtSurface& surface, QWidget* parent) : QWidget(parent), m_surface(surface) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Canvas::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    p.drawImage(event->rect(), m_surface.image(), QRectF(event->rect()).isEmpty()
+                                                      ? QRectF()
+                                                      : QRectF(event->rect().topLeft() *
+                                                                   m_surface.image().devicePixelRatio(),
+                                                               event->rect().size() *
+                                                                   m_surface.image().devicePixelRatio()));
+}
+
+void Canvas::resizeEvent(QResizeEvent*) {
+    m_surface.resizeImage(size(), devicePixelRatioF());
+    emit resized();
+}
+
+MainWindow::MainWindow(IniLocation iniLocation, QWidget* parent)
+    : QMainWindow(parent),
+      m_surface(QSize(1200, 800)),
+      m_user(this),
+      m_controller(m_surface, m_user, std::move(iniLocation)) {
+    setWindowTitle("Velmora");
+    setObjectName("Velmora");
+    QFont formFont("Arial");
+    formFont.setPointSizeF(8.25);
+    formFont.setBold(true);
+    setFont(formFont);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kWindowBackground);
+    setPalette(pal);
+
+    m_canvas = new Canvas(m_surface, this);
+    setCentralWidget(m_canvas);
+    // Design size of the window, before it opens maximised.
+    resize(9225 / 15, 6510 / 15);
+    m_surface.onChanged = [this] { m_canvas->update(); };
+    m_surface.onPointer = [this](PointerShape shape) {
+        switch (shape) {
+            case PointerShape::Default: m_canvas->unsetCursor(); break;
+            case PointerShape::Hourglass: m_canvas->setCursor(Qt::WaitCursor); break;
+            case PointerShape::Crosshair: m_canvas->setCursor(Qt::CrossCursor); break;
+        }
+    };
+    m_user.onProcessEvents = [this] { sync(); };
+
+    buildMenus();
+    buildPanels();
+    buildStatusBar();
+    connect(m_canvas, &Canvas::resized, this, [this] {
+        if (!m_loaded) return;
+        updateMetrics();
+        m_controller.resize(m_controller.window());
+        sync();
+    });
+}
+
+void MainWindow::load() {
+    updateMetrics();
+    m_controller.load(QLocale::system().toString(9.81).toStdString());
+    m_loaded = true;
+    sync();
+}
+
+void MainWindow::updateMetrics() {
+    WindowMetrics& w = m_controller.window();
+    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    w.clientWidthTwips = m_canvas->width() * 1440.0 / dpi;
+    w.clientHeightTwips = m_canvas->height() * 1440.0 / dpi;
+    w.maximised = isMaximized();
+    w.minimised = isMinimized();
+}
+
+int MainWindow::twipsToPixels(double twips) const {
+    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    return qRound(twips * dpi / 1440.0);
+}
+
+void MainWindow::buildMenus() {
+    const auto& entries = mainMenuEntries();
+    auto hasChildren = [&](const std::string& key) {
+        for (const auto& e : entries) {
+            if (key == e.parent) return true;
+        }
+        return false;
+    };
+    for (const auto& e : entries) {
+        const std::string key = e.key;
+        const std::string parent = e.parent;
+        QMenu* parentMenu = parent.empty() ? nullptr : m_menus.at(parent);
+        QAction* action = nullptr;
+        if (e.separator) {
+            action = parentMenu->addSeparator();
+        } else if (hasChildren(key)) {
+            QMenu* m = parentMenu ? parentMenu->addMenu(qs(e.caption))
+                                  : menuBar()->addMenu(qs(e.caption));
+            m->setObjectName(qs(key));
+            m_menus[key] = m;
+            action = m->menuAction();
+            connect(m, &QMenu::aboutToShow, this, [this, key] {
+                m_controller.menuOpened(key);
+                sync();
+            });
+        } else {
+            action = parentMenu ? parentMenu->addAction(qs(e.caption))
+                                : menuBar()->addAction(qs(e.caption));
+            connect(action, &QAction::triggered, this, [this, key] { runCommand(key); });
+        }
+        action->setObjectName(qs(key));
+        m_actions[key] = action;
+    }
+}
+
+void MainWindow::runCommand(const std::string& key) {
+    m_controller.command(key);
+    sync();
+    handleRequests();
+}
+
+void MainWindow::buildPanels() {
+    QWidget* area = m_canvas;
+    buildIconPanel(area);
+    buildReadoutPanel(area);
+    buildScaleBox(area);
+    buildValuesPanel(area);
+    buildHiddenFrames(area);
+}
+
+void MainWindow::buildIconPanel(QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName("Cadre1");
+    frame->setFrameShape(QFrame::Box);
+    frame->setAutoFillBackground(true);
+    m_widgets["Cadre1"] = frame;
+    const auto& groups = toolIconGroups();
+    const auto& icons = toolIcons();
+    double top = 30;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const int first = groups[g].firstIcon;
+        const int last = g + 1 < groups.size() ? groups[g + 1].firstIcon
+                                               : static_cast<int>(icons.size());
+        auto* label = new QLabel(QString::fromUtf8(groups[g].label), frame);
+        QFont small = label->font();
+        small.setPointSizeF(7);
+        label->setFont(small);
+        label->setAlignment(Qt::AlignHCenter);
+        label->setGeometry(0, twipsToPixels(top), twipsToPixels(630), twipsToPixels(210));
+        top += 225;
+        for (int i = first; i < last; ++i) {
+            auto* button = new QToolButton(frame);
+            const std::string name = iconControlName(i);
+            button->setObjectName(qs(name));
+            button->setIcon(toolIcon(i));
+            button->setIconSize(QSize(19, 19));
+            button->setAutoRaise(true);
+            button->setToolTip(QString::fromUtf8(icons[static_cast<std::size_t>(i)].tooltip));
+            const int column = (i - first) % 2;
+            const double row = top + ((i - first) / 2) * 315;
+            button->setGeometry(twipsToPixels(15 + column * 300), twipsToPixels(row),
+                                twipsToPixels(300), twipsToPixels(315));
+            connect(button, &QToolButton::clicked, this, [this, i] {
+                m_controller.iconClick(i);
+                sync();
+                handleRequests();
+            });
+            m_widgets[name] = button;
+        }
+        top += ((last - first + 1) / 2) * 315 + 30;
+    }
+}
+
+void MainWindow::buildReadoutPanel(QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName("cadre3");
+    m_widgets["cadre3"] = frame;
+    const char* captions[] = {"lblv", "lblalpha", "lblvx", "lblvy", "lblvx2", "lblvy2"};
+    const char* values[] = {"lblvalv", "lblvalalpha", "lblvalvx", "lblvalvy", "lblvalvx2",
+                            "lblvalvy2"};
+    for (int i = 0; i < 6; ++i) {
+        auto* caption = new QLabel(frame);
+        caption->setObjectName(captions[i]);
+        caption->setGeometry(twipsToPixels(i * 840), 0, twipsToPixels(820), twipsToPixels(270));
+        auto* value = new QLabel(frame);
+        value->setObjectName(values[i]);
+        value->setGeometry(twipsToPixels(i * 840), twipsToPixels(285), twipsToPixels(820),
+                           twipsToPixels(270));
+        value->setFrameShape(QFrame::Panel);
+        value->setFrameShadow(QFrame::Sunken);
+        value->setAutoFillBackground(true);
+        QPalette p = value->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        value->setPalette(p);
+        m_widgets[captions[i]] = caption;
+        m_widgets[values[i]] = value;
+    }
+}
+
+void MainWindow::buildScaleBox(QWidget* parent) {
+    auto* box = new QGroupBox(parent);
+    box->setObjectName("cadreechelle");
+    m_widgets["cadreechelle"] = box;
+    auto* oneCm = new QLabel(box);
+    oneCm->setGeometry(twipsToPixels(100), twipsToPixels(300), twipsToPixels(450),
+                       twipsToPixels(255));
+    m_widgets["lbl1cm"] = oneCm;
+    auto* bar = new QFrame(box);
+    bar->setGeometry(twipsToPixels(550), twipsToPixels(400), twipsToPixels(567), 3);
+    bar->setAutoFillBackground(true);
+    QPalette red = bar->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    bar->setPalette(red);
+    m_widgets["Ligne1"] = bar;
+    auto* pour = new QLabel(box);
+    pour->setGeometry(twipsToPixels(1160), twipsToPixels(300), twipsToPixels(380),
+                      twipsToPixels(255));
+    m_widgets["lblpour"] = pour;
+    auto* text = new QLineEdit(box);
+    text->setObjectName("txtechelle");
+    text->setGeometry(twipsToPixels(1540), twipsToPixels(250), twipsToPixels(780),
+                      twipsToPixels(330));
+    m_widgets["txtechelle"] = text;
+    auto* unit = new QLabel(box);
+    unit->setObjectName("lblunite");
+    unit->setGeometry(twipsToPixels(2360), twipsToPixels(300), twipsToPixels(400),
+                      twipsToPixels(255));
+    m_widgets["lblunite"] = unit;
+}
+
+void MainWindow::buildValuesPanel(QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName("Cadre2");
+    m_widgets["Cadre2"] = frame;
+    for (const char* name : {"lblvaleurs", "lbldtcaption", "lbldt", "lblmcaption", "lblm",
+                             "lblqcaption", "lblq", "lblgcaption", "lblg"}) {
+        auto* label = new QLabel(frame);
+        label->setObjectName(name);
+        m_widgets[name] = label;
+    }
+    QFont heading = m_widgets["lblvaleurs"]->font();
+    heading.setUnderline(true);
+    m_widgets["lblvaleurs"]->setFont(heading);
+}
+
+void MainWindow::buildHiddenFrames(QWidget* parent) {
+    auto group = [&](const char* name) {
+        auto* box = new QGroupBox(parent);
+        box->setObjectName(name);
+        box->setAutoFillBackground(true);
+        m_widgets[name] = box;
+        return box;
+    };
+    group("cadreB");
+    group("Frmmodif");
+    group("cadreoptionimprimante");
+    QGroupBox* presets = group("frmParamètres");
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "Optparam(" + std::to_string(i) + ")";
+        auto* option = new QRadioButton(presets);
+        option->setObjectName(qs(name));
+        option->setGeometry(twipsToPixels(240), twipsToPixels(360 + i * 420), twipsToPixels(1800),
+                            twipsToPixels(300));
+        connect(option, &QRadioButton::clicked, this, [this, i] {
+            m_controller.presetOption(i);
+            sync();
+        });
+        m_widgets[name] = option;
+    }
+    auto* ok = new QPushButton(presets);
+    ok->setObjectName("Cmdokpar");
+    ok->setGeometry(twipsToPixels(600), twipsToPixels(2520), twipsToPixels(975),
+                    twipsToPixels(375));
+    connect(ok, &QPushButton::clicked, this, [this] {
+        m_controller.presetOk();
+        sync();
+    });
+    m_widgets["Cmdokpar"] = ok;
+
+    auto* grid = new QTableWidget(parent);
+    grid->setObjectName("MSFlexGrid");
+    m_widgets["MSFlexGrid"] = grid;
+
+    auto* tabs = new QTabWidget(parent);
+    tabs->setObjectName("SSTab");
+    const char* tabCaptions[] = {"dt", "m", "q", "g", "N"};
+    for (int i = 0; i < 5; ++i) {
+        auto* page = new QWidget(tabs);
+        tabs->addTab(page, tabCaptions[i]);
+    }
+    m_widgets["SSTab"] = tabs;
+
+    auto* shape = new QFrame(parent);
+    shape->setObjectName("Shpfrotte");
+    shape->setFrameShape(QFrame::Box);
+    m_widgets["Shpfrotte"] = shape;
+    auto* scroll = new QScrollBar(Qt::Horizontal, parent);
+    scroll->setRange(0, 200);
+    m_widgets["HScrollfrotte"] = scroll;
+    m_widgets["Txth"] = new QLineEdit(parent);
+    m_widgets["Lblh"] = new QLabel(parent);
+    m_widgets["Cmdokfrotte"] = new QPushButton(parent);
+
+    for (const char* name : {"cmdstopper", "cmdrelancer", "cmdfin"}) {
+        auto* button = new QPushButton(parent);
+        button->setObjectName(name);
+        m_widgets[name] = button;
+    }
+    auto* help = new QLabel(parent);
+    help->setObjectName("lblaid");
+    m_widgets["lblaid"] = help;
+}
+
+void MainWindow::buildStatusBar() {
+    for (std::size_t i = 0; i < m_panels.size(); ++i) {
+        auto* panel = new QLabel(this);
+        panel->setObjectName(QString("panel%1").arg(i + 1));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        statusBar()->addWidget(panel, i == 0 ? 1 : 0);
+        m_panels[i] = panel;
+    }
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->hide();
+}
+
+QAction* MainWindow::menuAction(const std::string& key) const {
+    auto it = m_actions.find(key);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+QMenu* MainWindow::menu(const std::string& key) const {
+    auto it = m_menus.find(key);
+    return it == m_menus.end() ? nullptr : it->second;
+}
+
+QWidget* MainWindow::control(const std::string& name) const {
+    auto it = m_widgets.find(name);
+    return it == m_widgets.end() ? nullptr : it->second;
+}
+
+void MainWindow::sync() {
+    if (m_syncing) return;
+    m_syncing = true;
+    const Presentation& view = m_controller.view();
+    for (const auto& [key, action] : m_actions) {
+        const ControlState& c = view[key];
+        if (!action->isSeparator()) {
+            const QString caption = qs(c.caption);
+            if (action->text() != caption) action->setText(caption);
+            if (action->isCheckable() != c.checked) action->setCheckable(c.checked);
+            if (action->isChecked() != c.checked) action->setChecked(c.checked);
+            if (action->isEnabled() != c.enabled) action->setEnabled(c.enabled);
+        }
+        if (action->isVisible() != c.visible) action->setVisible(c.visible);
+    }
+    for (const auto& [name, widget] : m_widgets) {
+        if (!view.has(name)) continue;
+        const ControlState& c = view[name];
+        const QString caption = qs(c.caption);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->text() != caption) label->setText(caption);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            if (edit->text() != caption) edit->setText(caption);
+        } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+            if (box->title() != caption) box->setTitle(caption);
+        } else if (auto* toolButton = qobject_cast<QToolButton*>(widget)) {
+            // Icons keep their tooltip; the caption of an icon is its tooltip.
+            if (toolButton->isCheckable() != c.border) toolButton->setCheckable(c.border);
+            if (toolButton->isChecked() != c.border) toolButton->setChecked(c.border);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (button->text() != caption) button->setText(caption);
+            if (button->isCheckable() && button->isChecked() != c.checked) {
+                button->setChecked(c.checked);
+            }
+        }
+        if (widget->isEnabled() != c.enabled) widget->setEnabled(c.enabled);
+        if (c.hasGeometry) {
+            const QRect rect(twipsToPixels(c.geometry.left), twipsToPixels(c.geometry.top),
+                             twipsToPixels(c.geometry.width), twipsToPixels(c.geometry.height));
+            if (widget->geometry() != rect) widget->setGeometry(rect);
+        }
+        if (widget->isVisibleTo(widget->parentWidget()) != c.visible) widget->setVisible(c.visible);
+    }
+    if (auto* tabs = qobject_cast<QTabWidget*>(m_widgets["SSTab"])) {
+        for (int i = 0; i < 5; ++i) {
+            tabs->setTabVisible(i, view["SSTab(" + std::to_string(i) + ")"].visible);
+        }
+    }
+    for (int i = 0; i < 5; ++i) {
+        const StatusPanel& p = view.status[static_cast<std::size_t>(i)];
+        const QString text = qs(p.text);
+        if (m_panels[static_cast<std::size_t>(i)]->text() != text) {
+            m_panels[static_cast<std::size_t>(i)]->setText(text);
+        }
+        const int width = twipsToPixels(p.width);
+        if (width > 0 && m_panels[static_cast<std::size_t>(i)]->minimumWidth() != width) {
+            m_panels[static_cast<std::size_t>(i)]->setMinimumWidth(width);
+        }
+    }
+    if (statusBar()->isVisibleTo(this) != view.statusBarVisible) {
+        statusBar()->setVisible(view.statusBarVisible);
+    }
+    m_syncing = false;
+}
+
+void MainWindow::handleRequests() {
+    Presentation& view = m_controller.view();
+    if (view.quitRequested) {
+        QApplication::closeAllWindows();
+        QCoreApplication::quit();
+    }
+    view.helpRequested = false;
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    const int code = vbKeyCode(event);
+    if (code == 0) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    m_controller.keyDown(code);
+    sync();
+    handleRequests();
+}
+
+bool MainWindow::event(QEvent* event) {
+    // Tab must reach the annotation selection instead of moving the focus.
+    if (event->type() == QEvent::KeyPress && m_controller.state().tools.textSelectMode) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing the window is the same as "&Quitter": the settings are written first.
+    if (m_loaded && !m_controller.view().quitRequested) m_controller.command("mnuquitte");
+    event->accept();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && m_loaded) {
+        updateMetrics();
+        m_controller.resize(m_controller.window());
+        sync();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+}  // namespace velmora::ui

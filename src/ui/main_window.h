@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <array>
+#include <map>
+#include <string>
+
+#include "core/main_controller.h"
+#include "ui/qt_surface.h"
+#include "ui/qt_user_port.h"
+
+class QAction;
+class QMenu;
+
+namespace velmora::ui {
+
+// The drawing area: shows the persistent image of the surface.
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    Canvas(QtSurface& surface, QWidget* parent);
+
+signals:
+    void resized();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QtSurface& m_surface;
+};
+
+// The main window "Velmora": menus, tool icons, panels and the drawing. It turns Qt events into
+// controller calls and mirrors the presentation model into the widgets after each of them.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(IniLocation iniLocation, QWidget* parent = nullptr);
+
+    MainController& controller() { return m_controller; }
+    QtSurface& surface() { return m_surface; }
+    QtUserPort& userPort() { return m_user; }
+    // The start-up of the window: reads the settings and resets the state.
+    void load();
+    // Mirrors the presentation model into the widgets.
+    void sync();
+
+    QAction* menuAction(const std::string& key) const;
+    QMenu* menu(const std::string& key) const;
+    QWidget* control(const std::string& name) const;
+    QLabel* statusPanel(int number) const { return m_panels.at(static_cast<std::size_t>(number - 1)); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildPanels();
+    void buildIconPanel(QWidget* parent);
+    void buildReadoutPanel(QWidget* parent);
+    void buildScaleBox(QWidget* parent);
+    void buildValuesPanel(QWidget* parent);
+    void buildHiddenFrames(QWidget* parent);
+    void buildStatusBar();
+    void runCommand(const std::string& key);
+    void updateMetrics();
+    int twipsToPixels(double twips) const;
+    void handleRequests();
+
+    QtSurface m_surface;
+    QtUserPort m_user;
+    MainController m_controller;
+    Canvas* m_canvas = nullptr;
+    std::map<std::string, QAction*> m_actions;
+    std::map<std::string, QMenu*> m_menus;
+    std::map<std::string, QWidget*> m_widgets;
+    std::array<QLabel*, 5> m_panels{};
+    bool m_loaded = false;
+    bool m_syncing = false;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <functional>
+#include <memory>
+
+#include "core/surface.h"
+
+namespace velmora::ui {
+
+QColor toQColor(Colour colour);
+Colour fromQColor(const QColor& colour);
+QFont toQFont(const FontSpec& font);
+
+// The drawing surface of a window: a persistent image that every drawing routine paints into,
+// in the window's drawing units. The widget shows the image; nothing is lost when the window is
+// covered.
+class QtSurface : public Surface {
+public:
+    explicit QtSurface(QSize pixels = QSize(1200, 800), qreal devicePixelRatio = 1.0);
+    ~QtSurface() override;
+
+    // Resizes the image, keeping what was drawn in the part that remains.
+    void resizeImage(QSize pixels, qreal devicePixelRatio);
+    // Ends the painter so that the image can be shown; drawing starts it again when needed.
+    const QImage& image();
+    // Called after each primitive so the widget can schedule a repaint.
+    std::function<void()> onChanged;
+    std::function<void(PointerShape)> onPointer;
+
+    void setScale(double left, double top, double right, double bottom) override;
+    void line(double x1, double y1, double x2, double y2, Colour colour) override;
+    void box(double x1, double y1, double x2, double y2, Colour colour) override;
+    void filledBox(double x1, double y1, double x2, double y2, Colour colour) override;
+    void point(double x, double y, Colour colour) override;
+    void circle(double x, double y, double radius, Colour colour, double startAngle,
+                double endAngle) override;
+    void text(const std::string& utf8) override;
+    double textWidth(const std::string& utf8) const override;
+    double textHeight(const std::string& utf8) const override;
+    void setFont(const FontSpec& font) override;
+    void setForeColour(Colour colour) override { m_foreColour = colour; }
+    void setBackColour(Colour colour) override { m_backColour = colour; }
+    void setDrawWidth(int pixels) override { m_drawWidth = pixels < 1 ? 1 : pixels; }
+    void clear() override;
+    void setPointer(PointerShape shape) override;
+
+    // Drawing units to device pixels of the image.
+    QPointF toPixels(double x, double y) const;
+    double unitsPerPixelX() const;
+    // Device pixels of the widget (logical pixels) back to drawing units.
+    QPointF toUnits(QPointF logicalPixel) const;
+
+private:
+    QPainter& painter(Colour colour);
+    void changed();
+
+    QImage m_image;
+    std::unique_ptr<QPainter> m_painter;
+    double m_left = 0, m_top = 0, m_right = 12000, m_bottom = 8010;
+    int m_drawWidth = 1;
+};
+
+}  // namespace velmora::ui

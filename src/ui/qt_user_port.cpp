@@ -1,0 +1,167 @@
+#include "ui/qt_user_port.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDate>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "ui/qt_surface.h"
+
+namespace velmora::ui {
+
+QStringList toNameFilters(const std::string& filter) {
+    const QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts[i];
+        const QString patterns = QString(parts[i + 1]).replace(';', ' ');
+        out << (description.contains('(') ? description.section('(', 0, 0).trimmed() : description) +
+                   " (" + patterns + ")";
+    }
+    return out;
+}
+
+QtUserPort::QtUserPort(QWidget* parent) : m_parent(parent) { m_clock.start(); }
+
+Answer QtUserPort::message(const std::string& text, const std::string& title, MessageIcon icon,
+                           MessageButtons buttons) {
+    QMessageBox box(m_parent);
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setText(QString::fromStdString(text));
+    switch (icon) {
+        case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+        case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    // French captions: the buttons are the system's own in the program's language.
+    struct Button {
+        Answer answer;
+        const char* caption;
+        QMessageBox::ButtonRole role;
+    };
+    std::vector<Button> list;
+    switch (buttons) {
+        case MessageButtons::Ok: list = {{Answer::Ok, "OK", QMessageBox::AcceptRole}}; break;
+        case MessageButtons::OkCancel:
+            list = {{Answer::Ok, "OK", QMessageBox::AcceptRole},
+                    {Answer::Cancel, "Annuler", QMessageBox::RejectRole}};
+            break;
+        case MessageButtons::YesNo:
+            list = {{Answer::Yes, "&Oui", QMessageBox::YesRole},
+                    {Answer::No, "&Non", QMessageBox::NoRole}};
+            break;
+        case MessageButtons::YesNoCancel:
+            list = {{Answer::Yes, "&Oui", QMessageBox::YesRole},
+                    {Answer::No, "&Non", QMessageBox::NoRole},
+                    {Answer::Cancel, "Annuler", QMessageBox::RejectRole}};
+            break;
+        case MessageButtons::RetryCancel:
+            list = {{Answer::Retry, "&Réessayer", QMessageBox::AcceptRole},
+                    {Answer::Cancel, "Annuler", QMessageBox::RejectRole}};
+            break;
+        case MessageButtons::AbortRetryIgnore:
+            list = {{Answer::Abort, "&Abandonner", QMessageBox::RejectRole},
+                    {Answer::Retry, "&Réessayer", QMessageBox::AcceptRole},
+                    {Answer::Ignore, "&Ignorer", QMessageBox::ActionRole}};
+            break;
+    }
+    std::vector<QAbstractButton*> made;
+    for (const auto& b : list) made.push_back(box.addButton(QString::fromUtf8(b.caption), b.role));
+    box.setDefaultButton(qobject_cast<QPushButton*>(made.front()));
+    if (buttons != MessageButtons::AbortRetryIgnore && buttons != MessageButtons::YesNo) {
+        box.setEscapeButton(made.back());
+    }
+    box.exec();
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        if (box.clickedButton() == made[i]) return list[i].answer;
+    }
+    return list.back().answer;
+}
+
+std::string QtUserPort::inputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) {
+    QInputDialog dialog(m_parent);
+    dialog.setWindowTitle(QString::fromStdString(title));
+    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setTextValue(QString::fromStdString(defaultText));
+    dialog.setOkButtonText("OK");
+    dialog.setCancelButtonText("Annuler");
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.textValue().toStdString();
+}
+
+std::optional<FileDialogResult> QtUserPort::fileDialog(const FileDialogRequest& request,
+                                                       bool save) {
+    QFileDialog dialog(m_parent, QString::fromStdString(request.title));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = toNameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size()));
+        dialog.selectNameFilter(filters[index - 1]);
+    }
+    if (!request.defaultExtension.empty()) {
+        dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+    }
+    if (!request.directory.empty()) dialog.setDirectory(QString::fromStdString(request.directory));
+    if (!request.proposedName.empty()) dialog.selectFile(QString::fromStdString(request.proposedName));
+    // Overwriting is asked by the program itself, in its own words.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    FileDialogResult result;
+    result.path = dialog.selectedFiles().front().toStdString();
+    result.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    if (result.filterIndex < 1) result.filterIndex = request.filterIndex;
+    return result;
+}
+
+std::optional<FileDialogResult> QtUserPort::openFile(const FileDialogRequest& request) {
+    return fileDialog(request, false);
+}
+
+std::optional<FileDialogResult> QtUserPort::saveFile(const FileDialogRequest& request) {
+    return fileDialog(request, true);
+}
+
+std::optional<Colour> QtUserPort::chooseColour(Colour initial) {
+    const QColor c = QColorDialog::getColor(toQColor(initial), m_parent, "Couleur");
+    if (!c.isValid()) return {};
+    return fromQColor(c);
+}
+
+std::optional<FontSpec> QtUserPort::chooseFont(const FontSpec& initial) {
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, toQFont(initial), m_parent, "Police");
+    if (!ok) return {};
+    FontSpec spec;
+    spec.name = f.family().toStdString();
+    spec.size = f.pointSizeF();
+    spec.bold = f.bold();
+    spec.italic = f.italic();
+    spec.underline = f.underline();
+    spec.strikeOut = f.strikeOut();
+    return spec;
+}
+
+void QtUserPort::beep() { QApplication::beep(); }
+
+void QtUserPort::processEvents() {
+    if (onProcessEvents) onProcessEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+double QtUserPort::clockSeconds() { return m_clock.nsecsElapsed() / 1e9; }
+
+CalendarDate QtUserPort::today() {
+    const QDate d = QDate::currentDate();
+    return {d.year(), d.month(), d.day()};
+}
+
+}  // namespace velmora::ui
