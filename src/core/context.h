@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "core/ini_settings.h"
 #include "core/presentation.h"
 #include "core/simulation_state.h"
@@ -29,6 +32,9 @@ struct Context {
     UserPort& user;
     WindowMetrics& window;
     IniLocation iniLocation;
+    // Runs another menu command as if it had been chosen (set by the controller; empty when the
+    // engine runs without a window).
+    std::function<void(const std::string&)> runCommand;
 
     char separator() const { return state.decimalSeparator(); }
     // The width and height of the window in its current coordinate system.

@@ -11,6 +11,7 @@ namespace velmora {
 
 MainController::MainController(Surface& surface, UserPort& user, IniLocation iniLocation)
     : m_context{m_state, m_table, m_view, surface, user, m_window, std::move(iniLocation)} {
+    m_context.runCommand = [this](const std::string& key) { command(key); };
     registerCommand("mnunouveau", newSimulation);
     registerCommand("mnuquitte", quitProgram);
     registerCommand("mnusimplifié", [](Context& c) { setVersion(c, true); });

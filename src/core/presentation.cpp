@@ -73,7 +73,29 @@ Presentation::Presentation() {
     define("MSFlexGrid", hidden());
     define("Frmmodif", hidden("Modification de la vitesse"));
     define("SSTab", hidden());
-    for (int i = 0; i < 5; ++i) define("SSTab(" + std::to_string(i) + ")", shown());
+    for (int i = 0; i < 5; ++i) {
+        const std::string index = "(" + std::to_string(i) + ")";
+        define("SSTab" + index, shown());
+        define("lblparam" + index, shown());
+        define("txtparam" + index, shown());
+        define("Cmdparamok" + index, shown("OK"));
+        define("Cmdparamannuler" + index, shown("Annuler"));
+    }
+
+    // The plot-options window.
+    define("OPTIONT", hidden("Options de tracé"));
+    define("Cadret", shown("Click sur l'icône souhaitée :"));
+    for (int i = 0; i < 8; ++i) {
+        const std::string index = "(" + std::to_string(i) + ")";
+        define("lbltraject" + index, shown());
+        define("lbltrace" + index, shown());
+    }
+    define("Checkminuterie", shown("Temporisation "));
+    ControlState tempo = shown();
+    tempo.enabled = false;
+    tempo.value = 1;
+    define("HScrolltempo", tempo);
+    define("cmdok", shown("OK"));
     define("frmParamètres", hidden("Paramètres dt,m,N,ech"));
     const char* const presets[] = {"Inchangés", "Projectile", "Electron", "Satellite",
                                    "Par défaut"};

@@ -19,6 +19,8 @@ struct ControlState {
     bool enabled = true;
     bool checked = false;
     bool border = false;  // tool icons show a border while their tool is active
+    int value = 0;        // scroll bars: position; tab controls: current tab
+    int backColour = -1;  // -1: the window's own background
     bool hasGeometry = false;
     Geometry geometry;
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/colour.h"
+#include "core/force_list.h"
 #include "core/ini_settings.h"
 #include "core/surface.h"
 
@@ -135,11 +136,12 @@ struct SimulationState {
     int frictionMode = 0;  // 0 none, 1 fluid, 2 solid
 
     FieldSet fields;
-    int forceCount = 0;
+    ForceList forces;
     ResultantModes resultant;
     int tableToolRow = 0;
 
-    // Run control.
+    // Run control. constantAx/Ay are the constant part of the acceleration, set when a run starts.
+    double constantAx = 0, constantAy = 0;
     long stepIndex = 0;
     double runTime = 0;
     double endTime() const { return dt * N; }
@@ -153,6 +155,7 @@ struct SimulationState {
     // Display.
     int plotStyle = 0;
     bool slowDown = false;
+    int timerIntervalMs = 1;  // the pacing timer's interval, 1 to 1000 ms
     Colour areaFrameColour = kYellow;
     Colour defaultForceColour = 255;
     Colour pendingColour = kNoColour;

@@ -116,7 +116,7 @@ void reinitialise(Context& ctx) {
     s.vx0 = s.vy0 = 0;
     s.runningVelocity = 0;
     s.frameRegisters.rotatedAxesAngle = 0;
-    s.forceCount = 0;
+    s.forces.count = 0;
     s.resultant = ResultantModes{};
     s.tableToolRow = 0;
     s.frictionCoefficient = 0;
