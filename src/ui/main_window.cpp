@@ -274,7 +274,7 @@ void MainWindow::buildScaleBox(QWidget* parent) {
     text->setObjectName("txtechelle");
     text->setGeometry(twipsToPixels(1540), twipsToPixels(250), twipsToPixels(780),
                       twipsToPixels(330));
-    m_widgets["txtechelle"] = text;
+    registerControl("txtechelle", text);
     auto* unit = new QLabel(box);
     unit->setObjectName("lblunite");
     unit->setGeometry(twipsToPixels(2360), twipsToPixels(300), twipsToPixels(400),
@@ -337,6 +337,9 @@ void MainWindow::buildHiddenFrames(QWidget* parent) {
 
     auto* tabs = new QTabWidget(parent);
     tabs->setObjectName("SSTab");
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!m_syncing) m_controller.view()["SSTab"].value = index;
+    });
     const char* tabCaptions[] = {"dt", "m", "q", "g", "N"};
     for (int i = 0; i < 5; ++i) {
         auto* page = new QWidget(tabs);
@@ -376,6 +379,15 @@ void MainWindow::buildStatusBar() {
     }
     statusBar()->setSizeGripEnabled(false);
     statusBar()->hide();
+}
+
+void MainWindow::registerControl(const std::string& name, QWidget* widget) {
+    m_widgets[name] = widget;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
+            m_controller.view()[name].caption = text.toStdString();
+        });
+    }
 }
 
 QAction* MainWindow::menuAction(const std::string& key) const {
@@ -428,6 +440,21 @@ void MainWindow::sync() {
                 button->setChecked(c.checked);
             }
         }
+        if (auto* scroll = qobject_cast<QScrollBar*>(widget)) {
+            if (scroll->value() != c.value) scroll->setValue(c.value);
+        } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+            if (tabs->currentIndex() != c.value) tabs->setCurrentIndex(c.value);
+        }
+        if (c.backColour >= 0) {
+            const QColor wanted = toQColor(c.backColour);
+            if (!widget->autoFillBackground() ||
+                widget->palette().color(QPalette::Window) != wanted) {
+                QPalette p = widget->palette();
+                p.setColor(QPalette::Window, wanted);
+                widget->setPalette(p);
+                widget->setAutoFillBackground(true);
+            }
+        }
         if (widget->isEnabled() != c.enabled) widget->setEnabled(c.enabled);
         if (c.hasGeometry) {
             const QRect rect(twipsToPixels(c.geometry.left), twipsToPixels(c.geometry.top),
@@ -455,6 +482,7 @@ void MainWindow::sync() {
     if (statusBar()->isVisibleTo(this) != view.statusBarVisible) {
         statusBar()->setVisible(view.statusBarVisible);
     }
+    for (const auto& hook : m_syncHooks) hook();
     m_syncing = false;
 }
 

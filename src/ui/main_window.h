@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <array>
+#include <functional>
+#include <vector>
 #include <map>
 #include <string>
 
@@ -47,6 +49,12 @@ public:
     // Mirrors the presentation model into the widgets.
     void sync();
 
+    // Makes a widget mirror the control `name` of the presentation model. A text box also
+    // writes what the user types back into the model.
+    void registerControl(const std::string& name, QWidget* widget);
+    // Runs after every mirror of the model (for windows other than the main one).
+    void addSyncHook(std::function<void()> hook) { m_syncHooks.push_back(std::move(hook)); }
+
     QAction* menuAction(const std::string& key) const;
     QMenu* menu(const std::string& key) const;
     QWidget* control(const std::string& name) const;
@@ -80,6 +88,7 @@ private:
     std::map<std::string, QMenu*> m_menus;
     std::map<std::string, QWidget*> m_widgets;
     std::array<QLabel*, 5> m_panels{};
+    std::vector<std::function<void()>> m_syncHooks;
     bool m_loaded = false;
     bool m_syncing = false;
 };
