@@ -1,0 +1,88 @@
+// The main window's widgets are wired to the controller: a real click on a menu item or a tool
+// icon reaches its command.
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/menu_table.h"
+#include "ui/main_window.h"
+
+using velmora::ui::MainWindow;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_window = std::make_unique<MainWindow>(
+            velmora::iniLocationIn(m_dir->path().toStdString()));
+        m_window->load();
+        m_window->resize(1200, 800);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup() {
+        m_window.reset();
+        m_dir.reset();
+    }
+
+    void menuClickRecordsItsCommandNumber() {
+        m_window->controller().state().commandNumber = 0;
+        QMenuBar* bar = m_window->menuBar();
+        QMenu* drawing = m_window->menu("mnudessin");
+        QVERIFY(drawing);
+        // Open "&Dessin" with a real click on the menu bar, then click "Re&dessiner" in it.
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(drawing->menuAction()).center());
+        QTRY_VERIFY(drawing->isVisible());
+        QAction* redraw = m_window->menuAction("mnuredessine");
+        QTest::mouseClick(drawing, Qt::LeftButton, {}, drawing->actionGeometry(redraw).center());
+        QTRY_COMPARE(m_window->controller().state().commandNumber, 32);
+    }
+
+    void menuBarMirrorsTheModel() {
+        QAction* axes = m_window->menuAction("mnuaxes");
+        QVERIFY(axes);
+        QCOMPARE(axes->text(), QString("&Tracé des axes"));
+        QVERIFY(!axes->isEnabled());
+        QVERIFY(m_window->menuAction("mnucomplete")->isChecked());
+        m_window->menuAction("mnusimplifié")->trigger();
+        QVERIFY(m_window->menuAction("mnusimplifié")->isChecked());
+        QVERIFY(!m_window->menuAction("mnucomplete")->isChecked());
+        QVERIFY(!m_window->menuAction("mnuchamp")->isVisible());
+        QCOMPARE(m_window->controller().state().commandNumber, 15);
+    }
+
+    void toolIconClickRunsItsCommand() {
+        auto* icon = qobject_cast<QToolButton*>(m_window->control(velmora::iconControlName(17)));
+        QVERIFY(icon);
+        QCOMPARE(icon->toolTip(), QString("Redessiner"));
+        m_window->controller().state().commandNumber = 0;
+        QTest::mouseClick(icon, Qt::LeftButton);
+        QCOMPARE(m_window->controller().state().commandNumber, 32);
+    }
+
+    void panelsShowTheStartState() {
+        QCOMPARE(m_window->statusPanel(1)->text(),
+                 QString("Click gauche pour sélectionner une option"));
+        QCOMPARE(m_window->statusPanel(2)->text(), QString("Sans nom"));
+        auto* scale = qobject_cast<QLineEdit*>(m_window->control("txtechelle"));
+        QVERIFY(scale);
+        QCOMPARE(scale->text(), QString("1.00E0"));
+        QVERIFY(!scale->isEnabled());
+        QVERIFY(m_window->control("lblvalv")->isVisible());
+        QVERIFY(!m_window->control("lblvalvx")->isVisible());
+        QVERIFY(!m_window->control("SSTab")->isVisible());
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
