@@ -14,6 +14,9 @@ const char* const kSimplifiedHides[] = {
     "mnusomme",   "mnupendule", "mnuchamp",       "mnuarret",      "mnutéta",
     "mnuenergies", "mnuvaleurs", "mnusaut9",      "mnusaut10"};
 
+// The values grid widens itself for the table of values; reset gives it back this width (twips).
+constexpr double kValuesGridDesignWidth = 5160;
+
 const char* const kGraphMenus[] = {"mnux", "mnuy", "mnuvx", "mnuvy"};
 
 void clearGraphWindows(Context& ctx, bool includeTheta) {
@@ -76,6 +79,7 @@ void reinitialise(Context& ctx) {
     s.untitled = true;
     s.timerTick = 0;
     v["MSFlexGrid"].visible = false;
+    v["MSFlexGrid"].geometry.width = kValuesGridDesignWidth;
 
     // 2.
     for (const char* menu : {"mnufenetres", "mnuaxes", "mnuchangeaxes", "mnuvitesse", "mnutéta"}) {
@@ -145,6 +149,7 @@ void reinitialise(Context& ctx) {
 
     // 10.
     clearGraphWindows(ctx, true);
+    v["MSFlexGrid"].geometry.width = kValuesGridDesignWidth;
     s.statusHint = "Click gauche pour sélectionner une option";
 
     // 11.

@@ -84,6 +84,12 @@ MainWindow::MainWindow(IniLocation iniLocation, QWidget* parent)
     setFont(formFont);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kWindowBackground);
+    // Greyed-out items must stay readable on the grey background.
+    const QColor disabledText(128, 128, 128);
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        pal.setColor(QPalette::Disabled, role, disabledText);
+    }
+    pal.setColor(QPalette::Disabled, QPalette::Light, kWindowBackground);
     setPalette(pal);
 
     m_canvas = new Canvas(m_surface, this);
