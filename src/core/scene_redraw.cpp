@@ -137,7 +137,7 @@ void redessinetout(Context& ctx) {
     const FontSpec labelFont{};
     auto drawOrigin = [&]() {
         surface.setFont(labelFont);
-        surface.setForeColour(s.annotations.textColour0);
+        surface.setForeColour(s.annotations.texts[0].colour);
         const double x = f.originX;
         const double y = f.originY;
         surface.line(x - 100, y, x + 100, y, s.ini.trajectoryColour);
@@ -153,7 +153,7 @@ void redessinetout(Context& ctx) {
 
     // 5.
     surface.setFont(labelFont);
-    surface.setForeColour(s.annotations.textColour0);
+    surface.setForeColour(s.annotations.texts[0].colour);
 
     // 12. With N = 0 nothing further can be drawn.
     if (s.N != 0) {

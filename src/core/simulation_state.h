@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "core/annotations.h"
 #include "core/colour.h"
 #include "core/force_list.h"
+#include "core/measure_table.h"
 #include "core/ini_settings.h"
 #include "core/surface.h"
 
@@ -56,11 +58,12 @@ struct WorldFrame {
 // Registers of the frame commands: axes, rotated axes, point O.
 struct FrameRegisters {
     bool axesDrawn = false;
-    double rotatedAxesAngle = 0;  // degrees
+    float rotatedAxesAngle = 0;  // degrees
     Colour axesColour = kBlack;
     double centreX = 0, centreY = 0;  // point O, metres from the origin
     bool lengthScaleModified = false;
     bool velocityScaleModified = false;
+    bool fieldScaleTyped = false;
     bool forceScaleTyped = false;
 };
 
@@ -91,9 +94,15 @@ struct ToolFlags {
     bool anyGraph() const { return graphX || graphY || graphVx || graphVy || graphTheta; }
 };
 
+// Resultant and equilibrium problems: the modes set, the markers of what was solved, and the
+// results (newtons; directions in degrees).
 struct ResultantModes {
     bool resultantGiven = false, oneUnknown = false, twoUnknowns = false;
     bool resultantShown = false, oneUnknownSolved = false, twoUnknownsSolved = false;
+    double sx = 0, sy = 0;
+    double x1x = 0, x1y = 0, x2x = 0, x2y = 0;
+    double theta1 = 0, theta2 = 0;
+    Colour colour = paletteColour(11);
 };
 
 struct NumberFormats {
@@ -101,13 +110,6 @@ struct NumberFormats {
     std::string formatValue = "0.00E-0";
     std::string formatParam = "0.0E-00";
     std::string formatAngle = "#0.0";
-};
-
-struct AnnotationCounters {
-    int lines = 0, rectangles = 0, circles = 0, texts = 0;
-    Colour lineColour0 = kBlack, rectangleColour0 = kBlack, circleColour0 = kBlack,
-           textColour0 = kBlack;
-    std::string defaultText = "Mouvement d'une particule dans E";
 };
 
 // Every value of the main window that the simulation uses.
@@ -171,7 +173,8 @@ struct SimulationState {
 
     PointerRegisters pointer;
     ToolFlags tools;
-    AnnotationCounters annotations;
+    Annotations annotations;
+    MeasureTable measures;
     int printWait = 0;
     int pendingSelectionKey = 0;  // Enter, Tab or Esc waiting for the annotation selection
     bool measuredData = false;

@@ -46,7 +46,7 @@ void showParameterLabels(Context& ctx) {
 
 void startup(Context& ctx, const std::string& regionalTextOf981) {
     SimulationState& s = ctx.state;
-    s.annotations.defaultText = "Mouvement d'une particule dans E";
+    s.annotations.textDefault = "Mouvement d'une particule dans E";
     s.plotStyle = 0;
     s.formats = NumberFormats{};
     s.dt = 0.01;
@@ -121,7 +121,7 @@ void reinitialise(Context& ctx) {
     s.runningVelocity = 0;
     s.frameRegisters.rotatedAxesAngle = 0;
     s.forces.count = 0;
-    s.resultant = ResultantModes{};
+    s.resultant = ResultantModes{};  // the resultant colour returns to light cyan too
     s.tableToolRow = 0;
     s.frictionCoefficient = 0;
 
@@ -155,8 +155,13 @@ void reinitialise(Context& ctx) {
     // 11.
     if (s.areaFrameColour == kBlack) s.areaFrameColour = kYellow;
     s.defaultForceColour = s.ini.newForceColour;
-    s.annotations.lineColour0 = s.annotations.rectangleColour0 = kBlack;
-    s.annotations.circleColour0 = s.annotations.textColour0 = kBlack;
+    Annotations& a = s.annotations;
+    a.lines[0].colour = a.rectangles[0].colour = kBlack;
+    a.circles[0].colour = a.texts[0].colour = kBlack;
+    a.circles[0].kind = 0;
+    a.circles[0].startAngle = 0;
+    a.circles[0].endAngle = 0;
+    a.curveColour = kBlack;
     s.pendingColour = kNoColour;
     s.windowFont = FontSpec{};
     s.windowForeColour = kBlack;
@@ -184,8 +189,7 @@ void reinitialise(Context& ctx) {
     // 15.
     f.scaleWindow = ScaleWindow{};
     s.ini.filterIndex = 1;
-    s.annotations.lines = s.annotations.rectangles = 0;
-    s.annotations.circles = s.annotations.texts = 0;
+    a.lineCount = a.rectangleCount = a.circleCount = a.textCount = 0;
     f.zoomFactor = 1;
 }
 

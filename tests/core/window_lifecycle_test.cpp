@@ -153,7 +153,7 @@ TEST_F(MainWindowTest, ResetReturnsEveryRegisterToItsResetValue) {
     s.frame.scaleWindow = {100, 100, 1600, 1100};
     s.frame.zoomFactor = 8;
     s.tools.distance = s.tools.graphX = true;
-    s.annotations.lines = 4;
+    s.annotations.lineCount = 4;
     s.untitled = false;
     m_controller.table().redimension(100);
     m_controller.table().setPointCount(50);
@@ -189,7 +189,7 @@ TEST_F(MainWindowTest, ResetReturnsEveryRegisterToItsResetValue) {
     EXPECT_EQ(s.frame.zoomFactor, 1);
     EXPECT_FALSE(s.tools.distance);
     EXPECT_FALSE(s.tools.graphX);
-    EXPECT_EQ(s.annotations.lines, 0);
+    EXPECT_EQ(s.annotations.lineCount, 0);
     EXPECT_EQ(m_controller.table().pointCount(), 0);
     EXPECT_FALSE(view()["mnux"].checked);
     EXPECT_TRUE(view()["mnux"].enabled);
