@@ -35,6 +35,29 @@ struct StatusPanel {
     double width = 0;  // drawing units
 };
 
+// The contents of the grid `MSFlexGrid`: the force table and the table of values.
+struct GridModel {
+    int rows = 0;
+    int cols = 0;
+    std::vector<std::vector<std::string>> cells;  // [row][column]
+    std::vector<double> rowHeights;               // twips
+    std::vector<double> columnWidths;             // twips; empty: equal widths
+    bool verticalScrollBar = false;
+    bool horizontalScrollBar = false;
+
+    void resize(int rowCount, int columnCount) {
+        rows = rowCount;
+        cols = columnCount;
+        cells.assign(static_cast<std::size_t>(rowCount),
+                     std::vector<std::string>(static_cast<std::size_t>(columnCount)));
+        rowHeights.assign(static_cast<std::size_t>(rowCount), 0);
+        columnWidths.clear();
+    }
+    std::string& cell(int row, int column) {
+        return cells.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
+    }
+};
+
 // The presentation model of the main window: plain data keyed by the control names used
 // everywhere (`lblvalv`, `mnutracé`, `icone(18)`, …). Commands write it; the widget layer mirrors
 // it after every event. Asking for a name that was never defined is a programming error and
@@ -56,6 +79,8 @@ public:
     const StatusPanel& panel(int number) const {
         return status.at(static_cast<std::size_t>(number - 1));
     }
+
+    GridModel grid;
 
     // Parameter dialog tab strip.
     int parameterTabsPerRow = 5;
