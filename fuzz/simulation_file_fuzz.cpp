@@ -1,0 +1,63 @@
+// Arbitrary bytes as a trajectory file, read into arrays sized for N = 100. Beyond the sanitizers,
+// it checks what the rest of the program relies on after any read: no count beyond its array,
+// and a simulation that read completely writes a file that reads back to the same bytes.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "exchange/simulation_file.h"
+
+namespace {
+
+void require(bool condition) {
+    if (!condition) __builtin_trap();
+}
+
+std::string written(const velmora::SimulationState& s, const velmora::TrajectoryTable& t) {
+    std::ostringstream out;
+    velmora::writeSimulation(out, s, t, true);
+    return out.str();
+}
+
+bool read(const std::string& bytes, velmora::SimulationState& s, velmora::TrajectoryTable& t) {
+    t.redimension(100);
+    std::istringstream in(bytes);
+    try {
+        velmora::readSimulation(in, s, t, true);
+    } catch (const velmora::VbError&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace velmora;
+    SimulationState state;
+    TrajectoryTable table;
+    const bool complete =
+        read(std::string(reinterpret_cast<const char*>(data), size), state, table);
+
+    require(table.pointCount() >= 0 && table.pointCount() <= table.lastIndex());
+    require(state.forces.count >= 0 && state.forces.count <= ForceList::kCapacity);
+    const Annotations& a = state.annotations;
+    require(a.rectangleCount >= 0 && a.rectangleCount < Annotations::kRectangleCapacity);
+    require(a.circleCount >= 0 && a.circleCount < Annotations::kCircleCapacity);
+    require(a.lineCount >= 0 && a.lineCount < Annotations::kLineCapacity);
+    require(a.textCount >= 0 && a.textCount < Annotations::kTextCapacity);
+    // Every row a reader may visit is inside the arrays (the table throws otherwise).
+    double sum = 0;
+    for (long i = 1; i <= table.pointCount(); ++i) sum += table.x(i) + table.ay(i);
+    (void)sum;
+
+    if (complete) {
+        const std::string once = written(state, table);
+        SimulationState again;
+        TrajectoryTable againTable;
+        require(read(once, again, againTable));
+        require(written(again, againTable) == once);
+    }
+    return 0;
+}

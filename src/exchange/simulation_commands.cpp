@@ -1,0 +1,365 @@
+#include "exchange/simulation_commands.h"
+
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <sstream>
+
+#include "core/error_report.h"
+#include "core/main_controller.h"
+#include "core/number_format.h"
+#include "core/scene_redraw.h"
+#include "core/vb_error.h"
+#include "core/window_lifecycle.h"
+#include "exchange/simulation_file.h"
+
+namespace velmora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kReplaceQuestion = " existe déjà. Voulez-vous le remplacer ? ";
+constexpr const char* kReplaceTitle = "Enregistrement";
+
+// Time steps Open gives a video or a picture series: 25 images per second, and for MPEG-1 files,
+// read 3 frames per image, three times that.
+constexpr double kVideoDt = 0.04;
+constexpr double kMpegDt = 0.12;
+
+enum FilterIndex : std::int16_t {
+    kDataFiles = 1,
+    kTrajectoryFiles = 2,
+    kPictures = 3,
+    kVideos = 4
+};
+
+std::string lastThree(const std::string& name) {
+    return name.size() <= 3 ? name : name.substr(name.size() - 3);
+}
+
+std::string lowerAscii(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The trajectory part goes with names ending in "tra" in exactly that case.
+bool isTrajectoryName(const std::string& name) { return lastThree(name) == "tra"; }
+
+fs::path pathFromUtf8(const std::string& text) { return fs::u8path(text); }
+
+std::string titleOf(const std::string& path) { return pathFromUtf8(path).filename().u8string(); }
+
+// Runs one statement of a command under its error handling: the error goes to gestionerreurs,
+// whose answer retries the statement, goes on with the next one (true) or leaves (false).
+template <typename Statement>
+bool attempt(Context& ctx, Statement&& statement) {
+    for (;;) {
+        int number = 0;
+        try {
+            statement();
+            return true;
+        } catch (const VbError& error) {
+            number = error.number();
+        } catch (const std::bad_alloc&) {
+            number = err::kOutOfMemory;
+        }
+        switch (gestionerreurs(ctx.user, number)) {
+            case ErrorAction::Retry:
+                continue;
+            case ErrorAction::Next:
+                return true;
+            case ErrorAction::Leave:
+            case ErrorAction::LeaveSilently:
+                return false;
+        }
+        return false;
+    }
+}
+
+int errnoNumber(int errnoValue, int whenUnknown) {
+    return errnoValue != 0 ? errorNumberFromErrno(errnoValue) : whenUnknown;
+}
+
+int numberOf(const std::error_code& ec) {
+    const std::error_condition condition = ec.default_error_condition();
+    if (condition.category() == std::generic_category()) {
+        return errorNumberFromErrno(condition.value());
+    }
+    return err::kPathFileAccess;
+}
+
+fs::path temporaryPathFor(const fs::path& target) {
+    // Unique enough that two saves of the same name never share a temporary file.
+    static std::uint64_t counter = 0;
+    const auto ticks =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const std::uint64_t tag = ticks ^ (++counter * 0x9E3779B97F4A7C15ull);
+    std::array<char, 17> hex{};
+    const auto result = std::to_chars(hex.data(), hex.data() + hex.size(), tag, 16);
+    fs::path temp = target;
+    temp += "." + std::string(hex.data(), result.ptr) + ".tmp";
+    return temp;
+}
+
+// Writes the bytes to a temporary file beside the target and then puts it in the target's place,
+// so that a save failing part-way leaves the previous file as it was. Throws VbError.
+void writeReplacing(const fs::path& target, const std::string& bytes) {
+    const fs::path temp = temporaryPathFor(target);
+    std::error_code ignored;
+    errno = 0;
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        const int e = errno;
+        // Creating a file only fails with "not found" when its folder is missing.
+        throw VbError(e == ENOENT ? err::kPathNotFound : errnoNumber(e, err::kPathFileAccess));
+    }
+    errno = 0;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        const int e = errno;
+        fs::remove(temp, ignored);
+        throw VbError(errnoNumber(e, err::kDeviceIo));
+    }
+    std::error_code ec;
+    fs::rename(temp, target, ec);
+    if (ec) {
+        fs::remove(temp, ignored);
+        throw VbError(numberOf(ec));
+    }
+}
+
+void openForReading(const fs::path& path, std::ifstream& in) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) throw VbError(err::kPathFileAccess);
+    errno = 0;
+    in.close();
+    in.clear();
+    in.open(path, std::ios::binary);
+    if (!in) throw VbError(errnoNumber(errno, err::kFileNotFound));
+}
+
+// The displays of dt: the "Valeurs" panel and the parameter dialog's box.
+void showDt(Context& ctx) {
+    const std::string text = ctx.format(ctx.state.dt, ctx.state.formats.formatParam);
+    ctx.view["lbldt"].caption = text;
+    ctx.view["txtparam(0)"].caption = text;
+}
+
+double readBack(Context& ctx, const std::string& box) {
+    const auto value = readRegional(ctx.view[box].caption, ctx.separator());
+    if (!value) throw VbError(err::kTypeMismatch);
+    return *value;
+}
+
+// Open, step 1: the table emptied to the N now in force, the complete version.
+bool prepareOpen(Context& ctx) {
+    SimulationState& s = ctx.state;
+    if (!attempt(ctx, [&] { ctx.table.redimension(static_cast<long>(s.N)); })) return false;
+    s.measuredData = false;
+    setVersion(ctx, false);
+    s.commandNumber = 11;
+    return true;
+}
+
+bool openVideo(Context& ctx, const std::string& path, const FileModuleHooks& hooks) {
+    SimulationState& s = ctx.state;
+    s.dt = kVideoDt;
+    ctx.table.setPointCount(0);
+    showDt(ctx);
+    s.fileName = titleOf(path);
+    s.ini.filterIndex = kVideos;
+    s.measuredData = true;
+    const int frames = videoFramesPerImage(path);
+    if (frames == 3) s.dt = kMpegDt;
+    if (hooks.showVideo) hooks.showVideo(ctx, path, frames);
+    return true;
+}
+
+bool openPicture(Context& ctx, const std::string& path, const FileModuleHooks& hooks) {
+    SimulationState& s = ctx.state;
+    s.fileName = titleOf(path);
+    s.measuredData = true;
+    s.dt = kVideoDt;
+    showDt(ctx);
+    s.ini.filterIndex = kPictures;
+    reinitialise(ctx);
+    // The reset gives the dialog back its first filter; a picture is what was opened last.
+    s.ini.filterIndex = kPictures;
+    ctx.surface.clear();
+    resizeWindow(ctx);
+    if (hooks.showPicture) hooks.showPicture(ctx, path);
+    return true;
+}
+
+bool openSimulationFile(Context& ctx, const std::string& path) {
+    SimulationState& s = ctx.state;
+    Presentation& v = ctx.view;
+    reinitialise(ctx);
+    s.untitled = false;
+    v.panel(1).text = s.statusHint;
+    reinitialise(ctx);
+    ctx.surface.clear();
+    resizeWindow(ctx);
+
+    std::ifstream in;
+    if (!attempt(ctx, [&] { openForReading(pathFromUtf8(path), in); })) return false;
+    const bool withTrajectory = isTrajectoryName(path);
+    if (!withTrajectory) {
+        s.ini.filterIndex = kDataFiles;
+        s.fileDialogExtension = ".dat";
+    }
+    const bool read = readSimulation(
+        in, s, ctx.table, withTrajectory,
+        [&](const VbError& error) { return gestionerreurs(ctx.user, error.number()); },
+        [&] {
+            s.ini.filterIndex = kTrajectoryFiles;
+            v["mnufenetres"].enabled = true;
+            s.fileDialogExtension = ".tra";
+        });
+    if (!read) return false;
+    in.close();
+
+    // The parameters pass through the dialog's boxes, so that they take the displayed precision.
+    const std::string& pattern = s.formats.formatParam;
+    const bool ok = attempt(ctx,
+                            [&] {
+                                v["txtparam(0)"].caption = ctx.format(s.dt, pattern);
+                                v["txtparam(1)"].caption = ctx.format(s.m, pattern);
+                                v["txtparam(2)"].caption = ctx.format(s.q, pattern);
+                                v["txtparam(3)"].caption = ctx.format(s.g, "#0.00");
+                                v["txtparam(4)"].caption = formatGeneral(s.N, ctx.separator());
+                            }) &&
+                    attempt(ctx, [&] { s.dt = readBack(ctx, "txtparam(0)"); }) &&
+                    attempt(ctx, [&] { s.m = readBack(ctx, "txtparam(1)"); }) &&
+                    attempt(ctx, [&] { s.q = readBack(ctx, "txtparam(2)"); }) &&
+                    attempt(ctx, [&] { s.g = readBack(ctx, "txtparam(3)"); });
+    if (!ok) return false;
+
+    // The pendulum and the uniform field pull along -y with the strength g.
+    if (s.motionKind == 7 || s.motionKind == 8) s.fields.gy = -s.g;
+    redessinetout(ctx);
+    return true;
+}
+
+bool openChosen(Context& ctx, const std::string& path, const FileModuleHooks& hooks) {
+    ctx.state.lastDialogTitle = titleOf(path);
+    switch (openedKind(path)) {
+        case OpenedKind::Video:
+            return openVideo(ctx, path, hooks);
+        case OpenedKind::Picture:
+            return openPicture(ctx, path, hooks);
+        case OpenedKind::Ignored:
+            return true;
+        case OpenedKind::Simulation:
+            return openSimulationFile(ctx, path);
+    }
+    return true;
+}
+
+// Save, steps 4 to 6, once the name is settled.
+bool saveTo(Context& ctx, const std::string& path) {
+    SimulationState& s = ctx.state;
+    const bool withTrajectory = isTrajectoryName(path);
+    // Formed in memory first: only the file operations can fail.
+    std::ostringstream bytes;
+    writeSimulation(bytes, s, ctx.table, withTrajectory);
+    if (!attempt(ctx, [&] { writeReplacing(pathFromUtf8(path), bytes.str()); })) return false;
+    s.ini.filterIndex = withTrajectory ? kTrajectoryFiles : kDataFiles;
+    s.fileDialogExtension = withTrajectory ? ".tra" : ".dat";
+    redessinetout(ctx);
+    return true;
+}
+
+void startSave(Context& ctx) {
+    SimulationState& s = ctx.state;
+    s.untitled = false;
+    ctx.view.panel(1).text = s.statusHint;
+}
+
+}  // namespace
+
+OpenedKind openedKind(const std::string& name) {
+    const std::string exact = lastThree(name);
+    if (exact == "avi" || exact == "mpg" || exact == "m1v") return OpenedKind::Video;
+    const std::string lower = lowerAscii(exact);
+    for (const char* picture : {"bmp", "gif", "jpg", "dib"}) {
+        if (lower == picture) return OpenedKind::Picture;
+    }
+    for (const char* ignored : {"vid", "txt", "doc", "htm", "exe", "rrr", "rw3"}) {
+        if (lower == ignored) return OpenedKind::Ignored;
+    }
+    return OpenedKind::Simulation;
+}
+
+int videoFramesPerImage(const std::string& name) {
+    const std::string exact = lastThree(name);
+    return exact == "mpg" || exact == "m1v" ? 3 : 1;
+}
+
+void saveCommand(Context& ctx) {
+    SimulationState& s = ctx.state;
+    s.commandNumber = 12;
+    startSave(ctx);
+
+    const bool hasTrajectory = ctx.table.pointCount() != 0;
+    s.ini.filterIndex = hasTrajectory ? kTrajectoryFiles : kDataFiles;
+    s.fileDialogExtension = hasTrajectory ? ".tra" : ".dat";
+    FileDialogRequest request;
+    request.filter = kSaveFilter;
+    request.filterIndex = s.ini.filterIndex;
+    request.defaultExtension = s.fileDialogExtension;
+    request.proposedName = s.lastDialogTitle;
+    const auto chosen = ctx.user.saveFile(request);
+    if (!chosen || chosen->path.empty()) return;
+
+    const std::string title = titleOf(chosen->path);
+    s.fileName = title;
+    s.lastDialogTitle = title;
+    std::error_code ec;
+    if (fs::exists(pathFromUtf8(chosen->path), ec)) {
+        const Answer answer = ctx.user.message(title + kReplaceQuestion, kReplaceTitle,
+                                               MessageIcon::Question, MessageButtons::YesNo);
+        if (answer != Answer::Yes) return;
+    }
+    saveTo(ctx, chosen->path);
+}
+
+bool saveSimulationPath(Context& ctx, const std::string& path) {
+    startSave(ctx);
+    ctx.state.fileName = titleOf(path);
+    return saveTo(ctx, path);
+}
+
+void openCommand(Context& ctx, const FileModuleHooks& hooks) {
+    SimulationState& s = ctx.state;
+    if (!prepareOpen(ctx)) return;
+    FileDialogRequest request;
+    request.filter = kOpenFilter;
+    request.filterIndex = s.ini.filterIndex;
+    request.defaultExtension = s.fileDialogExtension;
+    request.proposedName = s.lastDialogTitle;
+    const auto chosen = ctx.user.openFile(request);
+    if (!chosen || chosen->path.empty()) return;
+    // The dialog remembers the filter the user last picked.
+    s.ini.filterIndex = static_cast<std::int16_t>(chosen->filterIndex);
+    openChosen(ctx, chosen->path, hooks);
+}
+
+bool openSimulationPath(Context& ctx, const std::string& path, const FileModuleHooks& hooks) {
+    return prepareOpen(ctx) && openChosen(ctx, path, hooks);
+}
+
+void registerFileCommands(MainController& controller, FileModuleHooks hooks) {
+    controller.registerCommand("mnusauve", saveCommand);
+    controller.registerCommand("mnucharge", [hooks](Context& ctx) { openCommand(ctx, hooks); });
+}
+
+}  // namespace velmora

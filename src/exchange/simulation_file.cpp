@@ -1,0 +1,640 @@
+#include "exchange/simulation_file.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace velmora {
+
+namespace {
+
+// ---- Writing ----------------------------------------------------------------------------------
+
+// One record: items joined by commas, ended by CR LF.
+class RecordWriter {
+public:
+    explicit RecordWriter(std::ostream& out) : m_out(out) {}
+
+    // A double, with the shortest digits that read back to the same double.
+    RecordWriter& d(double value) { return number(value); }
+    // A single: the shortest digits that read back to the same single.
+    RecordWriter& s(float value) { return number(value); }
+    RecordWriter& i(long long value) { return number(value); }
+    // Flags the platform wrote as its "true", -1.
+    RecordWriter& flag(bool value) { return i(value ? -1 : 0); }
+    RecordWriter& t(const std::string& text) {
+        separate();
+        m_line += '"';
+        for (char c : text) {
+            if (c == '"') m_line += '"';  // doubled, so that the text reads back whole
+            m_line += c;
+        }
+        m_line += '"';
+        return *this;
+    }
+    void end() {
+        m_line += "\r\n";
+        m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
+        m_line.clear();
+        m_first = true;
+    }
+
+private:
+    template <typename T>
+    RecordWriter& number(T value) {
+        separate();
+        std::array<char, 64> buffer{};
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+        m_line.append(buffer.data(), result.ptr);
+        return *this;
+    }
+    void separate() {
+        if (!m_first) m_line += ',';
+        m_first = false;
+    }
+
+    std::ostream& m_out;
+    std::string m_line;
+    bool m_first = true;
+};
+
+// ---- Reading items ----------------------------------------------------------------------------
+
+bool isBlank(int c) { return c == ' ' || c == '\t'; }
+
+struct Item {
+    std::string text;
+    bool quoted = false;
+};
+
+// Reads the items one by one, as they were written: an item ends at a comma or at the end of a
+// line (CR LF, or a lone CR or LF); a quoted item may hold commas and line breaks, and a doubled
+// quote inside it stands for one quote.
+class ItemReader {
+public:
+    explicit ItemReader(std::istream& in) : m_in(in) {}
+
+    Item next() {
+        while (isBlank(m_in.peek())) m_in.get();
+        const int c = m_in.peek();
+        if (c == Traits::eof()) throw VbError(m_in.bad() ? err::kDeviceIo : err::kInputPastEnd);
+        if (c == '"') {
+            m_in.get();
+            return {quoted(), true};
+        }
+        return {unquoted(), false};
+    }
+
+private:
+    using Traits = std::char_traits<char>;
+
+    std::string quoted() {
+        std::string text;
+        for (int c = m_in.get(); c != Traits::eof(); c = m_in.get()) {
+            if (c == '"') {
+                if (m_in.peek() != '"') break;
+                m_in.get();
+            }
+            text += static_cast<char>(c);
+        }
+        // Anything between the closing quote and the delimiter is not part of the item.
+        for (int c = m_in.peek(); c != Traits::eof() && c != ',' && c != '\r' && c != '\n';
+             c = m_in.peek()) {
+            m_in.get();
+        }
+        consumeDelimiter();
+        return text;
+    }
+
+    std::string unquoted() {
+        std::string text;
+        for (int c = m_in.peek(); c != Traits::eof() && c != ',' && c != '\r' && c != '\n';
+             c = m_in.peek()) {
+            text += static_cast<char>(m_in.get());
+        }
+        consumeDelimiter();
+        while (!text.empty() && isBlank(static_cast<unsigned char>(text.back()))) text.pop_back();
+        return text;
+    }
+
+    void consumeDelimiter() {
+        const int c = m_in.get();
+        if (c == '\r' && m_in.peek() == '\n') m_in.get();
+        if (c == Traits::eof() && m_in.bad()) throw VbError(err::kDeviceIo);
+    }
+
+    std::istream& m_in;
+};
+
+// Checks the shape of a number item, [+-]digits[.digits][E[+-]digits], and returns where the
+// unsigned part starts (from_chars takes no sign). Throws 13 when it is no number.
+std::size_t checkNumberShape(const std::string& text) {
+    std::size_t i = 0;
+    if (text[i] == '+' || text[i] == '-') ++i;
+    const std::size_t start = i;
+    auto digits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i - from;
+    };
+    std::size_t count = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        count += digits();
+    }
+    if (count == 0) throw VbError(err::kTypeMismatch);
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) throw VbError(err::kTypeMismatch);
+    }
+    if (i != text.size()) throw VbError(err::kTypeMismatch);
+    return start;
+}
+
+// A number item read straight into T, so that a single is not rounded twice. An empty item is a
+// value never given: 0. A text where a number belongs is a type mismatch.
+template <typename T>
+T parseNumber(const Item& item) {
+    if (item.quoted) throw VbError(err::kTypeMismatch);
+    if (item.text.empty()) return T{0};
+    const std::size_t start = checkNumberShape(item.text);
+    T value{};
+    const char* first = item.text.data() + start;
+    const auto result = std::from_chars(first, item.text.data() + item.text.size(), value);
+    if (result.ec != std::errc()) throw VbError(err::kOverflow);
+    return item.text[0] == '-' ? -value : value;
+}
+
+// Whole-number fields take the nearest integer (a half to the even one), as the platform converts.
+template <typename Integer>
+Integer toInteger(double value) {
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= static_cast<double>(std::numeric_limits<Integer>::min()) &&
+          rounded <= static_cast<double>(std::numeric_limits<Integer>::max()))) {
+        throw VbError(err::kOverflow);
+    }
+    return static_cast<Integer>(rounded);
+}
+
+// Typed reads of the next item.
+class FieldReader {
+public:
+    explicit FieldReader(std::istream& in) : m_items(in) {}
+
+    double d() { return parseNumber<double>(m_items.next()); }
+    float s() { return parseNumber<float>(m_items.next()); }
+    std::int16_t i() { return toInteger<std::int16_t>(d()); }
+    Colour colour() { return toInteger<Colour>(d()); }
+    bool flag() { return i() != 0; }
+    // A text item; an unquoted one is taken as it stands (a number held by a text field).
+    std::string t() { return m_items.next().text; }
+
+private:
+    ItemReader m_items;
+};
+
+// ---- The records ------------------------------------------------------------------------------
+
+// Highest count each list may hold so that the slot after its last item, which carries the colour
+// of the next one, stays inside the array.
+constexpr int kMaxForces = ForceList::kCapacity;
+constexpr int kMaxRectangles = Annotations::kRectangleCapacity - 1;
+constexpr int kMaxCircles = Annotations::kCircleCapacity - 1;
+constexpr int kMaxLines = Annotations::kLineCapacity - 1;
+constexpr int kMaxTexts = Annotations::kTextCapacity - 1;
+
+// The parameter dialog accepts N up to this; a larger or negative N from a file would make the
+// next run dimension arrays that cannot exist.
+constexpr double kMaxN = 1000000;
+
+int clampCount(int count, int highest) { return std::clamp(count, 0, highest); }
+
+void requireSlot(long index, long capacity) {
+    if (index < 0 || index >= capacity) throw VbError(err::kSubscript);
+}
+
+// Runs the records one by one, handing a failing record to the caller's handler.
+class SimulationReader {
+public:
+    SimulationReader(std::istream& in, SimulationState& state, TrajectoryTable& table,
+                     const RecordErrorHandler& onError)
+        : m_in(in), m_s(state), m_table(table), m_onError(onError) {}
+
+    bool run(bool withTrajectory, const std::function<void()>& beforeTrajectory) {
+        if (!(readHeader() && readForces() && readResultant() && readAnnotations() && readLaw())) {
+            return false;
+        }
+        if (!withTrajectory) return true;
+        if (beforeTrajectory) beforeTrajectory();
+        return readTrajectory();
+    }
+
+private:
+    // One record; false when the handler chose to leave.
+    template <typename Record>
+    bool record(Record&& read) {
+        for (;;) {
+            try {
+                read();
+                return true;
+            } catch (const VbError& error) {
+                switch (m_onError(error)) {
+                    case ErrorAction::Retry:
+                        continue;
+                    case ErrorAction::Next:
+                        return true;
+                    case ErrorAction::Leave:
+                    case ErrorAction::LeaveSilently:
+                        return false;
+                }
+                return false;
+            }
+        }
+    }
+
+    bool readHeader() {
+        WorldFrame& f = m_s.frame;
+        FrameRegisters& r = m_s.frameRegisters;
+        FieldSet& e = m_s.fields;
+        FieldReader& in = m_in;
+        return record([&] {  // 1. area
+                   f.drawLeft = in.d();
+                   f.drawRight = in.d();
+                   f.drawBottom = in.d();
+                   f.drawTop = in.d();
+                   m_s.areaFrameColour = in.colour();
+               }) &&
+               record([&] {  // 2. scales
+                   readScales(f.lengthScale, f.velocityScale, f.fieldScale, f.forceScale);
+               }) &&
+               record([&] {  // 3. typed-scale flags
+                   r.lengthScaleModified = in.flag();
+                   r.velocityScaleModified = in.flag();
+                   r.fieldScaleTyped = in.flag();
+                   r.forceScaleTyped = in.flag();
+               }) &&
+               record([&] {  // 4. frame
+                   f.originXm = in.d();
+                   f.originYm = in.d();
+                   m_s.ini.trajectoryColour = in.colour();
+                   r.axesDrawn = in.flag();
+                   r.axesColour = in.colour();
+                   m_s.vx0 = in.d();
+                   m_s.vy0 = in.d();
+                   m_s.ini.velocityColour = in.colour();
+               }) &&
+               record([&] {  // 5. fields
+                   r.rotatedAxesAngle = in.s();
+                   e.ex = in.d();
+                   e.ey = in.d();
+                   e.ePointX = in.d();
+                   e.ePointY = in.d();
+                   e.gy = in.d();
+                   e.b = in.d();
+                   m_s.ini.fieldColour = in.colour();
+               }) &&
+               // 6. counts: the loops run on what the file says, the state keeps what fits.
+               record([&] {
+                   Annotations& a = m_s.annotations;
+                   m_forceCount = in.i();
+                   m_s.forces.count = clampCount(m_forceCount, kMaxForces);
+                   m_rectangleCount = in.i();
+                   a.rectangleCount = clampCount(m_rectangleCount, kMaxRectangles);
+                   m_circleCount = in.i();
+                   a.circleCount = clampCount(m_circleCount, kMaxCircles);
+                   m_lineCount = in.i();
+                   a.lineCount = clampCount(m_lineCount, kMaxLines);
+                   m_textCount = in.i();
+                   a.textCount = clampCount(m_textCount, kMaxTexts);
+               }) &&
+               record([&] {  // 7. the same scales in another order; these stand
+                   readScales(f.lengthScale, f.velocityScale, f.forceScale, f.fieldScale);
+                   deriveOrigin();
+               });
+    }
+
+    void readScales(double& a, double& b, double& c, double& d) {
+        a = m_in.d();
+        b = m_in.d();
+        c = m_in.d();
+        d = m_in.d();
+    }
+
+    // The origin in drawing units is not stored: it follows from the metres and the scale.
+    void deriveOrigin() {
+        WorldFrame& f = m_s.frame;
+        if (f.lengthScale == 0) return;
+        f.originX = f.originXm / f.lengthScale;
+        f.originY = f.originYm / f.lengthScale;
+    }
+
+    bool readForces() {
+        for (int i = 1; i <= m_forceCount; ++i) {
+            const bool ok = record([&] {
+                requireSlot(i, ForceList::kCapacity + 1);
+                Force& force = m_s.forces.at(i);
+                force.pointX = m_in.d();
+                force.pointY = m_in.d();
+                force.fx = m_in.d();
+                force.fy = m_in.d();
+                force.colour = m_in.colour();
+                force.name = m_in.t();
+            });
+            if (!ok) return false;
+        }
+        return true;
+    }
+
+    bool readResultant() {
+        ResultantModes& r = m_s.resultant;
+        return record([&] {  // 9.
+            r.sx = m_in.d();
+            r.sy = m_in.d();
+            r.x1x = m_in.d();
+            r.x1y = m_in.d();
+            r.x2x = m_in.d();
+            r.x2y = m_in.d();
+            r.colour = m_in.colour();
+            r.resultantShown = m_in.flag();
+            r.oneUnknownSolved = m_in.flag();
+            r.twoUnknownsSolved = m_in.flag();
+            r.theta1 = m_in.d();
+            r.theta2 = m_in.d();
+        });
+    }
+
+    bool readAnnotations() {
+        Annotations& a = m_s.annotations;
+        for (int i = 0; i <= m_rectangleCount; ++i) {  // 10.
+            if (!record([&] {
+                    requireSlot(i, Annotations::kRectangleCapacity);
+                    AnnotationRectangle& r = a.rectangles[static_cast<std::size_t>(i)];
+                    r.x1 = m_in.d();
+                    r.y1 = m_in.d();
+                    r.x2 = m_in.d();
+                    r.y2 = m_in.s();
+                    r.colour = m_in.colour();
+                })) {
+                return false;
+            }
+        }
+        for (int i = 0; i <= m_circleCount; ++i) {  // 11.
+            auto slot = [&]() -> AnnotationCircle& {
+                requireSlot(i, Annotations::kCircleCapacity);
+                return a.circles[static_cast<std::size_t>(i)];
+            };
+            const bool ok = record([&] {
+                                AnnotationCircle& c = slot();
+                                c.x = m_in.d();
+                                c.y = m_in.d();
+                                c.radius = m_in.s();
+                                c.colour = m_in.colour();
+                            }) &&
+                            record([&] {
+                                AnnotationCircle& c = slot();
+                                c.kind = m_in.i();
+                                c.startAngle = m_in.d();
+                                c.endAngle = m_in.s();
+                            });
+            if (!ok) return false;
+        }
+        for (int i = 0; i <= m_lineCount; ++i) {  // 12.
+            if (!record([&] {
+                    requireSlot(i, Annotations::kLineCapacity);
+                    AnnotationLine& l = a.lines[static_cast<std::size_t>(i)];
+                    l.x1 = m_in.d();
+                    l.y1 = m_in.d();
+                    l.x2 = m_in.d();
+                    l.y2 = m_in.s();
+                    l.colour = m_in.colour();
+                })) {
+                return false;
+            }
+        }
+        for (int i = 0; i < m_textCount; ++i) {  // 13.
+            auto slot = [&]() -> AnnotationText& {
+                requireSlot(i, Annotations::kTextCapacity);
+                return a.texts[static_cast<std::size_t>(i)];
+            };
+            const bool ok = record([&] {
+                                AnnotationText& t = slot();
+                                t.x = m_in.d();
+                                t.y = m_in.s();
+                                t.text = m_in.t();
+                                t.colour = m_in.colour();
+                            }) &&
+                            record([&] {
+                                AnnotationText& t = slot();
+                                t.font.name = m_in.t();
+                                t.font.size = m_in.d();
+                                t.font.bold = m_in.flag();
+                                t.font.italic = m_in.flag();
+                            }) &&
+                            record([&] {
+                                AnnotationText& t = slot();
+                                t.font.underline = m_in.flag();
+                                t.font.strikeOut = m_in.flag();
+                                t.foreColour = m_in.colour();
+                            });
+            if (!ok) return false;
+        }
+        return true;
+    }
+
+    bool readLaw() {
+        ForceList& forces = m_s.forces;
+        return record([&] {  // 14. parameters
+                   m_s.m = m_in.d();
+                   m_s.dt = m_in.d();
+                   m_s.q = m_in.d();
+                   m_s.g = m_in.d();
+                   const double n = m_in.d();
+                   if (!(n >= 0 && n <= kMaxN)) throw VbError(err::kOverflow);
+                   m_s.N = n;
+                   m_s.motionKind = m_in.i();
+               }) &&
+               record([&] {  // 15. law
+                   m_s.frictionCoefficient = m_in.d();
+                   m_s.lawConstant = m_in.d();
+                   m_s.frameRegisters.centreX = m_in.d();
+                   m_s.frameRegisters.centreY = m_in.d();
+               }) &&
+               record([&] {  // 16. law forces
+                   for (Force* f :
+                        {&forces.fluidFriction, &forces.solidFriction, &forces.springTension}) {
+                       f->fx = m_in.d();
+                       f->fy = m_in.d();
+                   }
+               }) &&
+               record([&] {  // 17. law-force names
+                   forces.fluidFriction.name = m_in.t();
+                   forces.solidFriction.name = m_in.t();
+                   forces.springTension.name = m_in.t();
+               });
+    }
+
+    bool readTrajectory() {
+        // The loop runs to the count the file gives, so that a file holding more points than
+        // the arrays raises the subscript error at the first point that does not fit; the table
+        // itself never counts more rows than it has.
+        double count = 0;
+        if (!record([&] {  // 18.
+                count = m_in.d();
+                m_table.setPointCount(static_cast<long>(
+                    std::clamp(std::floor(count), 0.0, static_cast<double>(m_table.capacity()))));
+            })) {
+            return false;
+        }
+        for (long i = 1; static_cast<double>(i) <= count; ++i) {  // 19.
+            const bool ok = record([&] {
+                                requireSlot(i, m_table.capacity());
+                                m_table.x(i) = m_in.d();
+                                m_table.y(i) = m_in.d();
+                            }) &&
+                            record([&] {
+                                requireSlot(i, m_table.capacity());
+                                m_table.vx(i) = m_in.d();
+                                m_table.vy(i) = m_in.d();
+                            }) &&
+                            record([&] {
+                                requireSlot(i, m_table.capacity());
+                                m_table.ax(i) = m_in.d();
+                                m_table.ay(i) = m_in.d();
+                            });
+            if (!ok) return false;
+            // A point skipped beyond the arrays means every later one would fail the same way.
+            if (i >= m_table.capacity()) return true;
+        }
+        return true;
+    }
+
+    FieldReader m_in;
+    SimulationState& m_s;
+    TrajectoryTable& m_table;
+    const RecordErrorHandler& m_onError;
+    // The counts as the file gives them; the loops over the records follow these.
+    int m_forceCount = 0, m_rectangleCount = 0, m_circleCount = 0, m_lineCount = 0, m_textCount = 0;
+};
+
+}  // namespace
+
+void writeSimulation(std::ostream& out, const SimulationState& s, const TrajectoryTable& table,
+                     bool withTrajectory) {
+    RecordWriter w(out);
+    const WorldFrame& f = s.frame;
+    const FrameRegisters& r = s.frameRegisters;
+    const FieldSet& e = s.fields;
+    const Annotations& a = s.annotations;
+    const ForceList& forces = s.forces;
+
+    w.d(f.drawLeft).d(f.drawRight).d(f.drawBottom).d(f.drawTop).i(s.areaFrameColour).end();
+    w.d(f.lengthScale).d(f.velocityScale).d(f.fieldScale).d(f.forceScale).end();
+    // 1 marks a scale typed in the scale box.
+    w.i(r.lengthScaleModified)
+        .i(r.velocityScaleModified)
+        .i(r.fieldScaleTyped)
+        .i(r.forceScaleTyped)
+        .end();
+    w.d(f.originXm)
+        .d(f.originYm)
+        .i(s.ini.trajectoryColour)
+        .flag(r.axesDrawn)
+        .i(r.axesColour)
+        .d(s.vx0)
+        .d(s.vy0)
+        .i(s.ini.velocityColour)
+        .end();
+    w.s(r.rotatedAxesAngle)
+        .d(e.ex)
+        .d(e.ey)
+        .d(e.ePointX)
+        .d(e.ePointY)
+        .d(e.gy)
+        .d(e.b)
+        .i(s.ini.fieldColour)
+        .end();
+    w.i(forces.count).i(a.rectangleCount).i(a.circleCount).i(a.lineCount).i(a.textCount).end();
+    w.d(f.lengthScale).d(f.velocityScale).d(f.forceScale).d(f.fieldScale).end();
+    for (int i = 1; i <= std::min(forces.count, kMaxForces); ++i) {
+        const Force& force = forces.at(i);
+        w.d(force.pointX)
+            .d(force.pointY)
+            .d(force.fx)
+            .d(force.fy)
+            .i(force.colour)
+            .t(force.name)
+            .end();
+    }
+    const ResultantModes& res = s.resultant;
+    w.d(res.sx)
+        .d(res.sy)
+        .d(res.x1x)
+        .d(res.x1y)
+        .d(res.x2x)
+        .d(res.x2y)
+        .i(res.colour)
+        .flag(res.resultantShown)
+        .flag(res.oneUnknownSolved)
+        .flag(res.twoUnknownsSolved)
+        .d(res.theta1)
+        .d(res.theta2)
+        .end();
+    for (int i = 0; i <= clampCount(a.rectangleCount, kMaxRectangles); ++i) {
+        const AnnotationRectangle& x = a.rectangles[static_cast<std::size_t>(i)];
+        w.d(x.x1).d(x.y1).d(x.x2).s(x.y2).i(x.colour).end();
+    }
+    for (int i = 0; i <= clampCount(a.circleCount, kMaxCircles); ++i) {
+        const AnnotationCircle& c = a.circles[static_cast<std::size_t>(i)];
+        w.d(c.x).d(c.y).s(c.radius).i(c.colour).end();
+        w.i(c.kind).d(c.startAngle).s(c.endAngle).end();
+    }
+    for (int i = 0; i <= clampCount(a.lineCount, kMaxLines); ++i) {
+        const AnnotationLine& l = a.lines[static_cast<std::size_t>(i)];
+        w.d(l.x1).d(l.y1).d(l.x2).s(l.y2).i(l.colour).end();
+    }
+    for (int i = 0; i < std::min(a.textCount, Annotations::kTextCapacity); ++i) {
+        const AnnotationText& t = a.texts[static_cast<std::size_t>(i)];
+        w.d(t.x).s(t.y).t(t.text).i(t.colour).end();
+        w.t(t.font.name).d(t.font.size).flag(t.font.bold).flag(t.font.italic).end();
+        w.flag(t.font.underline).flag(t.font.strikeOut).i(t.foreColour).end();
+    }
+    w.d(s.m).d(s.dt).d(s.q).d(s.g).d(s.N).i(s.motionKind).end();
+    w.d(s.frictionCoefficient).d(s.lawConstant).d(r.centreX).d(r.centreY).end();
+    w.d(forces.fluidFriction.fx)
+        .d(forces.fluidFriction.fy)
+        .d(forces.solidFriction.fx)
+        .d(forces.solidFriction.fy)
+        .d(forces.springTension.fx)
+        .d(forces.springTension.fy)
+        .end();
+    w.t(forces.fluidFriction.name).t(forces.solidFriction.name).t(forces.springTension.name).end();
+    if (!withTrajectory) return;
+    const long count = table.pointCount();
+    w.i(count).end();
+    for (long i = 1; i <= count; ++i) {
+        w.d(table.x(i)).d(table.y(i)).end();
+        w.d(table.vx(i)).d(table.vy(i)).end();
+        w.d(table.ax(i)).d(table.ay(i)).end();
+    }
+}
+
+void readSimulation(std::istream& in, SimulationState& state, TrajectoryTable& table,
+                    bool withTrajectory) {
+    readSimulation(in, state, table, withTrajectory,
+                   [](const VbError& error) -> ErrorAction { throw error; });
+}
+
+bool readSimulation(std::istream& in, SimulationState& state, TrajectoryTable& table,
+                    bool withTrajectory, const RecordErrorHandler& onError,
+                    const std::function<void()>& beforeTrajectory) {
+    SimulationReader reader(in, state, table, onError);
+    return reader.run(withTrajectory, beforeTrajectory);
+}
+
+}  // namespace velmora

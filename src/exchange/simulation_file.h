@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <ostream>
+
+#include "core/error_report.h"
+#include "core/simulation_state.h"
+#include "core/trajectory_table.h"
+#include "core/vb_error.h"
+
+namespace velmora {
+
+// The simulation file (".dat"), and with the computed table the trajectory file (".tra"): one
+// record per line ending with CR LF, comma-separated items, texts in double quotes (a quote inside
+// a text is doubled), numbers with a point whatever the locale. Doubles are written with the
+// shortest digits that read back to the same double, singles likewise as singles, 16-bit integers
+// and colours as plain integers, so every record reads back to the value that was written.
+
+// Writes records 1 to 17, and with `withTrajectory` the point count and the points 1 to
+// `pointCount` (records 18 and 19). Never throws for a good stream.
+void writeSimulation(std::ostream& out, const SimulationState& state, const TrajectoryTable& table,
+                     bool withTrajectory);
+
+// Reads the same records in the same order, assigning each item as soon as it is read. Throws
+// VbError at the first missing or unreadable item: 62 (input past end of file), 13 (a text or a
+// malformed number where a number belongs), 6 (a number too large for its field), 57 (stream
+// failure); and 9 at the first trajectory point, force or annotation that does not fit its array.
+// What was read before the error stays. The table is not re-dimensioned: the points go into the
+// arrays it has, and its point count never exceeds them.
+void readSimulation(std::istream& in, SimulationState& state, TrajectoryTable& table,
+                    bool withTrajectory);
+
+// What a caller does when a record fails: the action codes of gestionerreurs. Retry reads the
+// record again from where the file now stands, Next goes on with the next record, the others
+// leave.
+using RecordErrorHandler = std::function<ErrorAction(const VbError&)>;
+
+// The same reading, one record at a time, asking `onError` what to do when a record fails.
+// Returns false when the handler chose to leave.
+// `beforeTrajectory`, when given, runs once records 1 to 17 are read and before the trajectory
+// part, so that Open can mark the file kind at that point.
+bool readSimulation(std::istream& in, SimulationState& state, TrajectoryTable& table,
+                    bool withTrajectory, const RecordErrorHandler& onError,
+                    const std::function<void()>& beforeTrajectory = {});
+
+}  // namespace velmora
