@@ -1,0 +1,117 @@
+#include "exchange/export_commands.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "core/main_controller.h"
+#include "exchange/export_formats.h"
+#include "exchange/launcher.h"
+#include "exchange/utf8_text.h"
+
+namespace velmora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kReplaceTitle = "Enregistrement";
+constexpr const char* kReplaceQuestion = " existe déjà. Voulez-vous le remplacer ? ";
+
+// Our names are UTF-8; u8path keeps them intact on Windows too.
+fs::path pathOf(const std::string& name) { return fs::u8path(name); }
+
+std::string fileTitle(const std::string& path) { return pathOf(path).filename().u8string(); }
+
+}  // namespace
+
+std::string proposedExportName(const std::string& previousTitle, const std::string& extension) {
+    const std::size_t length = utf8::length(previousTitle);
+    if (length < 4) return previousTitle;
+    return utf8::left(previousTitle, length - 4) + extension;
+}
+
+bool writeFileReplacing(const std::string& path, const std::string& bytes) {
+    const fs::path target = pathOf(path);
+    fs::path temporary = target;
+    temporary += ".velmora-tmp";
+    bool written = false;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (out) {
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            out.close();
+            written = !out.fail();
+        }
+    }
+    std::error_code ec;
+    if (written) {
+        fs::rename(temporary, target, ec);
+        if (!ec) return true;
+    }
+    fs::remove(temporary, ec);
+    return false;
+}
+
+bool exportToChosenFile(UserPort& user, SimulationState& state, std::string& dialogTitle,
+                        int formatIndex, const std::string& contents) {
+    state.launcherDirect = false;
+    FileDialogRequest request;
+    request.filter = kExportFilter;
+    request.filterIndex = state.ini.filterIndex;
+    request.defaultExtension = exportExtension(formatIndex);
+    request.proposedName = proposedExportName(dialogTitle, request.defaultExtension);
+    const auto chosen = user.saveFile(request);
+    if (!chosen) return false;
+    const std::string title = fileTitle(chosen->path);
+    if (title.empty()) return false;
+    dialogTitle = title;
+
+    std::error_code ec;
+    if (fs::exists(pathOf(chosen->path), ec)) {
+        const Answer answer = user.message(title + kReplaceQuestion, kReplaceTitle,
+                                           MessageIcon::Question, MessageButtons::YesNo);
+        if (answer != Answer::Yes) return false;
+    }
+    state.exportFileName = chosen->path;
+    return writeFileReplacing(chosen->path, contents);
+}
+
+std::string exportMainTable(const SimulationState& state, const TrajectoryTable& table,
+                            int formatIndex) {
+    const ExportSource source =
+        mainWindowSource(table, state.dt, state.frame.originXm, state.frame.originYm,
+                         state.formats.formatValue, state.decimalSeparator());
+    return writeExport(source, formatIndex);
+}
+
+void exporte(Context& c) {
+    const int format = c.state.ini.filterIndex;
+    exportToChosenFile(c.user, c.state, c.state.lastDialogTitle, format,
+                       exportMainTable(c.state, c.table, format));
+}
+
+void exportMenu(Context& c, int formatIndex) {
+    defineLauncherControls(c.view);
+    c.state.ini.filterIndex = static_cast<std::int16_t>(formatIndex);
+    c.state.launcherDirect = false;
+    c.view[launcherControl("mnufichmesures")].enabled = true;
+    exporte(c);
+    showLauncher(c.view);
+}
+
+void tableurMenu(Context& c) {
+    defineLauncherControls(c.view);
+    openLauncherDirect(c.state, c.view);
+}
+
+void registerExportCommands(MainController& controller) {
+    defineLauncherControls(controller.view());
+    controller.registerCommand("mnuexcel", [](Context& c) { exportMenu(c, 1); });
+    controller.registerCommand("mnuregressi", [](Context& c) { exportMenu(c, 2); });
+    controller.registerCommand("mnuregwin", [](Context& c) { exportMenu(c, 3); });
+    controller.registerCommand("mnusynchron", [](Context& c) { exportMenu(c, 4); });
+    controller.registerCommand("mnutableur", tableurMenu);
+}
+
+}  // namespace velmora

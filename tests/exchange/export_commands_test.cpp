@@ -1,0 +1,213 @@
+// The main window's Exporter menu and Tableur command, driven through the controller with a
+// scripted user and real files in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/main_controller.h"
+#include "core/recording_surface.h"
+#include "exchange/export_commands.h"
+#include "exchange/launcher.h"
+#include "support/scripted_user.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::string golden(const std::string& name) {
+    return readFile(fs::path(VELMORA_TEST_DATA_DIR) / "exports" / name);
+}
+
+class ExportCommandsTest : public ::testing::Test {
+protected:
+    ExportCommandsTest()
+        : m_folder(fs::path(::testing::TempDir()) /
+                   ("velmora-export-" + std::string(::testing::UnitTest::GetInstance()
+                                                        ->current_test_info()
+                                                        ->name()))),
+          m_controller(m_surface, m_user, iniLocationIn((m_folder / "ini").string())) {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        registerExportCommands(m_controller);
+        // The trajectory of the hand-written main-window files: G at (1, 2), dt 0.01 s.
+        SimulationState& s = m_controller.state();
+        s.dt = 0.01;
+        s.frame.originXm = 1;
+        s.frame.originYm = 2;
+        TrajectoryTable& t = m_controller.table();
+        t.redimension(10);
+        const double xs[] = {0, 1.5, 2.0, 0.75};
+        const double ys[] = {0, 1.75, 2.25, 2.0};
+        for (long i = 0; i < 4; ++i) {
+            t.x(i) = xs[i];
+            t.y(i) = ys[i];
+        }
+        t.setPointCount(4);
+    }
+    ~ExportCommandsTest() override { fs::remove_all(m_folder); }
+
+    void answerFile(const fs::path& p, int filterIndex = 1) {
+        m_user.files.push_back(FileDialogResult{p.string(), filterIndex});
+    }
+    SimulationState& state() { return m_controller.state(); }
+    Presentation& view() { return m_controller.view(); }
+    bool launcherShown() { return view()[kLauncherWindow].visible; }
+
+    fs::path m_folder;
+    RecordingSurface m_surface;
+    test::ScriptedUser m_user;
+    MainController m_controller;
+};
+
+TEST_F(ExportCommandsTest, ExcelProposesTheNameOfTheSavedSimulationAndWritesTheMenusFormat) {
+    state().lastDialogTitle = "chute.dat";
+    state().launcherDirect = true;
+    view()[launcherControl("mnufichmesures")].enabled = false;
+    state().commandNumber = 10;
+    // The user picks the Synchronie type in the dialog: the menu's format is written all the same.
+    answerFile(m_folder / "chute.xls", 4);
+
+    m_controller.command("mnuexcel");
+
+    ASSERT_EQ(m_user.fileRequests.size(), 1u);
+    const FileDialogRequest& r = m_user.fileRequests[0];
+    EXPECT_EQ(r.proposedName, "chute.xls");
+    EXPECT_EQ(r.defaultExtension, ".xls");
+    EXPECT_EQ(r.filterIndex, 1);
+    EXPECT_EQ(r.filter, "Excel (*.xls)|*.xls|Regressi (*.rrr)|*.rrr|Regressi pour Windows "
+                        "(*.rw3)|*.rw3|Synchronie (*.txt)|*.txt");
+    EXPECT_EQ(readFile(m_folder / "chute.xls"), golden("main_point.xls"));
+    EXPECT_EQ(state().exportFileName, (m_folder / "chute.xls").string());
+    EXPECT_EQ(state().lastDialogTitle, "chute.xls");
+    EXPECT_EQ(state().commandNumber, 14);
+    EXPECT_EQ(state().ini.filterIndex, 1);
+    EXPECT_FALSE(state().launcherDirect);
+    EXPECT_TRUE(view()[launcherControl("mnufichmesures")].enabled);
+    EXPECT_TRUE(launcherShown());
+    EXPECT_TRUE(m_user.messages.empty());
+}
+
+TEST_F(ExportCommandsTest, EachMenuWritesItsFormatWithTheRegionalSeparator) {
+    struct Case {
+        const char* menu;
+        bool comma;
+        const char* file;
+        int filterIndex;
+    };
+    const Case cases[] = {
+        {"mnuexcel", true, "main_comma.xls", 1},
+        {"mnuregressi", true, "main.rrr", 2},
+        {"mnuregwin", false, "main.rw3", 3},
+        {"mnusynchron", false, "main_point.txt", 4},
+        {"mnusynchron", true, "main_comma.txt", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.menu) + " " + c.file);
+        state().commaDecimal = c.comma;
+        const fs::path out = m_folder / (std::string("out-") + c.file);
+        answerFile(out);
+        m_controller.command(c.menu);
+        EXPECT_EQ(m_user.fileRequests.back().filterIndex, c.filterIndex);
+        EXPECT_EQ(readFile(out), golden(c.file));
+        EXPECT_EQ(exportMainTable(state(), m_controller.table(), c.filterIndex), golden(c.file));
+    }
+}
+
+TEST_F(ExportCommandsTest, ExportingTwiceAsksBeforeReplacingAndGivesTheSameFile) {
+    const fs::path out = m_folder / "chute.rw3";
+    answerFile(out);
+    m_controller.command("mnuregwin");
+    const std::string first = readFile(out);
+    answerFile(out);
+    m_user.answers.push_back(Answer::Yes);
+    m_controller.command("mnuregwin");
+
+    ASSERT_EQ(m_user.messages.size(), 1u);
+    EXPECT_EQ(m_user.messages[0].text, "chute.rw3 existe déjà. Voulez-vous le remplacer ? ");
+    EXPECT_EQ(m_user.messages[0].title, "Enregistrement");
+    EXPECT_EQ(m_user.messages[0].icon, MessageIcon::Question);
+    EXPECT_EQ(m_user.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(readFile(out), first);
+    EXPECT_EQ(first, golden("main.rw3"));
+    EXPECT_EQ(m_user.fileRequests[1].proposedName, "chute.rw3");
+}
+
+TEST_F(ExportCommandsTest, AnsweringNoLeavesTheOldFileAndStillShowsTheLauncher) {
+    const fs::path out = m_folder / "chute.xls";
+    std::ofstream(out, std::ios::binary) << "old";
+    answerFile(out);
+    m_user.answers.push_back(Answer::No);
+    m_controller.command("mnuexcel");
+    EXPECT_EQ(readFile(out), "old");
+    EXPECT_EQ(state().exportFileName, "");
+    EXPECT_TRUE(launcherShown());
+}
+
+TEST_F(ExportCommandsTest, CancelWritesNothingAndStillShowsTheLauncher) {
+    state().launcherDirect = true;
+    m_user.files.push_back(std::nullopt);
+    m_controller.command("mnuregressi");
+    EXPECT_TRUE(fs::is_empty(m_folder));
+    EXPECT_EQ(state().exportFileName, "");
+    EXPECT_FALSE(state().launcherDirect);
+    EXPECT_TRUE(launcherShown());
+}
+
+TEST_F(ExportCommandsTest, AFailedWriteKeepsThePreviousFile) {
+    const fs::path out = m_folder / "chute.txt";
+    std::ofstream(out, std::ios::binary) << "old";
+    // The temporary file cannot be created where a folder of its name stands.
+    fs::create_directories(m_folder / "chute.txt.velmora-tmp" / "x");
+    answerFile(out);
+    m_user.answers.push_back(Answer::Yes);
+    m_controller.command("mnusynchron");
+    EXPECT_EQ(readFile(out), "old");
+    EXPECT_EQ(m_user.messages.size(), 1u);  // the question only: write errors are not reported
+    EXPECT_TRUE(launcherShown());
+
+    // A folder that does not exist: nothing is created, the command goes on.
+    answerFile(m_folder / "missing" / "chute.txt");
+    m_controller.command("mnusynchron");
+    EXPECT_FALSE(fs::exists(m_folder / "missing"));
+}
+
+TEST_F(ExportCommandsTest, TableurStartsTheProgramsWithoutAFile) {
+    state().commandNumber = 10;
+    m_controller.command("mnutableur");
+    EXPECT_EQ(state().commandNumber, 14);
+    EXPECT_TRUE(state().launcherDirect);
+    EXPECT_FALSE(view()[launcherControl("mnufichmesures")].enabled);
+    EXPECT_TRUE(launcherShown());
+}
+
+TEST(ProposedExportName, DropsTheLastFourCharactersOfThePreviousTitle) {
+    struct Case {
+        const char* title;
+        const char* extension;
+        const char* proposed;
+    };
+    const Case cases[] = {
+        {"chute.dat", ".xls", "chute.xls"},
+        {"élan.tra", ".rw3", "élan.rw3"},  // characters, not bytes
+        {"chute", ".rrr", "c.rrr"},
+        {"tp.1", ".txt", ".txt"},
+        {"abc", ".xls", "abc"},
+        {"", ".xls", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(proposedExportName(c.title, c.extension), c.proposed) << c.title;
+    }
+}
+
+}  // namespace
+}  // namespace velmora
