@@ -3,7 +3,10 @@
 #include <stdexcept>
 
 #include "core/menu_table.h"
+#include "core/parameter_dialog.h"
 #include "core/parameters.h"
+#include "core/plot_options.h"
+#include "core/run_control.h"
 #include "core/scene_redraw.h"
 #include "core/window_lifecycle.h"
 
@@ -12,11 +15,15 @@ namespace velmora {
 MainController::MainController(Surface& surface, UserPort& user, IniLocation iniLocation)
     : m_context{m_state, m_table, m_view, surface, user, m_window, std::move(iniLocation)} {
     m_context.runCommand = [this](const std::string& key) { command(key); };
+    m_context.redraw = &m_redrawHooks;
     registerCommand("mnunouveau", newSimulation);
     registerCommand("mnuquitte", quitProgram);
     registerCommand("mnusimplifié", [](Context& c) { setVersion(c, true); });
     registerCommand("mnucomplete", [](Context& c) { setVersion(c, false); });
     registerCommand("mnuredessine", redessinetout);
+    registerRunCommands(*this);
+    registerParameterCommands(*this);
+    registerPlotOptionsCommands(*this);
 }
 
 void MainController::load(const std::string& regionalTextOf981) {
@@ -55,6 +62,30 @@ void MainController::iconClick(int index) {
 void MainController::presetOption(int index) { choosePreset(m_context, index); }
 
 void MainController::presetOk() { confirmPreset(m_context); }
+
+void MainController::stopperClick() { cmdstopperClick(m_context); }
+
+void MainController::relancerClick() { cmdrelancerClick(m_context); }
+
+void MainController::finClick() { cmdfinClick(m_context); }
+
+void MainController::timerTick() { minuterieTimer(m_context); }
+
+void MainController::parameterOk(int tab) { velmora::parameterOk(m_context, tab); }
+
+void MainController::parameterCancel(int) { velmora::parameterCancel(m_context); }
+
+void MainController::parameterKey(int tab, int keyCode) {
+    velmora::parameterKey(m_context, tab, keyCode);
+}
+
+void MainController::plotStyleClick(int style) { choosePlotStyle(m_context, style); }
+
+void MainController::slowDownClick(bool checked) { setSlowDown(m_context, checked); }
+
+void MainController::delayChange(int milliseconds) { setTimerInterval(m_context, milliseconds); }
+
+void MainController::plotOptionsOk() { closePlotOptions(m_context); }
 
 void MainController::registerCommand(const std::string& menuKey, Handler handler) {
     m_handlers[menuKey] = std::move(handler);

@@ -19,6 +19,7 @@ public:
     Presentation& view() { return m_view; }
     WindowMetrics& window() { return m_window; }
     Context& context() { return m_context; }
+    RedrawHooks& redrawHooks() { return m_redrawHooks; }
 
     void load(const std::string& regionalTextOf981);
     void resize(const WindowMetrics& metrics);
@@ -35,6 +36,25 @@ public:
     void presetOption(int index);
     void presetOk();
 
+    // The run buttons "Stopper", "Relancer", "Fin" and the pacing timer `Minuterie1`, which the
+    // window calls every `timerIntervalMs` ms while `slowDown` is on.
+    void stopperClick();
+    void relancerClick();
+    void finClick();
+    void timerTick();
+
+    // The parameter dialog `SSTab`: OK and "Annuler" of tab i, a key typed in the box of tab i.
+    void parameterOk(int tab);
+    void parameterCancel(int tab);
+    void parameterKey(int tab, int keyCode);
+
+    // The plot-options window `OPTIONT`: a marker clicked, "Temporisation " clicked (leaving the
+    // box `checked`), the delay scroll bar moved, "OK".
+    void plotStyleClick(int style);
+    void slowDownClick(bool checked);
+    void delayChange(int milliseconds);
+    void plotOptionsOk();
+
     // Subsystems register the commands they own.
     using Handler = std::function<void(Context&)>;
     void registerCommand(const std::string& menuKey, Handler handler);
@@ -45,6 +65,7 @@ private:
     TrajectoryTable m_table;
     Presentation m_view;
     WindowMetrics m_window;
+    RedrawHooks m_redrawHooks;
     Context m_context;
     std::map<std::string, Handler> m_handlers;
 };

@@ -45,7 +45,8 @@ std::vector<MenuEntry> buildMenu() {
     m.push_back(item("mnuquitte", "mnufich", "&Quitter", 16));
 
     m.push_back(item("mnudessin", "", "&Dessin", 0));
-    m.push_back(item("mnucadre", "mnudessin", "&Echelle", 20));
+    // The scale command looks at the previous number before recording its own, 20, last.
+    m.push_back(item("mnucadre", "mnudessin", "&Echelle", 0));
     m.push_back(separator("mnusaut2", "mnudessin"));
     m.push_back(item("mnulignes", "mnudessin", "&Ligne", 21));
     m.push_back(item("mnurec", "mnudessin", "&Rectangle", 22));

@@ -89,6 +89,8 @@ public:
     bool quitRequested = false;
     // Set when the context help must open (F1).
     bool helpRequested = false;
+    // A pop-up menu the window must open at the pointer (its menu key), then clear.
+    std::string popupMenu;
 
 private:
     std::map<std::string, ControlState> m_controls;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/plot_style.h"
 #include "core/window_lifecycle.h"
 
 namespace velmora {
@@ -80,11 +81,30 @@ void showAreaReadout(Context& ctx) {
     showScaleBox(ctx, "m");
 }
 
+void drawOriginCross(Context& ctx) {
+    if (ctx.redraw && ctx.redraw->originCross) {
+        ctx.redraw->originCross(ctx);
+        return;
+    }
+    // Without the frame commands' own drawing: the plain cross of half-size 100 and "G".
+    const SimulationState& s = ctx.state;
+    const double x = s.frame.originX;
+    const double y = s.frame.originY;
+    ctx.surface.line(x - 100, y, x + 100, y, s.ini.trajectoryColour);
+    ctx.surface.line(x, y - 100, x, y + 100, s.ini.trajectoryColour);
+    ctx.surface.text("G");
+}
+
 void redessinetout(Context& ctx) {
     SimulationState& s = ctx.state;
     WorldFrame& f = s.frame;
     Presentation& v = ctx.view;
     Surface& surface = ctx.surface;
+    const RedrawHooks noHooks;
+    const RedrawHooks& hooks = ctx.redraw ? *ctx.redraw : noHooks;
+    auto run = [&ctx](const RedrawHooks::Step& step) {
+        if (step) step(ctx);
+    };
 
     surface.clear();
     surface.setPointer(PointerShape::Hourglass);
@@ -99,7 +119,8 @@ void redessinetout(Context& ctx) {
         v.panel(4).width = ctx.lengthToTwipsX(500);
         v.panel(5).width = ctx.lengthToTwipsX(500);
         layoutValuesPanel(ctx);
-        const double buttonTop = f.drawBottom + 400 - ctx.twipsToLengthY(v["lblaid"].geometry.height);
+        const double buttonTop =
+            f.drawBottom + 400 - ctx.twipsToLengthY(v["lblaid"].geometry.height);
         const double third = f.drawRight / 3;
         const char* const buttons[] = {"cmdstopper", "cmdrelancer", "cmdfin"};
         for (int i = 0; i < 3; ++i) {
@@ -113,7 +134,9 @@ void redessinetout(Context& ctx) {
     }
 
     // 2. Outline of the simulation area.
-    if (f.zoomFactor == 1) surface.box(f.drawLeft, f.drawTop, f.drawRight, f.drawBottom, s.areaFrameColour);
+    if (f.zoomFactor == 1) {
+        surface.box(f.drawLeft, f.drawTop, f.drawRight, f.drawBottom, s.areaFrameColour);
+    }
 
     // 3. Readout panel.
     if (ctx.table.pointCount() == 0) {
@@ -135,52 +158,93 @@ void redessinetout(Context& ctx) {
 
     // 4. Origin.
     const FontSpec labelFont{};
-    auto drawOrigin = [&]() {
-        surface.setFont(labelFont);
-        surface.setForeColour(s.annotations.texts[0].colour);
-        const double x = f.originX;
-        const double y = f.originY;
-        surface.line(x - 100, y, x + 100, y, s.ini.trajectoryColour);
-        surface.line(x, y - 100, x, y + 100, s.ini.trajectoryColour);
-        surface.setCurrentPosition(x + 60, y + 20);
-        surface.text("G");
-    };
     if (f.originSet()) {
         v["mnuvitesse"].enabled = true;
         v["mnuposi"].enabled = true;
-        drawOrigin();
+        surface.setFont(labelFont);
+        surface.setForeColour(s.annotations.texts[0].colour);
+        drawOriginCross(ctx);
     }
 
     // 5.
     surface.setFont(labelFont);
     surface.setForeColour(s.annotations.texts[0].colour);
 
+    // 6 to 11: each item by the subsystem that owns it.
+    run(hooks.axes);
+    run(hooks.fields);
+    run(hooks.forces);
+    run(hooks.resultant);
+    run(hooks.lawForces);
+    run(hooks.annotations);
+    surface.setForeColour(kBlack);
+
     // 12. With N = 0 nothing further can be drawn.
-    if (s.N != 0) {
-        // 15.
-        v["lbldt"].caption = ctx.format(s.dt, s.formats.formatParam);
-        v["lblm"].caption = ctx.format(s.m, s.formats.formatParam);
-        ctx.user.processEvents();
-
-        // 16. A table longer than N (after N was lowered) is cut back to N.
-        if (ctx.table.pointCount() > static_cast<long>(s.N)) {
-            ctx.table.setPointCount(static_cast<long>(s.N));
-        }
-
-        // 17.
-        if (s.vx0 != 0 || s.vy0 != 0) v["mnuaxes"].enabled = true;
-
-        // 18. Origin marker again, on top of the trajectory.
-        if (f.originSet()) {
-            if (s.plotStyle == 7) {
-                surface.filledBox(f.originX - 120, f.originY - 120, f.originX + 120,
-                                  f.originY + 120, s.ini.trajectoryColour);
-                surface.box(f.originX - 120, f.originY - 120, f.originX + 120, f.originY + 120,
-                            kBlack);
-            }
-            drawOrigin();
-        }
+    if (s.N == 0) {
+        surface.setPointer(PointerShape::Default);
+        return;
     }
+
+    // 13.
+    if (s.motionKind == 7) run(hooks.pendulum);
+
+    // 14. The energies command draws its own graphs.
+    if (s.commandNumber != 95) run(hooks.graphWindows);
+
+    // 15.
+    v["lbldt"].caption = ctx.format(s.dt, s.formats.formatParam);
+    v["lblm"].caption = ctx.format(s.m, s.formats.formatParam);
+    ctx.user.processEvents();
+
+    // 16. Replay of the stored trajectory, never beyond N.
+    if (ctx.table.pointCount() > static_cast<long>(s.N)) {
+        ctx.table.setPointCount(static_cast<long>(s.N));
+    }
+    const std::string& pattern = s.formats.formatValue;
+    for (long i = 1; i <= ctx.table.pointCount(); ++i) {
+        if (s.slowDown) {
+            while (s.timerTick != -1) ctx.user.processEvents();
+            s.timerTick = 0;
+        }
+        s.stepIndex = i;
+        tracepoint(ctx);
+        s.runTime = static_cast<double>(i) * s.dt;
+        v["lblvalv"].caption = ctx.format(ctx.table.x(i) - f.originXm, pattern);
+        v["lblvalalpha"].caption = ctx.format(f.originYm - ctx.table.y(i), pattern);
+        v["lblvalvx"].caption = ctx.format(ctx.table.vx(i), pattern);
+        v["lblvalvy"].caption = ctx.format(ctx.table.vy(i), pattern);
+        v["lblvalvy2"].caption = ctx.format(s.runTime, pattern);
+        if (hooks.graphPoint) hooks.graphPoint(ctx, i);
+    }
+
+    // 17. Initial velocity.
+    if (s.vx0 != 0 || s.vy0 != 0) {
+        run(hooks.initialVelocity);
+        v["mnuaxes"].enabled = true;
+    }
+
+    // 18. Origin marker again, on top of the trajectory.
+    if (f.originSet()) {
+        if (s.plotStyle == 7) drawPaving(surface, f.originX, f.originY, s.ini.trajectoryColour);
+        surface.setFont(labelFont);
+        drawOriginCross(ctx);
+    }
+
+    // 19. Point O of the force laws.
+    const double cx = s.frameRegisters.centreX;
+    const double cy = s.frameRegisters.centreY;
+    if (cx != 0 || cy != 0) {
+        const double ox = (f.originXm + cx) / f.lengthScale;
+        const double oy = (f.originYm - cy) / f.lengthScale;
+        surface.line(ox - 100, oy, ox + 100, oy, s.ini.trajectoryColour);
+        surface.line(ox, oy - 100, ox, oy + 100, s.ini.trajectoryColour);
+        surface.setCurrentPosition(ox + 50, oy + 50);
+        surface.setForeColour(s.annotations.texts[0].colour);
+        surface.text("O");
+    }
+
+    // 20.
+    run(hooks.measureMarks);
 
     // 21.
     surface.setPointer(PointerShape::Default);

@@ -7,6 +7,9 @@ namespace velmora {
 // Rebuilds the main window's picture and its panels entirely from the state.
 void redessinetout(Context& ctx);
 
+// The cross of G and its "G", as the frame commands draw it.
+void drawOriginCross(Context& ctx);
+
 // The readout with no trajectory: width and height of the simulation area in metres.
 void showAreaReadout(Context& ctx);
 

@@ -85,6 +85,41 @@ struct PointerRegisters {
     double previousX = 0, previousY = 0;
 };
 
+// The pointer modes of the main window: which command the next press, drag and release on the
+// drawing complete. All false after a reset. The text-selection mode stays in ToolFlags, where the
+// key handler already reads it.
+struct PointerModes {
+    bool toolMode = false;
+    bool distanceMode = false;
+    bool angleMode = false;
+    bool velocityMode = false;
+    bool vectorMode = false;
+    bool rectangleMode = false;
+    bool addForceMode = false;
+    bool originMode = false;
+    bool zoomMode = false;
+    bool lineMode = false;
+    bool curveMode = false;
+    bool eraserMode = false;
+    bool circleMode = false;
+    bool writeTextMode = false;
+    bool textMoveMode = false;
+    bool movePending = false;  // a force waits for its new point of application
+
+    void clearAll() { *this = PointerModes{}; }
+};
+
+// The vector that the force, velocity and frame commands are working on, as the readout panel
+// shows it, and what the modification frame `Frmmodif` edits.
+struct VectorEditing {
+    double x = 0, y = 0;        // components (newtons or m/s), y upward
+    double magnitude = 0;
+    double angle = 0;           // degrees
+    double rotatedX = 0, rotatedY = 0;  // components in the rotated axes
+    std::int16_t selectedForce = 0;     // the list force a modify or move works on
+    int frmmodifPurpose = 1;    // 1 velocity, 2 force, 3 electric field, 4 magnetic field
+};
+
 // Which measuring tools and graph windows are on.
 struct ToolFlags {
     bool position = false, distance = false, angle = false, velocity = false,
@@ -172,6 +207,8 @@ struct SimulationState {
     std::string statusHint = "Click gauche pour sélectionner une option";
 
     PointerRegisters pointer;
+    PointerModes pointerModes;
+    VectorEditing editing;
     ToolFlags tools;
     Annotations annotations;
     MeasureTable measures;
@@ -180,6 +217,15 @@ struct SimulationState {
     bool measuredData = false;
 
     IniSettings ini;
+
+    // Exports and the spreadsheet launcher: the file the last export wrote (full name), the flag
+    // that makes the launcher start a program without a file, and the file title (name without
+    // folder) last chosen in the main window's file dialog, from which the next name is proposed.
+    std::string exportFileName;
+    bool launcherDirect = false;
+    std::string lastDialogTitle;
+    // The main file dialog's default extension, as Save and Open leave it (".dat" or ".tra").
+    std::string fileDialogExtension = ".dat";
 
     char decimalSeparator() const { return commaDecimal ? ',' : '.'; }
 };

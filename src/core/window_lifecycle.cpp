@@ -100,6 +100,8 @@ void reinitialise(Context& ctx) {
 
     // 3. Provisional bounds until the next resize lays the area out.
     s.pointer = PointerRegisters{};
+    s.pointerModes.clearAll();
+    s.editing = VectorEditing{};
     f.drawRight = ctx.scaleWidth() - 300;
     f.drawLeft = 885;
     f.drawTop = 700;

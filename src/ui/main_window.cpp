@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QHeaderView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -17,10 +19,17 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTimer>
 #include <QWindow>
 
 #include "core/menu_table.h"
 #include "core/window_lifecycle.h"
+#include "forces/frame_commands.h"
+#include "forces/pointer_dispatch.h"
+#include "ui/launcher_window.h"
+#include "ui/parameter_tabs.h"
+#include "ui/plot_options_window.h"
+#include "ui/subsystems.h"
 #include "ui/tool_icons.h"
 
 namespace velmora::ui {
@@ -54,6 +63,8 @@ int vbKeyCode(const QKeyEvent* e) {
 Canvas::Canvas(QtSurface& surface, QWidget* parent) : QWidget(parent), m_surface(surface) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    // The measuring tools follow the pointer even with no button pressed.
+    setMouseTracking(true);
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {
@@ -66,6 +77,18 @@ void Canvas::paintEvent(QPaintEvent* event) {
                                                                    m_surface.image().devicePixelRatio()));
 }
 
+void Canvas::mousePressEvent(QMouseEvent* event) {
+    if (onPointer) onPointer(PointerKind::Press, event);
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent* event) {
+    if (onPointer) onPointer(PointerKind::Move, event);
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (onPointer) onPointer(PointerKind::Release, event);
+}
+
 void Canvas::resizeEvent(QResizeEvent*) {
     m_surface.resizeImage(size(), devicePixelRatioF());
     emit resized();
@@ -76,6 +99,7 @@ MainWindow::MainWindow(IniLocation iniLocation, QWidget* parent)
       m_surface(QSize(1200, 800)),
       m_user(this),
       m_controller(m_surface, m_user, std::move(iniLocation)) {
+    installSubsystems(m_controller, m_subsystems);
     setWindowTitle("Velmora");
     setObjectName("Velmora");
     QFont formFont("Arial");
@@ -94,6 +118,7 @@ MainWindow::MainWindow(IniLocation iniLocation, QWidget* parent)
 
     m_canvas = new Canvas(m_surface, this);
     setCentralWidget(m_canvas);
+    m_canvas->onPointer = [this](Canvas::PointerKind kind, QMouseEvent* e) { pointer(kind, e); };
     // Design size of the window, before it opens maximised.
     resize(9225 / 15, 6510 / 15);
     m_surface.onChanged = [this] { m_canvas->update(); };
@@ -109,6 +134,12 @@ MainWindow::MainWindow(IniLocation iniLocation, QWidget* parent)
     buildMenus();
     buildPanels();
     buildStatusBar();
+    installParameterDialog(*this);
+    installPlotOptionsWindow(*this);
+    installLauncherWindow(*this);
+    m_pacingTimer = new QTimer(this);
+    m_pacingTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_pacingTimer, &QTimer::timeout, this, [this] { m_controller.timerTick(); });
     connect(m_canvas, &Canvas::resized, this, [this] {
         if (!m_loaded) return;
         updateMetrics();
@@ -281,6 +312,7 @@ void MainWindow::buildScaleBox(QWidget* parent) {
     text->setGeometry(twipsToPixels(1540), twipsToPixels(250), twipsToPixels(780),
                       twipsToPixels(330));
     registerControl("txtechelle", text);
+    text->installEventFilter(this);
     auto* unit = new QLabel(box);
     unit->setObjectName("lblunite");
     unit->setGeometry(twipsToPixels(2360), twipsToPixels(300), twipsToPixels(400),
@@ -312,7 +344,7 @@ void MainWindow::buildHiddenFrames(QWidget* parent) {
         return box;
     };
     group("cadreB");
-    group("Frmmodif");
+    buildModificationFrame(group("Frmmodif"));
     group("cadreoptionimprimante");
     QGroupBox* presets = group("frmParamètres");
     for (int i = 0; i < 5; ++i) {
@@ -339,6 +371,16 @@ void MainWindow::buildHiddenFrames(QWidget* parent) {
 
     auto* grid = new QTableWidget(parent);
     grid->setObjectName("MSFlexGrid");
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A right click on the table puts it away.
+    connect(grid, &QWidget::customContextMenuRequested, this, [this] {
+        m_controller.view()["MSFlexGrid"].visible = false;
+        m_controller.view().panel(1).text = m_controller.state().statusHint;
+        sync();
+    });
     m_widgets["MSFlexGrid"] = grid;
 
     auto* tabs = new QTabWidget(parent);
@@ -364,10 +406,21 @@ void MainWindow::buildHiddenFrames(QWidget* parent) {
     m_widgets["Lblh"] = new QLabel(parent);
     m_widgets["Cmdokfrotte"] = new QPushButton(parent);
 
-    for (const char* name : {"cmdstopper", "cmdrelancer", "cmdfin"}) {
+    struct RunButton {
+        const char* name;
+        void (MainController::*click)();
+    };
+    for (const RunButton& b : {RunButton{"cmdstopper", &MainController::stopperClick},
+                               RunButton{"cmdrelancer", &MainController::relancerClick},
+                               RunButton{"cmdfin", &MainController::finClick}}) {
         auto* button = new QPushButton(parent);
-        button->setObjectName(name);
-        m_widgets[name] = button;
+        button->setObjectName(b.name);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QPushButton::clicked, this, [this, click = b.click] {
+            (m_controller.*click)();
+            sync();
+        });
+        m_widgets[b.name] = button;
     }
     auto* help = new QLabel(parent);
     help->setObjectName("lblaid");
@@ -393,7 +446,152 @@ void MainWindow::registerControl(const std::string& name, QWidget* widget) {
         connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
             m_controller.view()[name].caption = text.toStdString();
         });
+    } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        connect(box, &QCheckBox::toggled, this, [this, name](bool on) {
+            if (!m_syncing) m_controller.view()[name].checked = on;
+        });
     }
+}
+
+void MainWindow::buildModificationFrame(QWidget* frame) {
+    auto place = [this](QWidget* w, double left, double top, double width, double height) {
+        w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                       twipsToPixels(height));
+    };
+    auto* valueLabel = new QLabel("Valeur :", frame);
+    place(valueLabel, 150, 360, 1300, 285);
+    auto* value = new QLineEdit(frame);
+    value->setObjectName("Txtmodifvaleur");
+    place(value, 1500, 330, 1650, 330);
+    registerControl("Txtmodifvaleur", value);
+    auto* angleLabel = new QLabel("Angle (°) :", frame);
+    place(angleLabel, 150, 840, 1300, 285);
+    auto* angle = new QLineEdit(frame);
+    angle->setObjectName("Txtmodifangle");
+    place(angle, 1500, 810, 1650, 330);
+    registerControl("Txtmodifangle", angle);
+    auto* components = new QCheckBox(frame);
+    components->setObjectName("Checkmodifcoordonnees");
+    place(components, 150, 1290, 3000, 300);
+    registerControl("Checkmodifcoordonnees", components);
+    auto* ok = new QPushButton(frame);
+    ok->setObjectName("cmdmodifok");
+    place(ok, 240, 1740, 1300, 375);
+    registerControl("cmdmodifok", ok);
+    auto* cancel = new QPushButton(frame);
+    cancel->setObjectName("Cmdmodifannuler");
+    place(cancel, 1800, 1740, 1300, 375);
+    registerControl("Cmdmodifannuler", cancel);
+
+    connect(value, &QLineEdit::returnPressed, this, [this, angle] {
+        if (txtmodifvaleurKeyPress(m_controller.context(), key::kEnter)) angle->setFocus();
+        sync();
+    });
+    connect(angle, &QLineEdit::returnPressed, this, [this] {
+        txtmodifangleKeyPress(m_controller.context(), key::kEnter, m_subsystems.modificationFrame);
+        sync();
+    });
+    connect(ok, &QPushButton::clicked, this, [this] {
+        cmdmodifok(m_controller.context(), m_subsystems.modificationFrame);
+        sync();
+    });
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        cmdmodifannuler(m_controller.context());
+        sync();
+    });
+}
+
+void MainWindow::pointer(Canvas::PointerKind kind, QMouseEvent* event) {
+    if (!m_loaded) return;
+    int button = 0;
+    const Qt::MouseButtons buttons =
+        kind == Canvas::PointerKind::Move ? event->buttons() : Qt::MouseButtons(event->button());
+    if (buttons & Qt::LeftButton) button |= 1;
+    if (buttons & Qt::RightButton) button |= 2;
+    if (buttons & Qt::MiddleButton) button |= 4;
+    int shift = 0;
+    if (event->modifiers() & Qt::ShiftModifier) shift |= 1;
+    if (event->modifiers() & Qt::ControlModifier) shift |= 2;
+    if (event->modifiers() & Qt::AltModifier) shift |= 4;
+    const QPointF at = m_surface.toUnits(event->position());
+    Context& ctx = m_controller.context();
+    switch (kind) {
+        case Canvas::PointerKind::Press:
+            pointerPress(ctx, button, shift, at.x(), at.y(), m_subsystems.pointer);
+            break;
+        case Canvas::PointerKind::Move:
+            pointerMove(ctx, button, shift, at.x(), at.y(), m_subsystems.pointer);
+            break;
+        case Canvas::PointerKind::Release:
+            pointerRelease(ctx, button, shift, at.x(), at.y(), m_subsystems.pointer);
+            break;
+    }
+    sync();
+    Presentation& view = m_controller.view();
+    if (!view.popupMenu.empty()) {
+        const std::string key = view.popupMenu;
+        view.popupMenu.clear();
+        if (QMenu* popup = menu(key)) popup->popup(event->globalPosition().toPoint());
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The scale box filters its keys itself: only digits, the separators and the exponent signs
+    // go in, and Enter applies the typed scale.
+    if (watched == m_widgets["txtechelle"] && event->type() == QEvent::KeyPress) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        int ascii = 0;
+        if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter) {
+            ascii = key::kEnter;
+        } else if (keyEvent->key() == Qt::Key_Backspace) {
+            ascii = 8;
+        } else if (!keyEvent->text().isEmpty()) {
+            const QChar c = keyEvent->text().at(0);
+            ascii = c.unicode() < 256 ? c.unicode() : 0;
+        } else {
+            return false;  // cursor keys and the like move inside the box
+        }
+        auto* edit = static_cast<QLineEdit*>(watched);
+        m_controller.view()["txtechelle"].caption = edit->text().toStdString();
+        const bool accepted = scaleBoxKey(m_controller.context(), ascii);
+        sync();
+        return !accepted || ascii == key::kEnter;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::syncGrid() {
+    auto* table = qobject_cast<QTableWidget*>(m_widgets["MSFlexGrid"]);
+    const GridModel& grid = m_controller.view().grid;
+    if (!table || !table->isVisibleTo(this)) return;
+    if (table->rowCount() != grid.rows) table->setRowCount(grid.rows);
+    if (table->columnCount() != grid.cols) table->setColumnCount(grid.cols);
+    for (int r = 0; r < grid.rows; ++r) {
+        for (int c = 0; c < grid.cols; ++c) {
+            const QString text = qs(grid.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+            QTableWidgetItem* item = table->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                table->setItem(r, c, item);
+            }
+            if (item->text() != text) item->setText(text);
+            // The first row and column are the fixed headings.
+            if (r == 0 || c == 0) item->setBackground(QColor(192, 192, 192));
+        }
+        const double height = r < static_cast<int>(grid.rowHeights.size())
+                                  ? grid.rowHeights[static_cast<std::size_t>(r)]
+                                  : 0;
+        if (height > 0) table->setRowHeight(r, std::max(12, twipsToPixels(height)));
+    }
+    const int width = table->viewport()->width();
+    for (int c = 0; c < grid.cols; ++c) {
+        const double w = c < static_cast<int>(grid.columnWidths.size())
+                             ? twipsToPixels(grid.columnWidths[static_cast<std::size_t>(c)])
+                             : width / std::max(1, grid.cols);
+        table->setColumnWidth(c, static_cast<int>(w));
+    }
+    table->setVerticalScrollBarPolicy(grid.verticalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                             : Qt::ScrollBarAsNeeded);
 }
 
 QAction* MainWindow::menuAction(const std::string& key) const {
@@ -488,6 +686,16 @@ void MainWindow::sync() {
     if (statusBar()->isVisibleTo(this) != view.statusBarVisible) {
         statusBar()->setVisible(view.statusBarVisible);
     }
+    const SimulationState& state = m_controller.state();
+    if (state.slowDown) {
+        const int interval = std::clamp(state.timerIntervalMs, 1, 1000);
+        if (!m_pacingTimer->isActive() || m_pacingTimer->interval() != interval) {
+            m_pacingTimer->start(interval);
+        }
+    } else if (m_pacingTimer->isActive()) {
+        m_pacingTimer->stop();
+    }
+    syncGrid();
     for (const auto& hook : m_syncHooks) hook();
     m_syncing = false;
 }
@@ -525,6 +733,12 @@ bool MainWindow::event(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // A run in progress ends before the program does.
+    SimulationState& state = m_controller.state();
+    if (state.running) {
+        state.paused = false;
+        state.runTime = state.endTime();
+    }
     // Closing the window is the same as "&Quitter": the settings are written first.
     if (m_loaded && !m_controller.view().quitRequested) m_controller.command("mnuquitte");
     event->accept();

@@ -11,8 +11,10 @@
 #include "core/main_controller.h"
 #include "ui/qt_surface.h"
 #include "ui/qt_user_port.h"
+#include "ui/subsystems.h"
 
 class QAction;
+class QTimer;
 class QMenu;
 
 namespace velmora::ui {
@@ -23,12 +25,18 @@ class Canvas : public QWidget {
 public:
     Canvas(QtSurface& surface, QWidget* parent);
 
+    enum class PointerKind { Press, Move, Release };
+    std::function<void(PointerKind, QMouseEvent*)> onPointer;
+
 signals:
     void resized();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QtSurface& m_surface;
@@ -42,6 +50,8 @@ public:
     explicit MainWindow(IniLocation iniLocation, QWidget* parent = nullptr);
 
     MainController& controller() { return m_controller; }
+    Subsystems& subsystems() { return m_subsystems; }
+    Canvas* canvas() const { return m_canvas; }
     QtSurface& surface() { return m_surface; }
     QtUserPort& userPort() { return m_user; }
     // The start-up of the window: reads the settings and resets the state.
@@ -61,6 +71,7 @@ public:
     QLabel* statusPanel(int number) const { return m_panels.at(static_cast<std::size_t>(number - 1)); }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -79,16 +90,21 @@ private:
     void updateMetrics();
     int twipsToPixels(double twips) const;
     void handleRequests();
+    void pointer(Canvas::PointerKind kind, QMouseEvent* event);
+    void buildModificationFrame(QWidget* frame);
+    void syncGrid();
 
     QtSurface m_surface;
     QtUserPort m_user;
     MainController m_controller;
+    Subsystems m_subsystems;
     Canvas* m_canvas = nullptr;
     std::map<std::string, QAction*> m_actions;
     std::map<std::string, QMenu*> m_menus;
     std::map<std::string, QWidget*> m_widgets;
     std::array<QLabel*, 5> m_panels{};
     std::vector<std::function<void()>> m_syncHooks;
+    QTimer* m_pacingTimer = nullptr;  // `Minuterie1`: paces a slowed-down run
     bool m_loaded = false;
     bool m_syncing = false;
 };

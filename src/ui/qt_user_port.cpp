@@ -31,7 +31,8 @@ Answer QtUserPort::message(const std::string& text, const std::string& title, Me
                            MessageButtons buttons) {
     QMessageBox box(m_parent);
     box.setWindowTitle(QString::fromStdString(title));
-    box.setText(QString::fromStdString(text));
+    // Messages join their lines with carriage returns, as the program has always written them.
+    box.setText(QString::fromStdString(text).replace("\r\n", "\n").replace('\r', '\n'));
     switch (icon) {
         case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
         case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
@@ -153,7 +154,13 @@ std::optional<FontSpec> QtUserPort::chooseFont(const FontSpec& initial) {
 void QtUserPort::beep() { QApplication::beep(); }
 
 void QtUserPort::processEvents() {
-    if (onProcessEvents) onProcessEvents();
+    // Long loops yield at every step; mirroring the panels at the screen's pace is enough and
+    // keeps an 8000-point run fast.
+    const qint64 now = m_clock.elapsed();
+    if (onProcessEvents && now - m_lastMirror >= 15) {
+        m_lastMirror = now;
+        onProcessEvents();
+    }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

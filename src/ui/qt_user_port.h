@@ -38,6 +38,7 @@ private:
 
     QWidget* m_parent;
     QElapsedTimer m_clock;
+    qint64 m_lastMirror = -1000;
 };
 
 }  // namespace velmora::ui

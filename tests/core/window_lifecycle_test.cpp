@@ -355,7 +355,7 @@ TEST_F(MainWindowTest, CommandsRecordTheirNumber) {
     };
     const Case cases[] = {
         {"mnucharge", 11},       {"mnusauve", 12},        {"mnucopieecran", 13},
-        {"mnuvaleurs", 14},      {"mnusynchron", 14},     {"mnucadre", 20},
+        {"mnuvaleurs", 14},      {"mnusynchron", 14},
         {"mnuarcconnecté", 23},  {"mnudéplacer", 25},     {"mnufond", 27},
         {"mnusupprime", 31},     {"mnuredessine", 32},    {"mnuvitdefin", 43},
         {"mnucoulomb", 55},      {"mnu2F", 57},           {"mnupendule", 58},
@@ -388,7 +388,7 @@ TEST_F(MainWindowTest, ToolIconsRunTheirMenuCommands) {
         int icon;
         int number;
     };
-    for (const Case c : {Case{1, 11}, Case{4, 20}, Case{8, 50}, Case{12, 29}, Case{16, 70},
+    for (const Case c : {Case{1, 11}, Case{8, 50}, Case{12, 29}, Case{16, 70},
                          Case{17, 32}, Case{18, 91}, Case{21, 94}}) {
         state().commandNumber = 0;
         m_controller.iconClick(c.icon);

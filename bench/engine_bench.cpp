@@ -1,0 +1,253 @@
+// Speed of the motion engine: RK4 steps per second of our step (the one the run uses) against
+// Boost.Odeint's runge_kutta4 on the same four problems, and a full 8000-point run drawn into
+// the window's image against the same run drawn nowhere. Prints the ratios at the end.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <array>
+#include <boost/numeric/odeint/stepper/runge_kutta4.hpp>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/context.h"
+#include "core/motion_equations.h"
+#include "core/run_control.h"
+#include "ui/qt_surface.h"
+
+namespace {
+
+using namespace velmora;
+
+// Steps integrated per benchmark iteration before starting again from the initial state, so that
+// no problem runs far from the situation it models.
+constexpr int kStepsPerIteration = 1000;
+
+struct Problem {
+    const char* name;
+    std::function<void(SimulationState&)> setUp;
+};
+
+void projectile(SimulationState& s) {
+    s.motionKind = motion::kUniformField;
+    s.fields.gy = -9.81;
+    s.vx0 = 5;
+    s.vy0 = 8;
+    s.dt = 0.001;
+}
+
+void dampedSpring(SimulationState& s) {
+    s.motionKind = motion::kSpring;
+    s.frictionMode = 1;
+    s.frictionCoefficient = 0.5;
+    s.lawConstant = 20;
+    s.vx0 = 2;
+    s.dt = 0.001;
+}
+
+void electronInB(SimulationState& s) {
+    s.motionKind = motion::kMagneticField;
+    s.q = -1.6e-19;
+    s.m = 9.1e-31;
+    s.fields.b = 0.001;
+    s.vx0 = 1e6;
+    s.dt = 1e-11;
+}
+
+void newtonOrbit(SimulationState& s) {
+    s.motionKind = motion::kNewton;
+    s.lawConstant = 6.67e-11 * 5.98e24;
+    s.bodyRadius = kDefaultBodyRadius;
+    s.frameRegisters.centreY = -7e6;
+    s.vx0 = std::sqrt(s.lawConstant / 7e6);
+    s.dt = 5;
+}
+
+const Problem kProblems[] = {{"projectile", projectile},
+                             {"spring_fluid", dampedSpring},
+                             {"electron_B", electronInB},
+                             {"newton_orbit", newtonOrbit}};
+
+SimulationState stateFor(const Problem& problem) {
+    SimulationState s;
+    s.frame.originXm = 10;
+    s.frame.originYm = 10;
+    s.N = 1e12;  // the end time is never reached
+    problem.setUp(s);
+    return s;
+}
+
+// A window-less context around a state, as the batch run builds it.
+struct Engine {
+    SimulationState& state;
+    TrajectoryTable table;
+    NullSurface nullSurface;
+    SilentUser user;
+    Presentation view;
+    WindowMetrics window;
+    Context ctx;
+
+    Engine(SimulationState& s, Surface* surface = nullptr)
+        : state(s),
+          ctx{s, table, view, surface ? *surface : nullSurface, user, window, IniLocation{}, {},
+              nullptr} {
+        window.scaleApplied = true;
+    }
+};
+
+void BM_Ours(benchmark::State& bs, const Problem* problem) {
+    SimulationState s = stateFor(*problem);
+    Engine engine(s);
+    const Acceleration c = constantAcceleration(s);
+    for (auto _ : bs) {
+        MotionPoint p{s.frame.originXm, s.frame.originYm, s.vx0, s.vy0};
+        Acceleration mean;
+        for (int i = 0; i < kStepsPerIteration; ++i) rk4Step(engine.ctx, p, s.dt, c, mean);
+        benchmark::DoNotOptimize(p);
+    }
+    bs.SetItemsProcessed(bs.iterations() * kStepsPerIteration);
+}
+
+// The same laws written directly as a first-order system for Odeint: (x, y, vx, vy) with y
+// downward on screen, as the engine stores it.
+using OdeState = std::array<double, 4>;
+
+template <class System>
+void odeintLoop(benchmark::State& bs, const SimulationState& s, System system) {
+    boost::numeric::odeint::runge_kutta4<OdeState> stepper;
+    for (auto _ : bs) {
+        OdeState u{s.frame.originXm, s.frame.originYm, s.vx0, s.vy0};
+        double t = 0;
+        for (int i = 0; i < kStepsPerIteration; ++i) {
+            stepper.do_step(system, u, t, s.dt);
+            t += s.dt;
+        }
+        benchmark::DoNotOptimize(u);
+    }
+    bs.SetItemsProcessed(bs.iterations() * kStepsPerIteration);
+}
+
+void BM_Odeint(benchmark::State& bs, const Problem* problem) {
+    const SimulationState s = stateFor(*problem);
+    // The system is handed to Odeint as its own lambda type (not through std::function), which
+    // is how Odeint is meant to be used and lets it inline the laws.
+    const double ox = s.frame.originXm, oy = s.frame.originYm;
+    switch (s.motionKind) {
+        case motion::kUniformField: {
+            const double gx = s.fields.gx, gy = s.fields.gy;
+            odeintLoop(bs, s, [gx, gy](const OdeState& u, OdeState& d, double) {
+                d = {u[2], -u[3], gx, gy};
+            });
+            break;
+        }
+        case motion::kSpring: {
+            const double k = s.lawConstant / s.m, h = s.frictionCoefficient / s.m;
+            const double xo = s.frameRegisters.centreX, yo = s.frameRegisters.centreY;
+            odeintLoop(bs, s, [=](const OdeState& u, OdeState& d, double) {
+                d = {u[2], -u[3], -k * (u[0] - ox - xo) - h * u[2],
+                     -k * (oy - u[1] - yo) - h * u[3]};
+            });
+            break;
+        }
+        case motion::kMagneticField: {
+            const double qm = s.q / s.m, b = s.fields.b;
+            odeintLoop(bs, s, [=](const OdeState& u, OdeState& d, double) {
+                d = {u[2], -u[3], qm * u[3] * b, -qm * u[2] * b};
+            });
+            break;
+        }
+        default: {
+            const double k = s.lawConstant;
+            const double xo = s.frameRegisters.centreX, yo = s.frameRegisters.centreY;
+            odeintLoop(bs, s, [=](const OdeState& u, OdeState& d, double) {
+                const double dx = u[0] - ox - xo, dy = oy - u[1] - yo;
+                const double r2 = dx * dx + dy * dy;
+                const double r3 = r2 * std::sqrt(r2);
+                d = {u[2], -u[3], -k * dx / r3, -k * dy / r3};
+            });
+            break;
+        }
+    }
+}
+
+// A full run: an electron circling in B, 8000 points, all inside the area, drawn as crosses.
+SimulationState fullRunState() {
+    SimulationState s;
+    s.frame.lengthScale = 2.5641025641025643e-05;
+    s.frame.originX = 6000;
+    s.frame.originY = 4000;
+    s.frame.originXm = s.frame.lengthScale * 6000;
+    s.frame.originYm = s.frame.lengthScale * 4000;
+    s.stopX = s.frame.lengthScale * s.frame.drawRight - s.frame.originXm;
+    s.stopY = s.frame.originYm - s.frame.lengthScale * s.frame.drawTop;
+    electronInB(s);
+    s.N = 8000;
+    return s;
+}
+
+void fullRun(benchmark::State& bs, Surface* surface) {
+    SimulationState s = fullRunState();
+    Engine engine(s, surface);
+    for (auto _ : bs) {
+        rungexy(engine.ctx);
+        if (engine.table.pointCount() != 8000) bs.SkipWithError("the run did not store 8000 points");
+    }
+    bs.SetItemsProcessed(bs.iterations() * 8000);
+}
+
+void BM_FullRunDrawn(benchmark::State& bs) {
+    ui::QtSurface surface(QSize(1600, 1068));
+    surface.setScale(0, 0, kDrawingWidth, kDrawingHeight);
+    fullRun(bs, &surface);
+}
+
+void BM_FullRunUndrawn(benchmark::State& bs) { fullRun(bs, nullptr); }
+
+// Keeps the items per second of every benchmark while the console shows them as usual.
+class RateReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> rates;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            auto it = run.counters.find("items_per_second");
+            if (it != run.counters.end()) rates[run.benchmark_name()] = it->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    for (const Problem& p : kProblems) {
+        benchmark::RegisterBenchmark((std::string("ours/") + p.name).c_str(), BM_Ours, &p);
+        benchmark::RegisterBenchmark((std::string("odeint/") + p.name).c_str(), BM_Odeint, &p);
+    }
+    benchmark::RegisterBenchmark("run8000/drawn_qimage", BM_FullRunDrawn)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("run8000/null_surface", BM_FullRunUndrawn)->Unit(benchmark::kMillisecond);
+
+    benchmark::Initialize(&argc, argv);
+    RateReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::printf("\nRK4 steps per second, ours / Boost.Odeint runge_kutta4:\n");
+    for (const Problem& p : kProblems) {
+        const double ours = reporter.rates[std::string("ours/") + p.name];
+        const double ref = reporter.rates[std::string("odeint/") + p.name];
+        if (ref > 0) std::printf("  %-14s %.2f\n", p.name, ours / ref);
+    }
+    const double drawn = reporter.rates["run8000/drawn_qimage"];
+    const double bare = reporter.rates["run8000/null_surface"];
+    if (bare > 0) {
+        std::printf("Full 8000-point run, drawn into a QImage / drawn nowhere: %.2f (%.1f ms vs %.1f ms)\n",
+                    drawn / bare, 8000e3 / drawn, 8000e3 / bare);
+    }
+    return 0;
+}

@@ -1,0 +1,302 @@
+#pragma once
+
+#include <cmath>
+
+#include "core/context.h"
+
+namespace velmora {
+
+// The codes of `motionKind`: which equations the acceleration functions apply.
+namespace motion {
+constexpr int kConstantForces = 0;
+constexpr int kFluidFriction = 1;
+constexpr int kSolidFriction = 2;
+constexpr int kSpring = 3;
+constexpr int kConstantAttraction = 4;
+constexpr int kNewton = 5;
+constexpr int kCoulomb = 6;
+constexpr int kPendulum = 7;
+constexpr int kUniformField = 8;
+constexpr int kMagneticField = 9;
+constexpr int kElectricField = 10;
+}  // namespace motion
+
+// What a body with no radius entered is taken to be: the Earth, in metres.
+constexpr double kDefaultBodyRadius = 6380000;
+
+struct Acceleration {
+    double x = 0, y = 0;  // m/s², y upward
+};
+
+// Newton's second law for the moving point. (x, y) are screen metres (y downward), (vx, vy) the
+// velocity with vy upward, (cx, cy) the constant part of the acceleration; the result is physical
+// (y upward), in m/s². Kind 5 ends the run (runTime := endTime) with a message when the point
+// touches the attracting body. A division by zero raises VbError(err::kDivisionByZero), because
+// doubles would silently give an infinity or a NaN.
+double accelerationx(Context& ctx, double x, double y, double vx, double vy, double cx, double cy);
+double accelerationy(Context& ctx, double x, double y, double vx, double vy, double cx, double cy);
+
+// Both components in one evaluation (accelerationx first, with its contact test, then
+// accelerationy), so that the integrator computes the shared distances only once.
+Acceleration acceleration(Context& ctx, double x, double y, double vx, double vy, double cx,
+                          double cy);
+
+// The constant part of the acceleration as a run starts: the uniform fields, the magnetic term
+// frozen at the initial velocity and, for kinds 0 to 4 and 8, the forces of the list divided by m.
+Acceleration constantAcceleration(const SimulationState& state);
+
+// The moving point as the run carries it: position in screen metres (y downward), velocity in
+// m/s (vy upward).
+struct MotionPoint {
+    double x = 0, y = 0, vx = 0, vy = 0;
+};
+
+// The laws and the step are written here, inline, because the step is the innermost loop of a
+// run: the compiler has to see the law of the kind to fold it into the four stages.
+namespace motion_detail {
+
+// Out of line and marked cold: a law only pays for a test and a branch that is never taken.
+[[noreturn, gnu::cold, gnu::noinline]] void divisionByZero();
+// The body has been reached: tells the user and ends the run (runTime := endTime).
+[[gnu::cold, gnu::noinline]] void touchBody(Context& ctx);
+
+// num/den, raising the division-by-zero error that the run reports instead of letting an
+// infinity or a NaN run on into the table and the drawing.
+inline double over(double num, double den) {
+    if (den == 0) divisionByZero();
+    return num / den;
+}
+
+// The mass and its inverse, so that the laws divide by m with one multiplication.
+struct Mass {
+    double m, invM;  // invM = 0 when m = 0: per() raises the error first
+
+    explicit Mass(double mass) : m(mass), invM(mass != 0 ? 1 / mass : 0) {}
+
+    double per(double value) const {
+        if (m == 0) divisionByZero();
+        return value * invM;
+    }
+};
+
+// The values of frictionMode.
+enum Friction { kNoFriction = 0, kFluid = 1, kSolid = 2 };
+
+// The friction term h·v/m (fluid) or h·v/(m·|v|) (solid) for the kinds that add friction to
+// another law; solid friction at rest is left out when `guardRest`, else it divides by zero.
+template <int Mode>
+inline void addFriction(const Mass& mass, double h, double vx, double vy, bool guardRest,
+                        Acceleration& a) {
+    if constexpr (Mode == kFluid) {
+        a.x -= mass.per(h * vx);
+        a.y -= mass.per(h * vy);
+    } else if constexpr (Mode == kSolid) {
+        const double v = std::sqrt(vx * vx + vy * vy);
+        if (v == 0 && guardRest) return;
+        const double mv = mass.m * v;
+        a.x -= over(h * vx, mv);
+        a.y -= over(h * vy, mv);
+    }
+}
+
+// One type per law. Each copies the few values it reads out of the state when it is built, once
+// per step: the four evaluations of a step then work on local values that nothing can change
+// under them, so they stay in registers. The call a(x, y, vx, vy) gives the acceleration.
+
+// Kinds 0 and 8, and any kind integrated elsewhere: the constant part alone.
+struct ConstantLaw {
+    double cx, cy;
+
+    ConstantLaw(const SimulationState&, Acceleration c) : cx(c.x), cy(c.y) {}
+    Acceleration operator()(double, double, double, double) const { return {cx, cy}; }
+};
+
+struct FluidLaw {
+    double cx, cy, h;
+    Mass mass;
+
+    FluidLaw(const SimulationState& s, Acceleration c)
+        : cx(c.x), cy(c.y), h(s.frictionCoefficient), mass(s.m) {}
+    Acceleration operator()(double, double, double vx, double vy) const {
+        return {cx - mass.per(h * vx), cy - mass.per(h * vy)};
+    }
+};
+
+struct SolidLaw {
+    double cx, cy, h, m;
+
+    SolidLaw(const SimulationState& s, Acceleration c)
+        : cx(c.x), cy(c.y), h(s.frictionCoefficient), m(s.m) {}
+    Acceleration operator()(double, double, double vx, double vy) const {
+        const double v = std::sqrt(vx * vx + vy * vy);
+        if (v == 0) return {cx, cy};
+        return {cx - over(h * vx, m * v), cy - over(h * vy, m * v)};
+    }
+};
+
+template <int FrictionMode>
+struct SpringLaw {
+    double cx, cy, k, h, originXm, xO, originYm, yO;
+    Mass mass;
+
+    SpringLaw(const SimulationState& s, Acceleration c)
+        : cx(c.x), cy(c.y), k(s.lawConstant), h(s.frictionCoefficient),
+          originXm(s.frame.originXm), xO(s.frameRegisters.centreX), originYm(s.frame.originYm),
+          yO(s.frameRegisters.centreY), mass(s.m) {}
+    Acceleration operator()(double x, double y, double vx, double vy) const {
+        const double dx = x - originXm - xO;
+        const double dy = originYm - y - yO;
+        Acceleration a{cx - mass.per(k * dx), cy - mass.per(k * dy)};
+        addFriction<FrictionMode>(mass, h, vx, vy, true, a);
+        return a;
+    }
+};
+
+struct AttractionLaw {
+    double cx, cy, k, m, xO, yO;
+
+    AttractionLaw(const SimulationState& s, Acceleration c)
+        : cx(c.x), cy(c.y), k(s.lawConstant), m(s.m), xO(s.frameRegisters.centreX),
+          yO(s.frameRegisters.centreY) {}
+    Acceleration operator()(double x, double y, double, double) const {
+        // Everything in screen metres, y downward: hence the opposite sign on y.
+        const double dx = x - xO;
+        const double dy = y - yO;
+        const double md = m * std::sqrt(dx * dx + dy * dy);
+        return {cx - over(k * dx, md), cy + over(k * dy, md)};
+    }
+};
+
+// Kind 5. With `ContactTest`, touching the body ends the run; the acceleration is still given.
+template <bool ContactTest>
+struct NewtonLaw {
+    Context& ctx;
+    double cx, cy, k, originXm, xO, originYm, yO, r2Body;
+
+    NewtonLaw(Context& context, Acceleration c)
+        : ctx(context), cx(c.x), cy(c.y), k(context.state.lawConstant),
+          originXm(context.state.frame.originXm), xO(context.state.frameRegisters.centreX),
+          originYm(context.state.frame.originYm), yO(context.state.frameRegisters.centreY),
+          r2Body(context.state.bodyRadius * context.state.bodyRadius) {}
+    Acceleration operator()(double x, double y, double, double) const {
+        const double dx = x - originXm - xO;
+        const double dy = originYm - y - yO;
+        const double r2 = dx * dx + dy * dy;
+        const double r3 = r2 * std::sqrt(r2);
+        const double kr = over(k, r3);
+        const Acceleration a{cx - kr * dx, cy - kr * dy};
+        if (ContactTest && r2 <= r2Body) touchBody(ctx);
+        return a;
+    }
+};
+
+struct CoulombLaw {
+    double cx, cy, k, q, originXm, xO, originYm, yO;
+    Mass mass;
+
+    CoulombLaw(const SimulationState& s, Acceleration c)
+        : cx(c.x), cy(c.y), k(s.lawConstant), q(s.q), originXm(s.frame.originXm),
+          xO(s.frameRegisters.centreX), originYm(s.frame.originYm),
+          yO(s.frameRegisters.centreY), mass(s.m) {}
+    Acceleration operator()(double x, double y, double, double) const {
+        const double dx = x - originXm - xO;
+        const double dy = originYm - y - yO;
+        const double r2 = dx * dx + dy * dy;
+        const double r3 = r2 * std::sqrt(r2);
+        const double kqmr = over(k * mass.per(q), r3);
+        return {cx + kqmr * dx, cy + kqmr * dy};
+    }
+};
+
+// Kinds 9 and 10: the live magnetic term of the current velocity; the constant part is not
+// used, so the forces of the list do not act.
+template <int FrictionMode>
+struct FieldsLaw {
+    double gx, gy, ex, ey, b, q, h;
+    Mass mass;
+
+    FieldsLaw(const SimulationState& s, Acceleration)
+        : gx(s.fields.gx), gy(s.fields.gy), ex(s.fields.ex), ey(s.fields.ey), b(s.fields.b),
+          q(s.q), h(s.frictionCoefficient), mass(s.m) {}
+    Acceleration operator()(double, double, double vx, double vy) const {
+        const double qm = mass.per(q);
+        Acceleration a{gx + qm * ex + qm * vy * b, gy + qm * ey - qm * vx * b};
+        addFriction<FrictionMode>(mass, h, vx, vy, false, a);
+        return a;
+    }
+};
+
+// Builds the law of the current kind and friction mode and hands it to `visit`, which is then
+// compiled once per law with the law inlined. `ContactTest` is kind 5's contact test.
+template <bool ContactTest, class Visit>
+inline auto withLaw(Context& ctx, Acceleration c, Visit&& visit) {
+    const SimulationState& s = ctx.state;
+    switch (s.motionKind) {
+        case motion::kFluidFriction: return visit(FluidLaw(s, c));
+        case motion::kSolidFriction: return visit(SolidLaw(s, c));
+        case motion::kSpring:
+            switch (s.frictionMode) {
+                case kFluid: return visit(SpringLaw<kFluid>(s, c));
+                case kSolid: return visit(SpringLaw<kSolid>(s, c));
+                default: return visit(SpringLaw<kNoFriction>(s, c));
+            }
+        case motion::kConstantAttraction: return visit(AttractionLaw(s, c));
+        case motion::kNewton: return visit(NewtonLaw<ContactTest>(ctx, c));
+        case motion::kCoulomb: return visit(CoulombLaw(s, c));
+        case motion::kMagneticField:
+        case motion::kElectricField:
+            switch (s.frictionMode) {
+                case kFluid: return visit(FieldsLaw<kFluid>(s, c));
+                case kSolid: return visit(FieldsLaw<kSolid>(s, c));
+                default: return visit(FieldsLaw<kNoFriction>(s, c));
+            }
+        default: return visit(ConstantLaw(s, c));  // kinds 0 and 8, and the pendulum
+    }
+}
+
+// The RK4 step over one law. Forced inline so that each law's copy of the step has the law's
+// arithmetic in its four stages instead of four calls.
+template <class Law>
+[[gnu::always_inline]] inline bool rk4With(Context& ctx, MotionPoint& p, double h,
+                                           Acceleration& mean, const Law& a) {
+    const double x = p.x, y = p.y, vx = p.vx, vy = p.vy;
+    const double h2 = h / 2;
+    const Acceleration k1 = a(x, y, vx, vy);
+    if (ctx.state.runTime >= ctx.state.endTime()) return false;
+    // Velocities at the three later stages; the positions of a stage advance with the velocity
+    // of the stage before it, y downward.
+    const double v1x = vx + k1.x * h2, v1y = vy + k1.y * h2;
+    const Acceleration k2 = a(x + vx * h2, y - vy * h2, v1x, v1y);
+    const double v2x = vx + k2.x * h2, v2y = vy + k2.y * h2;
+    const Acceleration k3 = a(x + v1x * h2, y - v1y * h2, v2x, v2y);
+    const double v3x = vx + k3.x * h, v3y = vy + k3.y * h;
+    const Acceleration k4 = a(x + v2x * h, y - v2y * h, v3x, v3y);
+
+    const double h6 = h / 6;
+    const double sumX = k1.x + 2 * k2.x + 2 * k3.x + k4.x;
+    const double sumY = k1.y + 2 * k2.y + 2 * k3.y + k4.y;
+    p.x = x + h6 * (vx + 2 * v1x + 2 * v2x + v3x);
+    p.y = y - h6 * (vy + 2 * v1y + 2 * v2y + v3y);
+    mean.x = sumX / 6;
+    mean.y = sumY / 6;
+    p.vx = vx + h6 * sumX;
+    p.vy = vy + h6 * sumY;
+    return true;
+}
+
+}  // namespace motion_detail
+
+// One classical fourth-order Runge-Kutta step of length h from `p`, with the constant part `c`.
+// Returns false, leaving `p` alone, when the run was ended (runTime = endTime) by the time the
+// first evaluation returns: from outside (Fin, Esc) or by the contact test of kind 5. Otherwise
+// advances `p` and gives the step's mean acceleration (k1 + 2k2 + 2k3 + k4)/6 in `mean`.
+// The run and the benchmark both call this one function. The kind and the law's values are read
+// afresh at every step, since a command run between two steps may change them.
+[[gnu::always_inline]] inline bool rk4Step(Context& ctx, MotionPoint& p, double h, Acceleration c,
+                                           Acceleration& mean) {
+    return motion_detail::withLaw<true>(ctx, c, [&](const auto& law) {
+        return motion_detail::rk4With(ctx, p, h, mean, law);
+    });
+}
+
+}  // namespace velmora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+#include "core/context.h"
+#include "core/surface.h"
+
+namespace velmora {
+
+// How one trajectory point is drawn, in drawing units around the point.
+enum class MarkerShape { Cross, Pixel, Polyline, Square, FilledSquare };
+
+// One of the eight trajectory marker styles (`plotStyle` 0 to 7), as the plot-options window
+// lists it and as `tracepoint` draws it.
+struct PlotStyle {
+    const char* name;     // label `lbltrace`
+    const char* marker;   // label `lbltraject`, in `markerFont`
+    FontSpec markerFont;
+    const char* tooltip;  // "" when the marker has none
+    bool everyTenth;      // only the points whose index is a multiple of 10 are drawn
+    MarkerShape shape;
+    double halfSize;      // drawing units: cross arm or square half-side
+};
+
+constexpr int kPlotStyleCount = 8;
+inline constexpr const char* kEveryTenthTooltip = "Tracé d'1 point sur 10 calculés";
+
+const std::array<PlotStyle, kPlotStyleCount>& plotStyles();
+
+// Half-side, in drawing units, of the square that style 7 draws at each marked point and, when a
+// run starts, at the origin.
+constexpr double kPavingHalfSide = 120;
+
+// A filled square of half-side kPavingHalfSide in `colour`, outlined in black.
+void drawPaving(Surface& surface, double x, double y, Colour colour);
+
+// Draws point `stepIndex` of the table in the current plot style and trajectory colour, after
+// taking a pending colour as the trajectory colour.
+void tracepoint(Context& ctx);
+
+}  // namespace velmora

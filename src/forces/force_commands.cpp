@@ -1,0 +1,598 @@
+#include "forces/force_commands.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "core/scene_redraw.h"
+#include "forces/modification_frame.h"
+#include "forces/pointer_dispatch.h"
+#include "forces/vector_drawing.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double kSmallest = 1e-40;
+constexpr double kLargest = 1e40;
+// A force spanning no more than this many drawing units along both axes is too short to carry a
+// name and an arrowhead.
+constexpr double kShortVector = 39;
+// Tolerances of the weight checks: 2 % of |P| for P = m g, 0.2 N for the horizontal part.
+constexpr double kWeightTolerance = 0.02;
+constexpr double kVerticalTolerance = 0.2;
+
+constexpr const char* kWrongEntryTitle = "Saisie incorrecte";
+constexpr const char* kUnknownForce = "Nom de force inconnu";
+
+// The width the force table has when the window starts, in twips, and its height.
+constexpr double kGridStartWidth = 5160;
+constexpr double kGridHeight = 1005;
+
+std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool present(const Force& slot) { return slot.fx != 0 || slot.fy != 0; }
+
+void warn(Context& ctx, const std::string& text, const std::string& title) {
+    ctx.user.message(text, title, MessageIcon::Warning, MessageButtons::Ok);
+}
+
+void showForceScale(Context& ctx) {
+    ctx.view["txtechelle"].caption =
+        ctx.format(kUnitsPerCentimetre * ctx.state.frame.forceScale, ctx.state.formats.formatValue);
+}
+
+// Asks a force name and finds it; 0 (after the message when it is unknown) when there is none.
+int askForceName(Context& ctx, const std::string& prompt, const std::string& title) {
+    const ForceList& list = ctx.state.forces;
+    const std::string answer = ctx.user.inputBox(prompt, title, list.at(list.count).name);
+    if (answer.empty()) return 0;
+    const int index = findForce(list, answer);
+    if (index == 0) warn(ctx, kUnknownForce, title);
+    return index;
+}
+
+std::string weightMessage(const Context& ctx, double weight, double mg) {
+    return "Attention ! Si P représente le poids de l'objet, il doit être tel que P = mg. \r"
+           "Or, P = " +
+           ctx.format(weight, "#0.00") + " N et le produit mg vaut " + ctx.format(mg, "#0.00") +
+           " N.\rPour redéfinir P, cliquer sur Annuler.\r"
+           "Pour conserver tout de même la valeur de P, clicker sur OK";
+}
+
+std::string verticalMessage(const Context& ctx, double fx) {
+    return "Attention ! Si P représente le poids de l'objet, il doit être vertical. \r"
+           "Or, Px = " +
+           ctx.format(fx, "#0.00") +
+           " N.\rPour redéfinir P, cliquer sur Annuler.\r"
+           "Pour conserver tout de même la valeur de P, clicker sur OK";
+}
+
+// The weight the user refused: the new force goes and the picture is rebuilt without it.
+StepFlow dropNewForce(Context& ctx) {
+    --ctx.state.forces.count;
+    forgetFirstPoint(ctx.state);
+    redessinetout(ctx);
+    return StepFlow::End;
+}
+
+// A force named P is taken for the weight: it should equal m g and be vertical.
+StepFlow checkWeight(Context& ctx, double fx, double fy) {
+    const double weight = std::sqrt(fx * fx + fy * fy);
+    const double mg = ctx.state.m * ctx.state.g;
+    if (std::abs(weight - mg) / weight > kWeightTolerance) {
+        const Answer a = ctx.user.message(weightMessage(ctx, weight, mg), "P = m g !",
+                                          MessageIcon::Information, MessageButtons::OkCancel);
+        if (a != Answer::Ok) return dropNewForce(ctx);
+    }
+    if (std::abs(fx) > kVerticalTolerance) {
+        const Answer a = ctx.user.message(verticalMessage(ctx, fx), "P vertical !",
+                                          MessageIcon::Information, MessageButtons::OkCancel);
+        if (a != Answer::Ok) return dropNewForce(ctx);
+    }
+    return StepFlow::Continue;
+}
+
+// One row of the force table: name, |F|, angle, components, and the rotated components.
+void fillTableRow(Context& ctx, int row, const std::string& name, double fx, double fy,
+                  double angle) {
+    GridModel& grid = ctx.view.grid;
+    const std::string& pattern = ctx.state.formats.formatValue;
+    const double thetaPrime = ctx.state.frameRegisters.rotatedAxesAngle;
+    const double magnitude = std::sqrt(fx * fx + fy * fy);
+    grid.cell(row, 0) = name;
+    grid.cell(row, 1) = ctx.format(magnitude, pattern);
+    grid.cell(row, 2) = ctx.format(angle, "#0.0");
+    grid.cell(row, 3) = ctx.format(fx, pattern);
+    grid.cell(row, 4) = ctx.format(fy, pattern);
+    if (grid.cols == 7) {
+        grid.cell(row, 5) =
+            ctx.format(magnitude * std::cos(degreesToRadians(angle - thetaPrime)), pattern);
+        grid.cell(row, 6) =
+            ctx.format(magnitude * std::sin(degreesToRadians(angle - thetaPrime)), pattern);
+    }
+}
+
+void fillTableRow(Context& ctx, int row, const std::string& name, double fx, double fy) {
+    fillTableRow(ctx, row, name, fx, fy, anglevecteur(fx, fy));
+}
+
+// Steps 9 and 10 of a modification: components typed in the rotated axes or in x, y.
+// Returns false when the command must stop (empty answer, or a refusal that restarted it).
+bool askComponents(Context& ctx, Force& f, int index) {
+    SimulationState& s = ctx.state;
+    VectorEditing& e = s.editing;
+    const std::string& pattern = s.formats.formatValue;
+    const double thetaPrime = s.frameRegisters.rotatedAxesAngle;
+    if (thetaPrime != 0) {
+        const auto rx = askNumber(ctx, "F'x : ", "Coordonnées", ctx.format(e.rotatedX, pattern));
+        if (!rx) return false;
+        const auto ry = askNumber(ctx, "F'y : ", "Coordonnées", ctx.format(e.rotatedY, pattern));
+        if (!ry) return false;
+        for (const double v : {*rx, *ry}) {
+            if ((std::abs(v) > 0 && std::abs(v) < kSmallest) || std::abs(v) > kLargest) {
+                warn(ctx, "Réessayer", kWrongEntryTitle);
+                modifyForceCommand(ctx);
+                return false;
+            }
+        }
+        effaceforce(ctx, index);
+        e.rotatedX = *rx;
+        e.rotatedY = *ry;
+        e.magnitude = std::sqrt(*rx * *rx + *ry * *ry);
+        e.angle = anglevecteur(*rx, *ry) + thetaPrime;
+        f.fx = e.magnitude * std::cos(degreesToRadians(e.angle));
+        f.fy = e.magnitude * std::sin(degreesToRadians(e.angle));
+        return true;
+    }
+    const auto fx = askNumber(ctx, "Fx : ", "Coordonnées", ctx.format(f.fx, pattern));
+    if (!fx) return false;
+    const auto fy = askNumber(ctx, "Fy : ", "Coordonnées", ctx.format(f.fy, pattern));
+    if (!fy) return false;
+    if (std::abs(*fx) > kLargest || std::abs(*fy) > kLargest ||
+        (std::abs(*fx) < kSmallest && std::abs(*fy) < kSmallest)) {
+        warn(ctx, "Réessayer : saisie incorrecte.", kWrongEntryTitle);
+        modifyForceCommand(ctx);
+        return false;
+    }
+    effaceforce(ctx, index);
+    f.fx = *fx;
+    f.fy = *fy;
+    e.magnitude = std::sqrt(f.fx * f.fx + f.fy * f.fy);
+    e.angle = anglevecteur(f.fx, f.fy);
+    return true;
+}
+
+}  // namespace
+
+void clearEquilibriumMarkers(SimulationState& state) {
+    state.resultant.resultantShown = false;
+    state.resultant.oneUnknownSolved = false;
+    state.resultant.twoUnknownsSolved = false;
+}
+
+int findForce(const ForceList& list, const std::string& name) {
+    int found = 0;
+    for (int i = 1; i <= list.count; ++i) {
+        if (list.at(i).name == name) found = i;
+    }
+    return found;
+}
+
+std::string fluidFrictionName(const ForceList& list) {
+    return list.fluidFriction.name.empty() ? "Ff" : list.fluidFriction.name;
+}
+
+std::string solidFrictionName(const ForceList& list) {
+    return list.solidFriction.name.empty() ? "Fs" : list.solidFriction.name;
+}
+
+std::string springTensionName(const ForceList& list) {
+    return list.springTension.name.empty() ? "T" : list.springTension.name;
+}
+
+void addForceCommand(Context& ctx) {
+    SimulationState& s = ctx.state;
+    ForceList& list = s.forces;
+    if (list.count >= ForceList::kCapacity) {
+        warn(ctx, kForceListFullMessage, "Ajout force");
+        return;
+    }
+    // 1.
+    clearEquilibriumMarkers(s);
+    ctx.view["MSFlexGrid"].visible = false;
+    ctx.view["txtechelle"].enabled = !s.frameRegisters.forceScaleTyped && list.count == 0;
+    etiquettesforce(ctx);
+    const std::string zero = ctx.format(0, s.formats.formatValue);
+    for (const char* name : {"lblvalv", "lblvalvx", "lblvalvy", "lblvalvx2", "lblvalvy2"}) {
+        ctx.view[name].caption = zero;
+    }
+    ctx.view["lblvalalpha"].caption = "0";
+    // 2.
+    s.pointerModes.clearAll();
+    s.pointerModes.addForceMode = true;
+    // 3.
+    ++list.count;
+    Force& f = list.at(list.count);
+    f = Force{};
+    f.colour = s.defaultForceColour;
+    // 4. Every force already carrying the name is reported, even when several do.
+    const std::string typed = ctx.user.inputBox("Nom de la force :", "Nom", "P");
+    std::string answer = typed;
+    for (int i = 1; i < list.count; ++i) {
+        if (list.at(i).name == typed) {
+            warn(ctx, "Nom de force déjà utilisé", "Ajout force");
+            answer.clear();
+        }
+    }
+    // 5.
+    if (answer.empty()) {
+        --list.count;
+        s.pointerModes.addForceMode = false;
+        return;
+    }
+    // 6.
+    f.name = answer;
+    if (s.pendingColour != kNoColour) {
+        f.colour = s.pendingColour;
+        s.ini.newForceColour = s.pendingColour;
+        s.pendingColour = kNoColour;
+    }
+    // 7.
+    ctx.view.panel(1).text =
+        "Click gauche pour positionner l'origine du vecteur force, puis étirer le vecteur avec "
+        "la souris";
+    s.motionKind = 0;
+}
+
+void addForceMove(Context& ctx, double x, double y) {
+    SimulationState& s = ctx.state;
+    const double sF = s.frame.forceScale;
+    showForceScale(ctx);
+    ctx.view["txtechelle"].enabled = false;
+    limitezone(ctx, x, y);
+    PointerRegisters& p = s.pointer;
+    if (!p.firstPoint) {
+        s.pointerModes.addForceMode = false;
+        return;
+    }
+    const Force& f = s.forces.at(s.forces.count);
+    ctx.surface.line(p.firstX, p.firstY, p.previousX, p.previousY, ctx.surface.backColour());
+    ctx.surface.line(p.firstX, p.firstY, x, y, f.colour == kNoColour ? kBlack : f.colour);
+    p.previousX = x;
+    p.previousY = y;
+    showVectorReadout(ctx, sF * (x - p.firstX), sF * (p.firstY - y), true);
+}
+
+StepFlow addForceRelease(Context& ctx, double x, double y) {
+    SimulationState& s = ctx.state;
+    const double sF = s.frame.forceScale;
+    const PointerRegisters& p = s.pointer;
+    // 10.
+    limitezone(ctx, x, y);
+    const double fx = sF * (x - p.firstX);
+    const double fy = sF * (p.firstY - y);
+    Force& f = s.forces.at(s.forces.count);
+    f.fx = fx;
+    f.fy = fy;
+    f.pointX = sF * p.firstX;
+    f.pointY = sF * p.firstY;
+    s.pointerModes.addForceMode = false;
+    // 11. A click without a drag defines nothing.
+    if (fx == 0 && fy == 0) {
+        --s.forces.count;
+        forgetFirstPoint(s);
+        return StepFlow::Continue;
+    }
+    // 12. A short vector keeps only its rubber-band shaft until the next full redraw.
+    if (std::abs(fx) > kShortVector * sF || std::abs(fy) > kShortVector * sF) {
+        Surface& surface = ctx.surface;
+        surface.setFont(FontSpec{});
+        surface.setForeColour(s.annotations.curveColour);
+        surface.setCurrentPosition((p.firstX + x) / 2, (p.firstY + y) / 2);
+        printInline(surface, f.name);
+        flechenom(ctx);
+        flechevecteur(ctx, x, y, anglevecteur(fx, fy), f.colour);
+        if (s.frame.zoomFactor != 1) redessinetout(ctx);
+    }
+    ctx.view["txtechelle"].enabled = false;
+    // 13.
+    if (upper(f.name) == "P") return checkWeight(ctx, fx, fy);
+    return StepFlow::Continue;
+}
+
+void modifyForceCommand(Context& ctx) {
+    runRestartable(ctx.user, [&](GuardedSteps& steps) {
+        SimulationState& s = ctx.state;
+        int index = 0;
+        steps.run([&] {
+            ctx.surface.setFont(FontSpec{});
+            ctx.view["txtechelle"].enabled = false;
+            ctx.view["MSFlexGrid"].visible = false;
+            if (s.forces.count == 0) return StepFlow::End;
+            clearEquilibriumMarkers(s);
+            return StepFlow::Continue;
+        });
+        steps.run([&] {
+            index = askForceName(ctx, "Nom de la force à modifier : ", "Modification");
+            if (index == 0) return StepFlow::End;
+            s.editing.selectedForce = static_cast<std::int16_t>(index);
+            return StepFlow::Continue;
+        });
+        steps.runAction([&] {
+            const Force& f = s.forces.at(index);
+            etiquettesforce(ctx);
+            showVectorReadout(ctx, f.fx, f.fy, true);
+        });
+        steps.runAction([&] {
+            openModificationFrame(ctx, kModifyForce, "Modification de la force",
+                                  s.editing.magnitude, s.editing.angle);
+        });
+    });
+}
+
+void applyForceModification(Context& ctx) {
+    runRestartable(ctx.user, [&](GuardedSteps& steps) {
+        SimulationState& s = ctx.state;
+        VectorEditing& e = s.editing;
+        const int index = e.selectedForce;
+        if (index < 1 || index > s.forces.count) {
+            // The force went away while the frame was open.
+            ctx.view["Frmmodif"].visible = false;
+            return;
+        }
+        Force& f = s.forces.at(index);
+        double value = 0, angle = 0;
+        // The drawn origin in the scale in force before any automatic rescaling.
+        const double originX = f.pointX / s.frame.forceScale;
+        const double originY = f.pointY / s.frame.forceScale;
+        // 5.
+        steps.runAction([&] {
+            value = readTypedNumber(ctx, ctx.view["Txtmodifvaleur"].caption);
+            angle = readTypedNumber(ctx, ctx.view["Txtmodifangle"].caption);
+        });
+        // 6.
+        steps.run([&] {
+            if (std::abs(value) < kSmallest || std::abs(value) > kLargest) {
+                warn(ctx, "Réessayer", kWrongEntryTitle);
+                ctx.view["Txtmodifvaleur"].caption =
+                    ctx.format(std::hypot(f.fx, f.fy), s.formats.formatValue);
+                return StepFlow::End;
+            }
+            if (std::abs(angle) > 360) {
+                warn(ctx, "Réessayer", kWrongEntryTitle);
+                ctx.view["Txtmodifangle"].caption = ctx.format(anglevecteur(f.fx, f.fy), "#0.0");
+                return StepFlow::End;
+            }
+            return StepFlow::Continue;
+        });
+        // 7.
+        steps.runAction([&] {
+            e.magnitude = value;
+            e.angle = angle;
+            ctx.view["Frmmodif"].visible = false;
+        });
+        // 8 to 10.
+        steps.run([&] {
+            if (!ctx.view["Checkmodifcoordonnees"].checked) {
+                effaceforce(ctx, index);
+                f.fx = value * std::cos(degreesToRadians(angle));
+                f.fy = value * std::sin(degreesToRadians(angle));
+                // Exact components on the axes: cos 90° is not 0 with π = 3.14159.
+                if (angle == 0 || angle == 180 || angle == -180) f.fy = 0;
+                if (angle == 90 || angle == -90 || angle == 270) f.fx = 0;
+                const double thetaPrime = s.frameRegisters.rotatedAxesAngle;
+                e.rotatedX = value * std::cos(degreesToRadians(angle - thetaPrime));
+                e.rotatedY = value * std::sin(degreesToRadians(angle - thetaPrime));
+                return StepFlow::Continue;
+            }
+            return askComponents(ctx, f, index) ? StepFlow::Continue : StepFlow::End;
+        });
+        // 11. With one force alone, the scale follows it so that it spans 390 to 1950 units.
+        steps.runAction([&] {
+            if (s.forces.count != 1) return;
+            const double larger = std::abs(f.fx) > std::abs(f.fy) ? std::abs(f.fx) : std::abs(f.fy);
+            if (larger == 0) return;
+            double& sF = s.frame.forceScale;
+            while (larger > 5 * kUnitsPerCentimetre * sF) sF *= 5;
+            while (larger < kUnitsPerCentimetre * sF) sF /= 5;
+        });
+        // 12.
+        steps.run([&] {
+            const double limit = 10 * kUnitsPerCentimetre * s.frame.forceScale;
+            if (std::abs(f.fx) > limit || std::abs(f.fy) > limit) {
+                warn(ctx, "Tracé de la force impossible (hors échelle) ", "Modification de force");
+                return StepFlow::End;
+            }
+            return StepFlow::Continue;
+        });
+        // 13.
+        steps.runAction([&] {
+            showForceScale(ctx);
+            showVectorReadout(ctx, f.fx, f.fy, true);
+            f.pointX = s.frame.forceScale * originX;
+            f.pointY = s.frame.forceScale * originY;
+            if (f.colour == kNoColour) f.colour = s.defaultForceColour;
+            drawListForce(ctx, index);
+        });
+        // 14. The erased force may have cut the cross of G.
+        steps.runAction([&] {
+            if (originPlaced(s)) drawOriginCross(ctx);
+            if (s.frame.zoomFactor != 1) redessinetout(ctx);
+        });
+    });
+}
+
+void moveForceCommand(Context& ctx) {
+    SimulationState& s = ctx.state;
+    s.pointerModes.addForceMode = false;
+    ctx.surface.setFont(FontSpec{});
+    ctx.view["txtechelle"].enabled = false;
+    if (s.forces.count == 0) return;
+    clearEquilibriumMarkers(s);
+    const int index = askForceName(ctx, "Nom de la force à déplacer : ", "Déplacement");
+    if (index == 0) return;
+    s.editing.selectedForce = static_cast<std::int16_t>(index);
+    etiquettesforce(ctx);
+    showVectorReadout(ctx, s.forces.at(index).fx, s.forces.at(index).fy, true);
+    ctx.view.panel(1).text = "Click gauche pour indiquer l'origine du vecteur force. ";
+    s.pointerModes.movePending = true;
+}
+
+void moveForceRelease(Context& ctx, double x, double y) {
+    SimulationState& s = ctx.state;
+    const int index = s.editing.selectedForce;
+    s.pointerModes.movePending = false;
+    if (index < 1 || index > s.forces.count) return;
+    Force& f = s.forces.at(index);
+    effaceforce(ctx, index);
+    f.pointX = s.frame.forceScale * x;
+    f.pointY = s.frame.forceScale * y;
+    ctx.surface.setForeColour(s.annotations.texts[0].colour);
+    drawListForce(ctx, index);
+    if (s.frame.zoomFactor != 1) redessinetout(ctx);
+}
+
+void deleteForceCommand(Context& ctx) {
+    SimulationState& s = ctx.state;
+    ForceList& list = s.forces;
+    // 1.
+    ctx.view["txtechelle"].enabled = false;
+    ctx.view["MSFlexGrid"].visible = false;
+    clearEquilibriumMarkers(s);
+    // 2.
+    const std::string answer = ctx.user.inputBox("Nom de la force à supprimer : ", "Suppression",
+                                                 list.at(list.count).name);
+    if (answer.empty()) return;
+    // 3. The law forces first; the motion kind stays as it was.
+    if (answer == springTensionName(list)) {
+        list.springTension.fx = list.springTension.fy = 0;
+        list.springDefined = false;
+        s.lawConstant = 0;
+        redessinetout(ctx);
+        return;
+    }
+    const bool solid = answer == solidFrictionName(list);
+    if (solid || answer == fluidFrictionName(list)) {
+        Force& slot = solid ? list.solidFriction : list.fluidFriction;
+        slot.fx = slot.fy = 0;
+        (solid ? list.solidFrictionDefined : list.fluidFrictionDefined) = false;
+        s.lawConstant = 0;
+        s.frictionCoefficient = 0;
+        redessinetout(ctx);
+        return;
+    }
+    // 4.
+    const int index = findForce(list, answer);
+    if (index == 0) {
+        warn(ctx, kUnknownForce, "Suppression");
+        return;
+    }
+    // 5. A central force stored in the list (Newton's "Fg") stops acting with its constant.
+    etiquettesforce(ctx);
+    showVectorReadout(ctx, list.at(index).fx, list.at(index).fy, true);
+    effaceforce(ctx, index);
+    s.lawConstant = 0;
+    --list.count;
+    if (list.count == 0) s.frameRegisters.forceScaleTyped = false;
+    for (int i = index; i <= list.count; ++i) list.at(i) = list.at(i + 1);
+    // 6.
+    if (s.frame.zoomFactor != 1) redessinetout(ctx);
+}
+
+void showForceTable(Context& ctx) {
+    SimulationState& s = ctx.state;
+    const ForceList& list = s.forces;
+    const ResultantModes& r = s.resultant;
+    // 1.
+    if (s.frame.zoomFactor != 1 && ctx.runCommand) {
+        // Back to normal size through the zoom's own command; the help topic stays this one.
+        const int number = s.commandNumber;
+        ctx.runCommand("mnutailllenormale");
+        s.commandNumber = number;
+    }
+    s.pointerModes.clearAll();
+    // 2.
+    const Force* slots[] = {&list.fluidFriction, &list.solidFriction, &list.springTension};
+    const std::string slotNames[] = {fluidFrictionName(list), solidFrictionName(list),
+                                     springTensionName(list)};
+    int rows = 1 + list.count;
+    for (const Force* slot : slots) rows += present(*slot) ? 1 : 0;
+    if (r.resultantShown || r.oneUnknownSolved) rows += 1;
+    if (r.twoUnknownsSolved) rows += 2;
+    if (rows < 2) return;
+
+    // 3.
+    const bool rotated = s.frameRegisters.rotatedAxesAngle != 0;
+    GridModel& grid = ctx.view.grid;
+    grid.resize(rows, rotated ? 7 : 5);
+    double width = kGridStartWidth * (rotated ? 7.0 / 5 : 1.0);
+    double height = kGridHeight;
+    if (rows > 3) width *= rotated ? 41.0 / 40 : 21.0 / 20;
+    const WindowMetrics& w = ctx.window;
+    if (w.clientWidthTwips > 15000 && w.clientHeightTwips > 11000) width *= 5.5 / 7;
+    if (w.clientWidthTwips < 10000 && w.clientHeightTwips < 8500) {
+        width *= 5.0 / 4;
+        height *= 3.0 / 2;
+    }
+    ControlState& control = ctx.view["MSFlexGrid"];
+    control.place(ctx.unitsToTwipsX(s.frame.drawRight) - width, control.geometry.top, width,
+                  height);
+    control.visible = true;
+
+    // 4. The columns share the grid's width, so no horizontal scroll bar is needed.
+    grid.horizontalScrollBar = false;
+    const double k = 8700 / w.clientHeightTwips;
+    const double l = 1 + 1.0 / (2 * rows);
+    const double lFactor = grid.horizontalScrollBar ? l : 1;
+    grid.verticalScrollBar = rows >= 4;
+    // Beyond three rows every row gets the height of a third of the grid, so that about three
+    // rows show at once and the scrolled rows look the same.
+    const double rowHeight = rows < 4 ? height / (lFactor * rows * k) : height / (3 * k * lFactor);
+    for (auto& h : grid.rowHeights) h = std::nearbyint(rowHeight);
+
+    // 5.
+    const char* const header[] = {"", "F(N)", "a(°)", "Fx(N)", "Fy(N)", "F'x(N)", "F'y(N)"};
+    for (int c = 0; c < grid.cols; ++c) grid.cell(0, c) = header[c];
+    // 6.
+    int row = 1;
+    for (int i = 1; i <= list.count; ++i, ++row) {
+        fillTableRow(ctx, row, list.at(i).name, list.at(i).fx, list.at(i).fy);
+    }
+    // 7.
+    for (int i = 0; i < 3; ++i) {
+        if (!present(*slots[i])) continue;
+        fillTableRow(ctx, row++, slotNames[i], slots[i]->fx, slots[i]->fy);
+    }
+    double sx = 0, sy = 0;
+    for (int i = 1; i <= list.count; ++i) {
+        sx += list.at(i).fx;
+        sy += list.at(i).fy;
+    }
+    if (r.oneUnknownSolved) {
+        fillTableRow(ctx, row++, "X", -sx, -sy);
+    } else if (r.resultantShown) {
+        fillTableRow(ctx, row++, "S", sx, sy);
+    }
+    if (r.twoUnknownsSolved) {
+        fillTableRow(ctx, row++, "X1", r.x1x, r.x1y, r.theta1);
+        fillTableRow(ctx, row++, "X2", r.x2x, r.x2y, r.theta2);
+    }
+    // 8.
+    ctx.view.panel(1).text = "Click droit sur le tableau pour l'effacer";
+}
+
+void openForceLawMenu(Context& ctx) {
+    if (!ctx.state.frameRegisters.forceScaleTyped) ctx.view["txtechelle"].enabled = true;
+    ctx.state.pointerModes.addForceMode = false;
+    ctx.view["MSFlexGrid"].visible = false;
+}
+
+void openSumMenu(Context& ctx) {
+    ctx.view["txtechelle"].enabled = false;
+    ctx.view["MSFlexGrid"].visible = false;
+}
+
+}  // namespace velmora

@@ -1,0 +1,137 @@
+#include "ui/parameter_tabs.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <memory>
+
+#include "core/parameter_dialog.h"
+#include "ui/main_window.h"
+
+namespace velmora::ui {
+
+namespace {
+
+constexpr int kEnterKey = 13;
+constexpr int kSpaceKey = 32;
+
+QString indexed(const char* name, int i) { return QString("%1(%2)").arg(name).arg(i); }
+
+// The text box of one tab: Enter is the tab's OK; Space is typed, then moves to the next tab.
+class ParameterBox : public QLineEdit {
+public:
+    ParameterBox(MainWindow& window, int tab, QWidget* parent)
+        : QLineEdit(parent), m_window(window), m_tab(tab) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->accept();
+            m_window.controller().parameterKey(m_tab, kEnterKey);
+            m_window.sync();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+        if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+            m_window.controller().parameterKey(m_tab, kSpaceKey);
+            m_window.sync();
+        }
+    }
+
+private:
+    MainWindow& m_window;
+    int m_tab;
+};
+
+// Sends the focus to the current tab's box whenever the tab control itself would take it, and
+// when the dialog appears.
+class FocusToCurrentBox : public QObject {
+public:
+    FocusToCurrentBox(MainWindow& window, QTabWidget& tabs) : QObject(&tabs), m_window(window) {}
+
+    void focusBox() {
+        const std::string name = parameterFocusBox(m_window.controller().view());
+        if (QWidget* box = m_window.control(name); box != nullptr && box->isVisible()) {
+            box->setFocus(Qt::OtherFocusReason);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) focusBox();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    MainWindow& m_window;
+};
+
+}  // namespace
+
+void installParameterDialog(MainWindow& window) {
+    auto* tabs = qobject_cast<QTabWidget*>(window.control("SSTab"));
+    if (tabs == nullptr) return;
+    auto* focus = new FocusToCurrentBox(window, *tabs);
+
+    for (int i = 0; i < kParameterTabCount && i < tabs->count(); ++i) {
+        QWidget* page = tabs->widget(i);
+        auto* layout = new QGridLayout(page);
+        layout->setContentsMargins(12, 12, 12, 12);
+        layout->setHorizontalSpacing(10);
+        layout->setVerticalSpacing(12);
+
+        auto* label = new QLabel(page);
+        label->setObjectName(indexed("lblparam", i));
+        auto* box = new ParameterBox(window, i, page);
+        box->setObjectName(indexed("txtparam", i));
+        label->setBuddy(box);
+        auto* ok = new QPushButton(page);
+        ok->setObjectName(indexed("Cmdparamok", i));
+        ok->setAutoDefault(false);
+        auto* cancel = new QPushButton(page);
+        cancel->setObjectName(indexed("Cmdparamannuler", i));
+        cancel->setAutoDefault(false);
+
+        layout->addWidget(label, 0, 0);
+        layout->addWidget(box, 0, 1);
+        layout->addWidget(ok, 1, 0);
+        layout->addWidget(cancel, 1, 1);
+        layout->setRowStretch(2, 1);
+        layout->setColumnStretch(1, 1);
+
+        window.registerControl(indexed("lblparam", i).toStdString(), label);
+        window.registerControl(indexed("txtparam", i).toStdString(), box);
+        window.registerControl(indexed("Cmdparamok", i).toStdString(), ok);
+        window.registerControl(indexed("Cmdparamannuler", i).toStdString(), cancel);
+
+        QObject::connect(ok, &QPushButton::clicked, &window, [&window, i] {
+            window.controller().parameterOk(i);
+            window.sync();
+        });
+        QObject::connect(cancel, &QPushButton::clicked, &window, [&window, i] {
+            window.controller().parameterCancel(i);
+            window.sync();
+        });
+    }
+
+    tabs->setFocusPolicy(Qt::StrongFocus);
+    tabs->installEventFilter(focus);
+    tabs->tabBar()->installEventFilter(focus);
+    // The main window writes a tab change into the model; the box follows once that is done.
+    QObject::connect(tabs, &QTabWidget::currentChanged, focus, [focus, tabs] {
+        if (tabs->isVisible()) focus->focusBox();
+    });
+    auto wasShown = std::make_shared<bool>(false);
+    window.addSyncHook([focus, tabs, wasShown] {
+        const bool shown = tabs->isVisible();
+        if (shown && !*wasShown) focus->focusBox();
+        *wasShown = shown;
+    });
+}
+
+}  // namespace velmora::ui

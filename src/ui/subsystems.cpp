@@ -1,0 +1,15 @@
+#include "ui/subsystems.h"
+
+#include "core/main_controller.h"
+#include "exchange/export_commands.h"
+#include "forces/register_forces.h"
+
+namespace velmora::ui {
+
+void installSubsystems(MainController& controller, Subsystems& subsystems) {
+    registerForceCommands(controller);
+    registerFileCommands(controller, subsystems.files);
+    registerExportCommands(controller);
+}
+
+}  // namespace velmora::ui

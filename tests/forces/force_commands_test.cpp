@@ -1,0 +1,337 @@
+// Adding, modifying, deleting and tabulating forces, driven through the menus and the pointer.
+#include "forces/force_commands.h"
+
+#include <cmath>
+
+#include "forces/forces_fixture.h"
+#include "forces/modification_frame.h"
+
+namespace velmora::test {
+namespace {
+
+using Kind = RecordingSurface::Kind;
+
+class ForceCommandsTest : public ForcesTest {
+protected:
+    void SetUp() override { start(); }
+
+    // Opens the modification frame for `name` and presses OK with the given box texts.
+    void modify(const std::string& name, const std::string& value, const std::string& angle,
+                bool components = false) {
+        m_user.inputs.push_front(name);
+        command("mnumodif");
+        view()["Txtmodifvaleur"].caption = value;
+        view()["Txtmodifangle"].caption = angle;
+        view()["Checkmodifcoordonnees"].checked = components;
+        cmdmodifok(ctx());
+    }
+    const ForceList& forces() { return state().forces; }
+};
+
+TEST_F(ForceCommandsTest, AddedForceKeepsItsDragAsComponentsAndPointOfApplication) {
+    const double sF = state().frame.forceScale;
+    addForce("F1", 5000, 4000, 5200, 3900);
+    ASSERT_EQ(forces().count, 1);
+    const Force& f = forces().at(1);
+    EXPECT_EQ(f.name, "F1");
+    EXPECT_DOUBLE_EQ(f.fx, sF * 200);
+    EXPECT_DOUBLE_EQ(f.fy, sF * 100);
+    EXPECT_DOUBLE_EQ(f.pointX / sF, 5000);
+    EXPECT_DOUBLE_EQ(f.pointY / sF, 4000);
+    EXPECT_EQ(f.colour, 255);
+    EXPECT_FALSE(state().pointerModes.addForceMode);
+    EXPECT_EQ(m_user.prompts[0].prompt, "Nom de la force :");
+    EXPECT_EQ(m_user.prompts[0].title, "Nom");
+    EXPECT_EQ(m_user.prompts[0].defaultText, "P");
+    EXPECT_EQ(view()["lblvalalpha"].caption, "26,6");
+}
+
+TEST_F(ForceCommandsTest, ADuplicateNameIsReportedOncePerMatchingForce) {
+    addForce("F", 5000, 4000, 5200, 4000);
+    // Two forces of one name can come from a file; each match is reported.
+    state().forces.count = 2;
+    state().forces.at(2) = forces().at(1);
+    m_user.inputs.push_back("F");
+    command("mnuajout");
+    EXPECT_EQ(m_user.texts(),
+              (std::vector<std::string>{"Nom de force déjà utilisé", "Nom de force déjà utilisé"}));
+    EXPECT_EQ(m_user.messages[0].title, "Ajout force");
+    EXPECT_EQ(m_user.messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(forces().count, 2);
+    EXPECT_FALSE(state().pointerModes.addForceMode);
+}
+
+TEST_F(ForceCommandsTest, AClickWithoutDragAddsNothing) {
+    m_user.inputs.push_back("F");
+    command("mnuajout");
+    press(5000, 4000);
+    release(5000, 4000);
+    EXPECT_EQ(forces().count, 0);
+    EXPECT_FALSE(state().pointer.firstPoint);
+}
+
+TEST_F(ForceCommandsTest, OnlyAVectorLongerThan39UnitsGetsItsNameAndArrowhead) {
+    addForce("A", 5000, 4000, 5039, 3961);
+    EXPECT_TRUE(texts("A").empty());
+    EXPECT_EQ(forces().count, 1);
+    m_surface.forget();
+    addForce("B", 5000, 5000, 5040, 5000);
+    const auto name = texts("B");
+    ASSERT_EQ(name.size(), 1u);
+    EXPECT_DOUBLE_EQ(name[0].x1, 5020);
+    EXPECT_EQ(name[0].colour, state().annotations.curveColour);
+    // The last lines are the arrowhead at the tip, in the force's colour.
+    const auto lines = m_surface.ofKind(Kind::Line);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_DOUBLE_EQ(lines.back().x1, 5040);
+    EXPECT_EQ(lines.back().colour, 255);
+}
+
+TEST_F(ForceCommandsTest, AForceNamedPIsCheckedAgainstMgAndVerticality) {
+    struct Case {
+        const char* name;
+        double dx, dy;  // drawing units, at 0.1 N per unit
+        std::vector<std::string> titles;
+    };
+    const Case cases[] = {
+        {"P", 0, 98, {}},                  // 9,80 N against 9,81 N: within 2 %
+        {"p", 0, 50, {"P = m g !"}},       // 5 N
+        {"P", 2, 98, {}},                  // Px = 0,2 N
+        {"P", 2.1, 98, {"P vertical !"}},  // Px = 0,21 N
+        {"Q", 3, 50, {}},
+    };
+    for (const auto& c : cases) {
+        state().forces.count = 0;
+        state().frame.forceScale = 0.1;
+        m_user.messages.clear();
+        m_user.answers = {Answer::Cancel};
+        addForce(c.name, 5000, 4000, 5000 + c.dx, 4000 + c.dy);
+        std::vector<std::string> titles;
+        for (const auto& m : m_user.messages) titles.push_back(m.title);
+        EXPECT_EQ(titles, c.titles) << c.name << " " << c.dx;
+        // Cancel takes the new force away again.
+        EXPECT_EQ(forces().count, c.titles.empty() ? 1 : 0) << c.name << " " << c.dx;
+    }
+}
+
+TEST_F(ForceCommandsTest, WeightMessagesGiveTheValuesWithTheRegionalSeparator) {
+    state().frame.forceScale = 0.1;
+    m_user.answers = {Answer::Ok, Answer::Ok};
+    addForce("P", 5000, 4000, 5003, 4050);
+    ASSERT_EQ(m_user.messages.size(), 2u);
+    EXPECT_EQ(m_user.messages[0].text,
+              "Attention ! Si P représente le poids de l'objet, il doit être tel que P = mg. \r"
+              "Or, P = 5,01 N et le produit mg vaut 9,81 N.\r"
+              "Pour redéfinir P, cliquer sur Annuler.\r"
+              "Pour conserver tout de même la valeur de P, clicker sur OK");
+    EXPECT_EQ(m_user.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(m_user.messages[0].buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(m_user.messages[1].text,
+              "Attention ! Si P représente le poids de l'objet, il doit être vertical. \r"
+              "Or, Px = 0,30 N.\r"
+              "Pour redéfinir P, cliquer sur Annuler.\r"
+              "Pour conserver tout de même la valeur de P, clicker sur OK");
+    EXPECT_EQ(forces().count, 1);  // OK keeps it
+}
+
+TEST_F(ForceCommandsTest, ATwentyFirstForceIsRefused) {
+    state().forces.count = 20;
+    command("mnuajout");
+    EXPECT_EQ(m_user.texts(), std::vector<std::string>{kForceListFullMessage});
+    EXPECT_TRUE(m_user.prompts.empty());
+    EXPECT_EQ(forces().count, 20);
+    EXPECT_FALSE(state().pointerModes.addForceMode);
+}
+
+TEST_F(ForceCommandsTest, ModifyingTheOnlyForceToHundredTimesRescalesByFives) {
+    const double sF0 = state().frame.forceScale;
+    addForce("F", 5000, 4000, 5100, 4000);  // 0,256 N
+    modify("F", "25,6", "0");
+    EXPECT_FALSE(view()["Frmmodif"].visible);
+    const double sF = state().frame.forceScale;
+    EXPECT_DOUBLE_EQ(sF, sF0 * 25);
+    EXPECT_DOUBLE_EQ(forces().at(1).fx, 25.6);
+    EXPECT_LE(25.6 / sF, 1950);
+    EXPECT_GE(25.6 / sF, 390);
+    // The point of application stays where it was drawn.
+    EXPECT_DOUBLE_EQ(forces().at(1).pointX / sF, 5000);
+    EXPECT_EQ(view()["txtechelle"].caption, "2,50E1");  // 390 units now stand for 25 N
+    EXPECT_EQ(m_user.prompts.back().prompt, "Nom de la force à modifier : ");
+    EXPECT_EQ(m_user.prompts.back().defaultText, "F");
+}
+
+TEST_F(ForceCommandsTest, WithTwoForcesTheScaleStaysAndTooLongAVectorIsNotDrawn) {
+    const double sF0 = state().frame.forceScale;
+    addForce("F1", 5000, 4000, 5100, 4000);
+    addForce("F2", 5000, 5000, 5100, 5000);
+    m_surface.forget();
+    modify("F1", "11", "0");  // 4290 units against the limit of 3900
+    EXPECT_EQ(state().frame.forceScale, sF0);
+    EXPECT_EQ(m_user.texts().back(), "Tracé de la force impossible (hors échelle) ");
+    EXPECT_EQ(m_user.messages.back().title, "Modification de force");
+    EXPECT_DOUBLE_EQ(forces().at(1).fx, 11);  // kept, though not drawn
+    // Only the erasing of the old arrow was drawn.
+    for (const auto& t : texts("F1")) EXPECT_EQ(t.colour, m_surface.backColour());
+    for (const auto& l : m_surface.ofKind(Kind::Line)) {
+        EXPECT_TRUE(l.colour == m_surface.backColour() || l.colour == kBlack) << l.colour;
+    }
+}
+
+TEST_F(ForceCommandsTest, ModifyFrameAnglesAndSeparator) {
+    addForce("F", 5000, 4000, 5100, 4000);
+    modify("F", "1", "90");
+    EXPECT_EQ(forces().at(1).fx, 0.0);
+    EXPECT_NEAR(forces().at(1).fy, 1, 1e-11);
+
+    modify("F", "1", "360");
+    EXPECT_TRUE(m_user.messages.empty());
+    EXPECT_FALSE(view()["Frmmodif"].visible);
+
+    modify("F", "2", "360,5");
+    EXPECT_EQ(m_user.texts(), std::vector<std::string>{"Réessayer"});
+    EXPECT_EQ(m_user.messages[0].title, "Saisie incorrecte");
+    EXPECT_TRUE(view()["Frmmodif"].visible);
+    EXPECT_EQ(view()["Txtmodifangle"].caption, "0,0");
+    EXPECT_NEAR(std::hypot(forces().at(1).fx, forces().at(1).fy), 1, 1e-11);
+
+    m_user.messages.clear();
+    view()["Txtmodifvaleur"].caption = "2.5";
+    cmdmodifok(ctx());
+    EXPECT_EQ(m_user.texts(), std::vector<std::string>{"Utiliser la virgule au lieu du point"});
+    EXPECT_EQ(view()["Txtmodifvaleur"].caption, "1,00E0");
+}
+
+TEST_F(ForceCommandsTest, ModifyByComponentsAndUnknownName) {
+    addForce("F", 5000, 4000, 5100, 4000);
+    m_user.inputs = {"-0,5", "0,25"};
+    modify("F", "1", "0", true);
+    EXPECT_EQ(m_user.prompts[m_user.prompts.size() - 2].prompt, "Fx : ");
+    EXPECT_EQ(m_user.prompts.back().prompt, "Fy : ");
+    EXPECT_EQ(m_user.prompts.back().title, "Coordonnées");
+    EXPECT_DOUBLE_EQ(forces().at(1).fx, -0.5);
+    EXPECT_DOUBLE_EQ(forces().at(1).fy, 0.25);
+
+    m_user.inputs = {"G"};
+    command("mnumodif");
+    EXPECT_EQ(m_user.texts(), std::vector<std::string>{"Nom de force inconnu"});
+    EXPECT_EQ(m_user.messages[0].title, "Modification");
+    EXPECT_FALSE(view()["Frmmodif"].visible);
+}
+
+TEST_F(ForceCommandsTest, DeletingTheFirstOfThreeShiftsTheOthersWithTheirColours) {
+    addForce("A", 5000, 4000, 5100, 4000);
+    addForce("B", 5000, 5000, 5100, 5000);
+    addForce("C", 5000, 6000, 5100, 6000);
+    state().forces.at(2).colour = paletteColour(2);
+    state().forces.at(3).colour = paletteColour(9);
+    state().lawConstant = 20;
+    m_user.inputs.push_back("A");
+    command("mnusuppr");
+    ASSERT_EQ(forces().count, 2);
+    EXPECT_EQ(forces().at(1).name, "B");
+    EXPECT_EQ(forces().at(1).colour, paletteColour(2));
+    EXPECT_EQ(forces().at(2).name, "C");
+    EXPECT_EQ(forces().at(2).colour, paletteColour(9));
+    EXPECT_EQ(state().lawConstant, 0);
+    EXPECT_EQ(m_user.prompts.back().prompt, "Nom de la force à supprimer : ");
+    EXPECT_EQ(m_user.prompts.back().defaultText, "C");
+}
+
+TEST_F(ForceCommandsTest, DeletingLawForcesClearsTheirConstants) {
+    struct Case {
+        const char* name;
+        double lawConstantAfter, frictionAfter;
+        int countAfter;
+    };
+    const Case cases[] = {
+        {"T", 0, 0.3, 1},  // the spring keeps the friction coefficient
+        {"Ff", 0, 0, 1},
+        {"Fs", 0, 0, 1},
+        {"Fg", 0, 0.3, 0},  // Newton's force is a list force: its constant goes too
+    };
+    for (const auto& c : cases) {
+        ForceList& list = state().forces;
+        list.count = 1;
+        list.at(1) = Force{"Fg", 0, -1, 0.01, 0.01, 255};
+        list.springTension = Force{"", 1, 2};
+        list.fluidFriction = Force{"", 0.5, 0};
+        list.solidFriction = Force{"Fs", 0, 0.5};
+        state().lawConstant = 20;
+        state().frictionCoefficient = 0.3;
+        state().motionKind = 5;
+        m_user.inputs.push_back(c.name);
+        command("mnusuppr");
+        EXPECT_EQ(state().lawConstant, c.lawConstantAfter) << c.name;
+        EXPECT_EQ(state().frictionCoefficient, c.frictionAfter) << c.name;
+        EXPECT_EQ(list.count, c.countAfter) << c.name;
+        EXPECT_EQ(state().motionKind, 5) << c.name;
+        EXPECT_TRUE(m_user.messages.empty()) << c.name;
+    }
+    EXPECT_EQ(state().forces.springTension.fx, 1);  // only the last case ran on this state
+}
+
+TEST_F(ForceCommandsTest, TableOfOneForceAndASpringTensionHasThreeRows) {
+    command("mnuaffichforce");
+    EXPECT_FALSE(view()["MSFlexGrid"].visible);  // header alone: nothing shown
+
+    addForce("F", 5000, 4000, 5100, 4000);
+    state().forces.springTension = Force{"T", 0, -2};
+    state().pointerModes.originMode = true;
+    command("mnuaffichforce");
+    const GridModel& grid = view().grid;
+    ASSERT_EQ(grid.rows, 3);
+    ASSERT_EQ(grid.cols, 5);
+    EXPECT_EQ(grid.cells[0], (std::vector<std::string>{"", "F(N)", "a(°)", "Fx(N)", "Fy(N)"}));
+    EXPECT_EQ(grid.cells[1][0], "F");
+    EXPECT_EQ(grid.cells[2],
+              (std::vector<std::string>{"T", "2,00E0", "-90,0", "0,00E0", "-2,00E0"}));
+    EXPECT_FALSE(grid.verticalScrollBar);
+    EXPECT_FALSE(state().pointerModes.originMode);
+    EXPECT_EQ(view().panel(1).text, "Click droit sur le tableau pour l'effacer");
+    // A large window narrows the grid; its right edge is the area's.
+    const ControlState& control = view()["MSFlexGrid"];
+    EXPECT_TRUE(control.visible);
+    EXPECT_DOUBLE_EQ(control.geometry.width, 5160 * 5.5 / 7);
+    EXPECT_DOUBLE_EQ(control.geometry.left + control.geometry.width, ctx().unitsToTwipsX(11700));
+    EXPECT_EQ(grid.rowHeights[0], std::nearbyint(1005 / (3 * (8700 / 14000.0))));
+}
+
+TEST_F(ForceCommandsTest, TableWithRotatedAxesAndSolvedUnknownsScrolls) {
+    addForce("F", 5000, 4000, 5100, 4000);
+    state().frameRegisters.rotatedAxesAngle = 30;
+    state().resultant.oneUnknownSolved = true;
+    state().resultant.twoUnknownsSolved = true;
+    state().resultant.x1x = 1;
+    state().resultant.theta1 = 0;
+    command("mnuaffichforce");
+    const GridModel& grid = view().grid;
+    ASSERT_EQ(grid.rows, 5);
+    ASSERT_EQ(grid.cols, 7);
+    EXPECT_EQ(grid.cells[0][5], "F'x(N)");
+    EXPECT_EQ(grid.cells[0][6], "F'y(N)");
+    EXPECT_EQ(grid.cells[2][0], "X");
+    EXPECT_EQ(grid.cells[2][2], "-180,0");  // −S points back along −x
+    EXPECT_EQ(grid.cells[3][0], "X1");
+    EXPECT_EQ(grid.cells[4][0], "X2");
+    EXPECT_TRUE(grid.verticalScrollBar);
+    EXPECT_DOUBLE_EQ(view()["MSFlexGrid"].geometry.width, 5160 * 7.0 / 5 * 41 / 40 * 5.5 / 7);
+}
+
+TEST_F(ForceCommandsTest, MovingAForceKeepsItsComponents) {
+    addForce("F", 5000, 4000, 5100, 4000);
+    const double fx = forces().at(1).fx;
+    m_user.inputs.push_back("F");
+    command("mnudeplaceforce");
+    EXPECT_TRUE(state().pointerModes.movePending);
+    EXPECT_EQ(view().panel(1).text, "Click gauche pour indiquer l'origine du vecteur force. ");
+    press(300, 6000);
+    release(300, 6000);  // not pulled into the area
+    const double sF = state().frame.forceScale;
+    EXPECT_DOUBLE_EQ(forces().at(1).pointX / sF, 300);
+    EXPECT_DOUBLE_EQ(forces().at(1).pointY / sF, 6000);
+    EXPECT_EQ(forces().at(1).fx, fx);
+    EXPECT_FALSE(state().pointerModes.movePending);
+}
+
+}  // namespace
+}  // namespace velmora::test

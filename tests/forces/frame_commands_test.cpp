@@ -1,0 +1,255 @@
+// Scale, origin, axes and initial velocity.
+#include "forces/frame_commands.h"
+
+#include <cmath>
+
+#include "forces/forces_fixture.h"
+#include "forces/modification_frame.h"
+
+namespace velmora::test {
+namespace {
+
+using Kind = RecordingSurface::Kind;
+
+class FrameCommandsTest : public ForcesTest {
+protected:
+    void SetUp() override { start(); }
+
+    void typeInScaleBox(const std::string& text) {
+        view()["txtechelle"].caption = text;
+        scaleBoxKey(ctx(), 13);
+    }
+    void defineVelocity(double dx, double dy) {
+        command("mnuvitdefin");
+        press(5000, 4000);
+        move(5000 + dx, 4000 + dy);
+        release(5000 + dx, 4000 + dy);
+    }
+};
+
+TEST_F(FrameCommandsTest, OriginIsPlacedOnceAndEnablesTheFrameMenus) {
+    command("mnupos");
+    EXPECT_TRUE(state().pointerModes.originMode);
+    EXPECT_EQ(view().panel(1).text, "Click gauche pour positionner l'origine");
+    EXPECT_EQ(view()["lblv"].caption, "x(m)");
+    EXPECT_FALSE(view()["lblvx"].visible);
+    EXPECT_FALSE(view()["mnuaxes"].enabled);
+    m_surface.forget();
+    press(5000, 4000);
+    release(5000, 4000);
+    const double s = state().frame.lengthScale;
+    EXPECT_DOUBLE_EQ(state().frame.originXm, s * 5000);
+    EXPECT_DOUBLE_EQ(state().frame.originY, 4000);
+    for (const char* menu : {"mnuvitesse", "mnureinit", "mnuaxes", "mnuchangeaxes"}) {
+        EXPECT_TRUE(view()[menu].enabled) << menu;
+    }
+    // The cross of G: two lines of 200 units in the trajectory colour, then "G".
+    const auto lines = m_surface.ofKind(Kind::Line);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_DOUBLE_EQ(lines[0].x1, 4900);
+    EXPECT_DOUBLE_EQ(lines[0].x2, 5100);
+    EXPECT_DOUBLE_EQ(lines[1].y1, 3900);
+    EXPECT_DOUBLE_EQ(lines[1].y2, 4100);
+    EXPECT_EQ(lines[0].colour, state().ini.trajectoryColour);
+    ASSERT_FALSE(texts("G").empty());
+    EXPECT_DOUBLE_EQ(texts("G")[0].x1, 5000);
+    EXPECT_DOUBLE_EQ(texts("G")[0].y1, 4100);
+
+    // A second click changes nothing; the mode stays armed.
+    m_surface.forget();
+    press(6000, 5000);
+    EXPECT_DOUBLE_EQ(state().frame.originX, 5000);
+    EXPECT_DOUBLE_EQ(state().frame.originYm, s * 4000);
+    EXPECT_TRUE(m_surface.primitives().empty());
+    EXPECT_TRUE(state().pointerModes.originMode);
+}
+
+TEST_F(FrameCommandsTest, ScaleBoxRefusesTheWrongSeparatorAndZero) {
+    command("mnucadre");
+    EXPECT_TRUE(m_user.messages.empty());  // nothing set yet: no question
+    EXPECT_EQ(state().commandNumber, 20);
+    EXPECT_TRUE(view()["txtechelle"].enabled);
+    EXPECT_EQ(view().panel(1).text, "Indiquer le nouveau rapport d'échelle");
+    const double s0 = state().frame.lengthScale;
+
+    typeInScaleBox("2.5");
+    EXPECT_EQ(m_user.texts(), std::vector<std::string>{"Utiliser la virgule au lieu du point"});
+    EXPECT_EQ(m_user.messages[0].title, "Paramètres régionaux");
+    EXPECT_EQ(state().frame.lengthScale, s0);
+
+    m_user.messages.clear();
+    typeInScaleBox("0");
+    EXPECT_EQ(m_user.texts(), std::vector<std::string>{"Réessayer"});
+    EXPECT_EQ(m_user.messages[0].title, "Saisie incorrecte");
+    EXPECT_EQ(view()["txtechelle"].caption, "");
+    EXPECT_EQ(state().frame.lengthScale, s0);
+
+    m_user.messages.clear();
+    typeInScaleBox("2,5");
+    EXPECT_TRUE(m_user.messages.empty());
+    EXPECT_DOUBLE_EQ(state().frame.lengthScale, 2.5 / 390);
+    EXPECT_TRUE(state().frameRegisters.lengthScaleModified);
+    EXPECT_FALSE(view()["txtechelle"].enabled);
+    EXPECT_EQ(view()["lblvalv"].caption, "6,86E1");  // 10700 units of 2,5/390 m
+}
+
+TEST_F(FrameCommandsTest, ScaleBoxKeysAndTheScaleOfEachMode) {
+    struct Case {
+        const char* label;
+        bool PointerModes::*mode;
+        double WorldFrame::*scale;
+    };
+    const Case cases[] = {
+        {"velocity", &PointerModes::velocityMode, &WorldFrame::velocityScale},
+        {"field", &PointerModes::vectorMode, &WorldFrame::fieldScale},
+        {"force", &PointerModes::addForceMode, &WorldFrame::forceScale},
+        {"length", &PointerModes::lineMode, &WorldFrame::lengthScale},
+    };
+    for (const auto& c : cases) {
+        state().commandNumber = 50;
+        state().pointerModes.clearAll();
+        state().pointerModes.*c.mode = true;
+        view()["txtechelle"].caption = "7";
+        EXPECT_TRUE(scaleBoxKey(ctx(), '8')) << c.label;
+        EXPECT_TRUE(scaleBoxKey(ctx(), 'E')) << c.label;
+        // A refused key puts the scale of the armed quantity back in the box.
+        EXPECT_FALSE(scaleBoxKey(ctx(), 'a')) << c.label;
+        EXPECT_EQ(view()["txtechelle"].caption,
+                  ctx().format(390 * (state().frame.*c.scale), "0.00E-0"))
+            << c.label;
+        typeInScaleBox("3,9");
+        EXPECT_DOUBLE_EQ(state().frame.*c.scale, 0.01) << c.label;
+    }
+    EXPECT_TRUE(state().frameRegisters.forceScaleTyped);
+    EXPECT_TRUE(state().frameRegisters.velocityScaleModified);
+}
+
+TEST_F(FrameCommandsTest, ScaleCommandAsksBeforeResettingWhatIsSet) {
+    placeOrigin(5000, 4000);
+    m_user.answers.push_back(Answer::No);
+    command("mnucadre");
+    ASSERT_EQ(m_user.texts(), std::vector<std::string>{"Voulez-vous réinitialiser ?"});
+    EXPECT_EQ(m_user.messages[0].title, "Echelle");
+    EXPECT_EQ(m_user.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_NE(state().frame.originXm, 0);
+
+    m_user.answers.push_back(Answer::Yes);
+    command("mnucadre");
+    EXPECT_EQ(state().frame.originXm, 0);
+    EXPECT_FALSE(state().pointerModes.originMode);
+    EXPECT_EQ(view()["lblv"].caption, "L(m)");
+}
+
+TEST_F(FrameCommandsTest, AxesAndRotatedAxes) {
+    placeOrigin(5000, 4000);
+    m_surface.forget();
+    command("mnuaxes");
+    EXPECT_TRUE(state().frameRegisters.axesDrawn);
+    const auto lines = m_surface.ofKind(Kind::Line);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_DOUBLE_EQ(lines[0].x2, 11700);
+    EXPECT_DOUBLE_EQ(lines[0].y2, 4000);
+    EXPECT_DOUBLE_EQ(lines[1].x2, 5000);
+    EXPECT_DOUBLE_EQ(lines[1].y2, 900);
+    EXPECT_EQ(texts("x").size(), 1u);
+    EXPECT_EQ(texts(" y").size(), 1u);
+
+    // Outside −180…180 nothing is drawn.
+    m_surface.forget();
+    m_user.inputs.push_back("200");
+    command("mnuchangeaxes");
+    EXPECT_EQ(state().frameRegisters.rotatedAxesAngle, 200.0f);
+    EXPECT_TRUE(m_surface.primitives().empty());
+
+    // −90°: x′ straight down, y′ to the right.
+    m_user.inputs.push_back("-90");
+    command("mnuchangeaxes");
+    EXPECT_EQ(m_user.prompts.back().prompt, "Angle Ox-Ox' (entre -180° et +180°)");
+    EXPECT_EQ(m_user.prompts.back().defaultText, "30");
+    bool down = false, right = false;
+    for (const auto& l : m_surface.ofKind(Kind::Line)) {
+        if (l.x1 != 5000 || l.y1 != 4000) continue;
+        down = down || (l.x2 == 5000 && l.y2 == 7200);
+        right = right || (l.x2 == 11700 && l.y2 == 4000);
+    }
+    EXPECT_TRUE(down);
+    EXPECT_TRUE(right);
+    ASSERT_EQ(texts("x'").size(), 1u);
+    EXPECT_DOUBLE_EQ(texts("x'")[0].x1, 5100);
+
+    // An answer that is not a number keeps θ′.
+    m_user.inputs.push_back("abc");
+    command("mnuchangeaxes");
+    EXPECT_EQ(state().frameRegisters.rotatedAxesAngle, -90.0f);
+}
+
+TEST_F(FrameCommandsTest, AShortVelocityDragDefinesNothing) {
+    placeOrigin(5000, 4000);
+    defineVelocity(30, -30);
+    EXPECT_EQ(state().vx0, 0);
+    EXPECT_EQ(state().vy0, 0);
+    EXPECT_FALSE(state().pointerModes.velocityMode);
+    EXPECT_TRUE(view()["mnuaxes"].enabled);
+
+    defineVelocity(40, 0);
+    const double sv = state().frame.velocityScale;
+    EXPECT_DOUBLE_EQ(state().vx0, 40 * sv);
+    EXPECT_EQ(state().vy0, 0);
+    EXPECT_EQ(texts("V0").size(), 1u);
+    EXPECT_DOUBLE_EQ(texts("V0")[0].x1, 5020);
+}
+
+TEST_F(FrameCommandsTest, ModifiedVelocityRescalesByPowersOfFive) {
+    placeOrigin(5000, 4000);
+    defineVelocity(40, 0);
+    const double sv0 = state().frame.velocityScale;
+    const double v = 100 * state().vx0;
+    command("mnuvitmodif");
+    EXPECT_TRUE(view()["Frmmodif"].visible);
+    EXPECT_EQ(view()["Frmmodif"].caption, "Modification de la vitesse");
+    EXPECT_EQ(view()["Txtmodifangle"].caption, "0,0");
+    view()["Txtmodifvaleur"].caption = ctx().format(v, "0.000000000");
+    view()["Txtmodifangle"].caption = "0";
+    txtmodifangleKeyPress(ctx(), 13);
+    EXPECT_FALSE(view()["Frmmodif"].visible);
+    const double sv = state().frame.velocityScale;
+    const double ratio = std::log(sv / sv0) / std::log(5.0);
+    EXPECT_NEAR(ratio, std::round(ratio), 1e-9);
+    EXPECT_GT(ratio, 0);
+    EXPECT_GE(state().vx0 / sv, 390);
+    EXPECT_LE(state().vx0 / sv, 1950);
+    EXPECT_NEAR(state().vx0, v, 1e-6);
+
+    command("mnuvitmodif");
+    view()["Txtmodifvaleur"].caption = "2";
+    view()["Txtmodifangle"].caption = "90";
+    cmdmodifok(ctx());
+    EXPECT_EQ(state().vx0, 0.0);
+    EXPECT_NEAR(state().vy0, 2, 1e-9);
+}
+
+TEST_F(FrameCommandsTest, ModificationFrameButtonsAndFieldPurposes) {
+    EXPECT_TRUE(txtmodifvaleurKeyPress(ctx(), 13));
+    EXPECT_FALSE(txtmodifvaleurKeyPress(ctx(), '5'));
+    view()["Frmmodif"].visible = true;
+    cmdmodifannuler(ctx());
+    EXPECT_FALSE(view()["Frmmodif"].visible);
+
+    // The fields plug their purposes in; the frame hands OK to them after its separator check.
+    int applied = 0;
+    FrmmodifHandlers handlers;
+    handlers.electricField.apply = [&applied](Context&) { ++applied; };
+    handlers.electricField.current = [](Context&) { return std::make_pair(3.0, 45.0); };
+    openModificationFrame(ctx(), kModifyElectricField, "Modification du champ", 1, 0);
+    view()["Txtmodifvaleur"].caption = "4";
+    cmdmodifok(ctx(), handlers);
+    EXPECT_EQ(applied, 1);
+    view()["Txtmodifangle"].caption = "4.5";
+    cmdmodifok(ctx(), handlers);
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(view()["Txtmodifvaleur"].caption, "3,00E0");
+    EXPECT_EQ(view()["Txtmodifangle"].caption, "45,0");
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,108 @@
+// The parameter dialog's widgets reach the controller: the real menu opens it, typing and
+// clicking OK applies the value, Space and Enter act in the boxes.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ui/main_window.h"
+#include "ui/parameter_tabs.h"
+
+using velmora::ui::MainWindow;
+
+class ParameterDialogWidgetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_window = std::make_unique<MainWindow>(
+            velmora::iniLocationIn(m_dir->path().toStdString()));
+        m_window->load();
+        velmora::ui::installParameterDialog(*m_window);
+        m_window->resize(1200, 800);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->menuAction("mnuparam")->trigger();
+        m_tabs = qobject_cast<QTabWidget*>(m_window->control("SSTab"));
+        QVERIFY(m_tabs);
+        QVERIFY(m_tabs->isVisible());
+    }
+
+    void cleanup() {
+        m_window.reset();
+        m_dir.reset();
+    }
+
+    void typedValueIsAppliedByOk() {
+        auto* box = edit(0);
+        QCOMPARE(box->text(), regional("1.0E-02"));
+        QVERIFY(box->isVisible());
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, regional("0.05"));
+        QTest::mouseClick(button("Cmdparamok(0)"), Qt::LeftButton);
+        QCOMPARE(m_window->controller().state().dt, 0.05);
+        auto* label = qobject_cast<QLabel*>(m_window->control("lbldt"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), regional("5.0E-02"));
+        QVERIFY(!m_tabs->isVisible());
+    }
+
+    void pagesShowTheirCaptions() {
+        auto* label = qobject_cast<QLabel*>(m_window->control("lblparam(3)"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QString("g (N/kg) :"));
+        QCOMPARE(button("Cmdparamannuler(3)")->text(), QString("Annuler"));
+        QCOMPARE(edit(3)->text(), regional("9.81"));
+        QCOMPARE(edit(4)->text(), QString("8000"));
+    }
+
+    // Space is typed into the box and moves to the next tab, whose box takes the focus; Enter
+    // in that box is its OK.
+    void spaceMovesOnAndEnterIsOk() {
+        m_tabs->setCurrentIndex(4);
+        QTRY_VERIFY(edit(4)->hasFocus());
+        QTest::keyClick(edit(4), Qt::Key_Space);
+        QCOMPARE(edit(4)->text(), QString("8000 "));
+        QCOMPARE(m_tabs->currentIndex(), 0);
+        QTRY_VERIFY(edit(0)->hasFocus());
+
+        m_tabs->setCurrentIndex(4);
+        QTest::keyClick(edit(4), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit(4), "250");
+        QTest::keyClick(edit(4), Qt::Key_Return);
+        QCOMPARE(m_window->controller().state().N, 250.0);
+        QVERIFY(!m_tabs->isVisible());
+    }
+
+    void annulerHidesWithoutApplying() {
+        QTest::keyClick(edit(1), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit(1), "7");
+        QTest::mouseClick(button("Cmdparamannuler(1)"), Qt::LeftButton);
+        QVERIFY(!m_tabs->isVisible());
+        QCOMPARE(m_window->controller().state().m, 1.0);
+    }
+
+private:
+    QLineEdit* edit(int tab) {
+        return qobject_cast<QLineEdit*>(
+            m_window->control("txtparam(" + std::to_string(tab) + ")"));
+    }
+    QPushButton* button(const std::string& name) {
+        return qobject_cast<QPushButton*>(m_window->control(name));
+    }
+    // A number as the regional settings the window started with write it.
+    QString regional(QString text) {
+        if (m_window->controller().state().commaDecimal) text.replace('.', ',');
+        return text;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<MainWindow> m_window;
+    QTabWidget* m_tabs = nullptr;
+};
+
+QTEST_MAIN(ParameterDialogWidgetTest)
+#include "parameter_dialog_widget_test.moc"
