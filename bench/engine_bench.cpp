@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "core/context.h"
@@ -98,15 +99,29 @@ struct Engine {
     }
 };
 
+// The step the run calls, used as the run uses it: it stops when the step says the run ended, and
+// every mean acceleration is consumed (the run stores it in the table), so that the compiler
+// cannot drop its computation.
 void BM_Ours(benchmark::State& bs, const Problem* problem) {
     SimulationState s = stateFor(*problem);
     Engine engine(s);
     const Acceleration c = constantAcceleration(s);
     for (auto _ : bs) {
         MotionPoint p{s.frame.originXm, s.frame.originYm, s.vx0, s.vy0};
-        Acceleration mean;
-        for (int i = 0; i < kStepsPerIteration; ++i) rk4Step(engine.ctx, p, s.dt, c, mean);
-        benchmark::DoNotOptimize(p);
+        Acceleration mean, meanSum;
+        for (int i = 0; i < kStepsPerIteration; ++i) {
+            if (!rk4Step(engine.ctx, p, s.dt, c, mean)) {
+                bs.SkipWithError("the step ended the run");
+                break;
+            }
+            meanSum.x += mean.x;
+            meanSum.y += mean.y;
+        }
+        // Copies, so that the loop's own variables need not live in memory.
+        const MotionPoint end = p;
+        const Acceleration meanTotal = meanSum;
+        benchmark::DoNotOptimize(end);
+        benchmark::DoNotOptimize(meanTotal);
     }
     bs.SetItemsProcessed(bs.iterations() * kStepsPerIteration);
 }
@@ -125,21 +140,25 @@ void odeintLoop(benchmark::State& bs, const SimulationState& s, System system) {
             stepper.do_step(system, u, t, s.dt);
             t += s.dt;
         }
-        benchmark::DoNotOptimize(u);
+        const OdeState end = u;
+        benchmark::DoNotOptimize(end);
     }
     bs.SetItemsProcessed(bs.iterations() * kStepsPerIteration);
 }
 
+// Each system is the engine's law of the kind with the same arithmetic, the constant part
+// included, so that both sides do the same work per evaluation.
 void BM_Odeint(benchmark::State& bs, const Problem* problem) {
     const SimulationState s = stateFor(*problem);
     // The system is handed to Odeint as its own lambda type (not through std::function), which
     // is how Odeint is meant to be used and lets it inline the laws.
     const double ox = s.frame.originXm, oy = s.frame.originYm;
+    const Acceleration c = constantAcceleration(s);
+    const double cx = c.x, cy = c.y;
     switch (s.motionKind) {
         case motion::kUniformField: {
-            const double gx = s.fields.gx, gy = s.fields.gy;
-            odeintLoop(bs, s, [gx, gy](const OdeState& u, OdeState& d, double) {
-                d = {u[2], -u[3], gx, gy};
+            odeintLoop(bs, s, [cx, cy](const OdeState& u, OdeState& d, double) {
+                d = {u[2], -u[3], cx, cy};
             });
             break;
         }
@@ -147,15 +166,17 @@ void BM_Odeint(benchmark::State& bs, const Problem* problem) {
             const double k = s.lawConstant / s.m, h = s.frictionCoefficient / s.m;
             const double xo = s.frameRegisters.centreX, yo = s.frameRegisters.centreY;
             odeintLoop(bs, s, [=](const OdeState& u, OdeState& d, double) {
-                d = {u[2], -u[3], -k * (u[0] - ox - xo) - h * u[2],
-                     -k * (oy - u[1] - yo) - h * u[3]};
+                d = {u[2], -u[3], cx - k * (u[0] - ox - xo) - h * u[2],
+                     cy - k * (oy - u[1] - yo) - h * u[3]};
             });
             break;
         }
         case motion::kMagneticField: {
+            // Kind 9 ignores the constant part: g + qE/m + the live magnetic term.
             const double qm = s.q / s.m, b = s.fields.b;
+            const double gx = s.fields.gx, gy = s.fields.gy, ex = s.fields.ex, ey = s.fields.ey;
             odeintLoop(bs, s, [=](const OdeState& u, OdeState& d, double) {
-                d = {u[2], -u[3], qm * u[3] * b, -qm * u[2] * b};
+                d = {u[2], -u[3], gx + qm * ex + qm * u[3] * b, gy + qm * ey - qm * u[2] * b};
             });
             break;
         }
@@ -165,8 +186,8 @@ void BM_Odeint(benchmark::State& bs, const Problem* problem) {
             odeintLoop(bs, s, [=](const OdeState& u, OdeState& d, double) {
                 const double dx = u[0] - ox - xo, dy = oy - u[1] - yo;
                 const double r2 = dx * dx + dy * dy;
-                const double r3 = r2 * std::sqrt(r2);
-                d = {u[2], -u[3], -k * dx / r3, -k * dy / r3};
+                const double kr = k / (r2 * std::sqrt(r2));
+                d = {u[2], -u[3], cx - kr * dx, cy - kr * dy};
             });
             break;
         }
@@ -206,17 +227,27 @@ void BM_FullRunDrawn(benchmark::State& bs) {
 
 void BM_FullRunUndrawn(benchmark::State& bs) { fullRun(bs, nullptr); }
 
-// Keeps the items per second of every benchmark while the console shows them as usual.
+// Keeps the items per second of every benchmark while the console shows them as usual. With
+// --benchmark_repetitions the median of the repetitions is kept, since the machine is shared and
+// single runs are noisy.
 class RateReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> rates;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median) continue;
             auto it = run.counters.find("items_per_second");
-            if (it != run.counters.end()) rates[run.benchmark_name()] = it->second.value;
+            if (it == run.counters.end()) continue;
+            const std::string name = run.run_name.str();
+            if (median || m_medianOf.count(name) == 0) rates[name] = it->second.value;
+            if (median) m_medianOf.insert(name);
         }
         ConsoleReporter::ReportRuns(runs);
     }
+
+private:
+    std::set<std::string> m_medianOf;
 };
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStandardPaths>
+#include <iostream>
 
 #include "core/ini_settings.h"
+#include "exchange/simulation_commands.h"
+#include "ui/command_line.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -18,9 +21,28 @@ velmora::IniLocation settingsLocation() {
 #endif
 }
 
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList list;
+    for (int i = 1; i < argc; ++i) list << QString::fromLocal8Bit(argv[i]);
+    return list;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    using velmora::ui::CommandLine;
+    const CommandLine request = velmora::ui::parseCommandLine(argumentsOf(argc, argv));
+    if (request.mode == CommandLine::Mode::Usage) {
+        std::cerr << "velmora: " << request.error << '\n' << velmora::ui::usageText();
+        return velmora::ui::kExitUsage;
+    }
+    if (request.mode == CommandLine::Mode::Batch) {
+        // No window is shown: draw off screen, even where no display is available.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return velmora::ui::runBatch(request, std::cerr);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velmora");
     velmora::ui::MainWindow window(settingsLocation());
@@ -31,5 +53,6 @@ int main(int argc, char* argv[]) {
         window.setGeometry(screen->availableGeometry());
     }
     window.showMaximized();
+    if (!request.file.empty()) window.openFile(request.file);
     return QApplication::exec();
 }

@@ -24,6 +24,7 @@
 
 #include "core/menu_table.h"
 #include "core/window_lifecycle.h"
+#include "exchange/simulation_commands.h"
 #include "forces/frame_commands.h"
 #include "forces/pointer_dispatch.h"
 #include "ui/launcher_window.h"
@@ -152,6 +153,13 @@ void MainWindow::load() {
     updateMetrics();
     m_controller.load(QLocale::system().toString(9.81).toStdString());
     m_loaded = true;
+    sync();
+}
+
+void MainWindow::openFile(const std::string& path) {
+    Context& ctx = m_controller.context();
+    ctx.state.commandNumber = 11;
+    openSimulationPath(ctx, path, m_subsystems.files);
     sync();
 }
 

@@ -56,6 +56,8 @@ public:
     QtUserPort& userPort() { return m_user; }
     // The start-up of the window: reads the settings and resets the state.
     void load();
+    // Opens a file named on the command line, as "&Ouvrir" would.
+    void openFile(const std::string& path);
     // Mirrors the presentation model into the widgets.
     void sync();
 

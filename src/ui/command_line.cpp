@@ -1,0 +1,185 @@
+#include "ui/command_line.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include "core/error_report.h"
+#include "core/main_controller.h"
+#include "core/run_control.h"
+#include "core/scene_redraw.h"
+#include "exchange/export_commands.h"
+#include "exchange/simulation_commands.h"
+#include "ui/qt_surface.h"
+#include "ui/subsystems.h"
+
+namespace velmora::ui {
+
+namespace {
+
+int exportFormatFromName(const QString& name) {
+    const QStringList names = {"xls", "rrr", "rw3", "txt"};
+    return static_cast<int>(names.indexOf(name.toLower())) + 1;
+}
+
+// Nobody at the keyboard: every message is printed, every question gets its safe answer, and a
+// run that reaches a stop-at limit goes on at once.
+class ConsoleUser : public SilentUser {
+public:
+    explicit ConsoleUser(std::ostream& out) : m_out(out) {}
+    Context* context = nullptr;
+    bool errorShown = false;
+
+    Answer message(const std::string& text, const std::string& title, MessageIcon icon,
+                   MessageButtons buttons) override {
+        std::string oneLine = text;
+        for (char& c : oneLine) {
+            if (c == '\r' || c == '\n') c = ' ';
+        }
+        m_out << title << ": " << oneLine << '\n';
+        if (title == kErrorTitle || icon == MessageIcon::Critical) errorShown = true;
+        return SilentUser::message(text, title, icon, buttons);
+    }
+
+    void processEvents() override {
+        if (context != nullptr && context->state.paused) cmdrelancerClick(*context);
+    }
+
+private:
+    std::ostream& m_out;
+};
+
+}  // namespace
+
+std::string usageText() {
+    return "Utilisation : velmora [FICHIER]\n"
+           "              velmora --batch FICHIER [--run] [--export xls|rrr|rw3|txt SORTIE]\n"
+           "                      [--save SORTIE] [--render IMAGE.png [--size LxH]]\n";
+}
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    CommandLine c;
+    auto usage = [&c](const std::string& why) {
+        c.mode = CommandLine::Mode::Usage;
+        c.error = why;
+        return c;
+    };
+    if (arguments.isEmpty()) return c;
+    if (arguments.front() != "--batch") {
+        if (arguments.size() > 1 || arguments.front().startsWith("--")) {
+            return usage("argument inattendu : " + arguments.back().toStdString());
+        }
+        c.file = arguments.front().toStdString();
+        return c;
+    }
+    c.mode = CommandLine::Mode::Batch;
+    bool sizeGiven = false;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        auto next = [&](const char* what) -> QString {
+            if (i + 1 >= arguments.size()) return {};
+            (void)what;
+            return arguments[++i];
+        };
+        if (a == "--run") {
+            c.run = true;
+        } else if (a == "--export") {
+            const QString format = next("format");
+            c.exportFormat = exportFormatFromName(format);
+            if (c.exportFormat == 0) return usage("format d'exportation inconnu : " + format.toStdString());
+            c.exportPath = next("file").toStdString();
+            if (c.exportPath.empty()) return usage("--export demande un format et un fichier");
+        } else if (a == "--save") {
+            c.savePath = next("file").toStdString();
+            if (c.savePath.empty()) return usage("--save demande un fichier");
+        } else if (a == "--render") {
+            c.renderPath = next("file").toStdString();
+            if (c.renderPath.empty()) return usage("--render demande un fichier");
+        } else if (a == "--size") {
+            const QStringList parts = next("size").toLower().split('x');
+            bool okW = false;
+            bool okH = false;
+            if (parts.size() == 2) {
+                c.width = parts[0].toInt(&okW);
+                c.height = parts[1].toInt(&okH);
+            }
+            if (!okW || !okH || c.width < 200 || c.height < 150 || c.width > 10000 ||
+                c.height > 10000) {
+                return usage("--size demande LxH, par exemple 1600x1000");
+            }
+            sizeGiven = true;
+        } else if (a.startsWith("--")) {
+            return usage("option inconnue : " + a.toStdString());
+        } else if (c.file.empty()) {
+            c.file = a.toStdString();
+        } else {
+            return usage("un seul fichier est attendu");
+        }
+    }
+    if (c.file.empty()) return usage("--batch demande un fichier de simulation");
+    if (sizeGiven && c.renderPath.empty()) return usage("--size ne sert qu'avec --render");
+    return c;
+}
+
+int runBatch(const CommandLine& request, std::ostream& messages) {
+    if (openedKind(request.file) != OpenedKind::Simulation) {
+        messages << "Velmora: " << request.file
+                 << " n'est pas un fichier de simulation (.dat ou .tra)\n";
+        return kExitFileError;
+    }
+    // The batch mode never reads nor writes the user's settings: it starts from the defaults, in
+    // a settings folder of its own that disappears afterwards.
+    QTemporaryDir settings;
+    if (!settings.isValid()) {
+        messages << "Velmora: dossier temporaire impossible à créer\n";
+        return kExitFileError;
+    }
+    const bool render = !request.renderPath.empty();
+    NullSurface nullSurface;
+    std::unique_ptr<QtSurface> picture;
+    if (render) picture = std::make_unique<QtSurface>(QSize(request.width, request.height), 1.0);
+    Surface& surface = render ? static_cast<Surface&>(*picture) : nullSurface;
+    ConsoleUser user(messages);
+    MainController controller(surface, user, iniLocationIn(settings.path().toStdString()));
+    Subsystems subsystems;
+    installSubsystems(controller, subsystems);
+    Context& ctx = controller.context();
+    user.context = &ctx;
+
+    controller.load(QLocale::system().toString(9.81).toStdString());
+    WindowMetrics metrics;
+    // A window of that many pixels at 96 dots per inch: 15 twips a pixel.
+    metrics.clientWidthTwips = request.width * 15.0;
+    metrics.clientHeightTwips = request.height * 15.0;
+    metrics.maximised = true;
+    controller.resize(metrics);
+
+    if (!openSimulationPath(ctx, request.file, subsystems.files) || user.errorShown) {
+        return kExitFileError;
+    }
+    if (request.run) {
+        controller.state().slowDown = false;
+        controller.command("mnutracé");
+        if (user.errorShown) return kExitFileError;
+    }
+    if (request.exportFormat != 0) {
+        const std::string bytes =
+            exportMainTable(controller.state(), controller.table(), request.exportFormat);
+        if (!writeFileReplacing(request.exportPath, bytes)) {
+            messages << kErrorTitle << ": " << request.exportPath << " : écriture impossible\n";
+            return kExitFileError;
+        }
+    }
+    if (!request.savePath.empty()) {
+        if (!saveSimulationPath(ctx, request.savePath) || user.errorShown) return kExitFileError;
+    }
+    if (render) {
+        redessinetout(ctx);
+        if (!picture->image().save(QString::fromStdString(request.renderPath), "PNG")) {
+            messages << kErrorTitle << ": " << request.renderPath << " : écriture impossible\n";
+            return kExitFileError;
+        }
+    }
+    return kExitOk;
+}
+
+}  // namespace velmora::ui

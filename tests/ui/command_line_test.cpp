@@ -1,0 +1,160 @@
+// The command line: its parsing, and the batch mode reading, running, exporting, saving and
+// drawing a simulation without a window.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <sstream>
+
+#include "ui/command_line.h"
+
+using velmora::ui::CommandLine;
+using velmora::ui::parseCommandLine;
+using velmora::ui::runBatch;
+
+namespace {
+
+const QString kProjectile = QStringLiteral(VELMORA_SOURCE_DIR "/data/examples/projectile.dat");
+
+QStringList words(const QString& line) { return line.split(' ', Qt::SkipEmptyParts); }
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parsing_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("format");
+        QTest::newRow("window") << "" << int(CommandLine::Mode::Window) << 0;
+        QTest::newRow("window with a file") << "a.dat" << int(CommandLine::Mode::Window) << 0;
+        QTest::newRow("batch") << "--batch a.dat --run" << int(CommandLine::Mode::Batch) << 0;
+        QTest::newRow("export rw3") << "--batch a.dat --export rw3 o.rw3"
+                                    << int(CommandLine::Mode::Batch) << 3;
+        QTest::newRow("export XLS") << "--batch a.dat --export XLS o.xls"
+                                    << int(CommandLine::Mode::Batch) << 1;
+        QTest::newRow("unknown format") << "--batch a.dat --export csv o.csv"
+                                        << int(CommandLine::Mode::Usage) << 0;
+        QTest::newRow("export without file") << "--batch a.dat --export txt"
+                                             << int(CommandLine::Mode::Usage) << 0;
+        QTest::newRow("no file") << "--batch --run" << int(CommandLine::Mode::Usage) << 0;
+        QTest::newRow("two files") << "--batch a.dat b.dat" << int(CommandLine::Mode::Usage) << 0;
+        QTest::newRow("unknown option") << "--batch a.dat --fast" << int(CommandLine::Mode::Usage)
+                                        << 0;
+        QTest::newRow("size without render") << "--batch a.dat --size 800x600"
+                                             << int(CommandLine::Mode::Usage) << 0;
+        QTest::newRow("bad size") << "--batch a.dat --render o.png --size 800"
+                                  << int(CommandLine::Mode::Usage) << 0;
+        QTest::newRow("option without batch") << "--run" << int(CommandLine::Mode::Usage) << 0;
+    }
+
+    void parsing() {
+        QFETCH(QString, line);
+        QFETCH(int, mode);
+        QFETCH(int, format);
+        const CommandLine c = parseCommandLine(words(line));
+        QCOMPARE(int(c.mode), mode);
+        if (c.mode == CommandLine::Mode::Usage) {
+            QVERIFY(!c.error.empty());
+        } else {
+            QCOMPARE(c.exportFormat, format);
+        }
+    }
+
+    // The example projectile, run and exported to Regressi for Windows: every data line is the
+    // closed form x = vx0·t, y = vy0·t − g·t²/2 (V0 = (10, 10) m/s, g = 9,81 N/kg).
+    void batchRunAndExportFollowTheProjectile() {
+        QTemporaryDir dir;
+        const QString out = dir.filePath("projectile.rw3");
+        CommandLine c = parseCommandLine(
+            words("--batch " + kProjectile + " --run --export rw3 " + out));
+        std::ostringstream messages;
+        QCOMPARE(runBatch(c, messages), velmora::ui::kExitOk);
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        int data = 0;
+        int declared = -1;
+        for (QByteArray line : lines) {
+            line = line.trimmed();
+            if (line.startsWith('&')) declared = line.mid(1, line.indexOf(' ') - 1).toInt();
+            const QList<QByteArray> items = line.simplified().split(' ');
+            bool isNumber = false;
+            if (items.size() != 3) continue;
+            const double t = items[0].toDouble(&isNumber);
+            if (!isNumber) continue;
+            const double x = items[1].toDouble();
+            const double y = items[2].toDouble();
+            QVERIFY(std::abs(x - 10 * t) < 1e-9);
+            QVERIFY(std::abs(y - (10 * t - 9.81 * t * t / 2)) < 1e-9);
+            ++data;
+        }
+        // The run ends when the body leaves the area below the origin: y down to −1,46 m.
+        QVERIFY(data > 200);
+        QCOMPARE(declared, data);
+    }
+
+    void batchSavesATrajectoryThatReadsBack() {
+        QTemporaryDir dir;
+        const QString saved = dir.filePath("copy.tra");
+        std::ostringstream messages;
+        QCOMPARE(runBatch(parseCommandLine(words("--batch " + kProjectile + " --run --save " + saved)),
+                          messages),
+                 velmora::ui::kExitOk);
+        const QString again = dir.filePath("again.xls");
+        QCOMPARE(runBatch(parseCommandLine(words("--batch " + saved + " --export xls " + again)),
+                          messages),
+                 velmora::ui::kExitOk);
+        QFile file(again);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // The saved table comes back without a new run: header, origin line, then the points.
+        QVERIFY(file.readAll().count('\n') > 200);
+    }
+
+    void batchRendersThePicture() {
+        QTemporaryDir dir;
+        const QString png = dir.filePath("scene.png");
+        std::ostringstream messages;
+        QCOMPARE(runBatch(parseCommandLine(words("--batch " + kProjectile + " --run --render " +
+                                                 png + " --size 800x500")),
+                          messages),
+                 velmora::ui::kExitOk);
+        QImage image(png);
+        QCOMPARE(image.size(), QSize(800, 500));
+        // The area outline is yellow, and so is the trajectory: many yellow pixels.
+        int yellow = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) == QColor(255, 255, 0)) ++yellow;
+            }
+        }
+        QVERIFY(yellow > 1500);
+    }
+
+    void batchReportsFileErrors() {
+        std::ostringstream messages;
+        QCOMPARE(runBatch(parseCommandLine(words("--batch /nonexistent/none.dat --run")), messages),
+                 velmora::ui::kExitFileError);
+        QVERIFY(messages.str().find("Gestion des erreurs: Fichier introuvable") != std::string::npos);
+
+        std::ostringstream video;
+        QCOMPARE(runBatch(parseCommandLine(words("--batch film.avi")), video),
+                 velmora::ui::kExitFileError);
+
+        QTemporaryDir dir;
+        QFile damaged(dir.filePath("damaged.tra"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("1000,11700,7200,900,65535\r\nabc\r\n");
+        damaged.close();
+        std::ostringstream silent;
+        QCOMPARE(runBatch(parseCommandLine(words("--batch " + damaged.fileName())), silent),
+                 velmora::ui::kExitFileError);
+    }
+};
+
+QTEST_MAIN(CommandLineTest)
+#include "command_line_test.moc"
