@@ -1,0 +1,74 @@
+// A real drag with the mouse on the drawing of the real window places a force.
+#include <QInputDialog>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "ui/main_window.h"
+
+using velmora::ui::MainWindow;
+
+class CanvasDragTest : public QObject {
+    Q_OBJECT
+
+private:
+    // Answers the next input box with `text`, as a user typing it and pressing OK.
+    static void answerNextInputBox(const QString& text) {
+        QTimer::singleShot(0, [text] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->setTextValue(text);
+            dialog->accept();
+        });
+    }
+
+    static void send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                     Qt::MouseButtons held) {
+        QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+
+private slots:
+    void dragOnTheCanvasAddsAForce() {
+        QTemporaryDir dir;
+        MainWindow window(velmora::iniLocationIn(dir.path().toStdString()));
+        window.load();
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget* canvas = window.canvas();
+        const auto& forces = window.controller().state().forces;
+        QCOMPARE(forces.count, 0);
+
+        answerNextInputBox("F1");
+        window.menuAction("mnuajout")->trigger();
+        QCOMPARE(window.statusPanel(1)->text(),
+                 QString("Click gauche pour positionner l'origine du vecteur force, puis étirer "
+                         "le vecteur avec la souris"));
+
+        // Press in the middle of the drawing, drag 200 pixels right and 100 up, release.
+        const QPoint start(canvas->width() / 2, canvas->height() / 2);
+        const QPoint end = start + QPoint(200, -100);
+        send(canvas, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        for (int step = 1; step <= 4; ++step) {
+            send(canvas, QEvent::MouseMove, start + (end - start) * step / 4, Qt::NoButton,
+                 Qt::LeftButton);
+        }
+        send(canvas, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+
+        QCOMPARE(forces.count, 1);
+        QCOMPARE(QString::fromStdString(forces.at(1).name), QString("F1"));
+        // 200 pixels of a 1200-pixel-wide drawing are 2000 units: 2000/390 N at the reset scale,
+        // pointing right and up.
+        const double unitsPerPixel = 12000.0 / canvas->width();
+        const double sF = window.controller().state().frame.forceScale;
+        QVERIFY(qAbs(forces.at(1).fx - 200 * unitsPerPixel * sF) < 3 * unitsPerPixel * sF);
+        QVERIFY(forces.at(1).fy > 0);
+        QCOMPARE(window.statusPanel(1)->text(),
+                 QString("Click gauche pour sélectionner une option"));
+    }
+};
+
+QTEST_MAIN(CanvasDragTest)
+#include "canvas_drag_test.moc"
