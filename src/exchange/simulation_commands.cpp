@@ -206,6 +206,9 @@ bool openSimulationFile(Context& ctx, const std::string& path) {
     s.untitled = false;
     v.panel(1).text = s.statusHint;
     reinitialise(ctx);
+    // The second reset would otherwise leave the window "Sans nom" for a file just opened.
+    s.untitled = false;
+    s.fileName = titleOf(path);
     ctx.surface.clear();
     resizeWindow(ctx);
 

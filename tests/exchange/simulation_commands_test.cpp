@@ -119,6 +119,9 @@ TEST_F(FileCommandsTest, SaveThenOpenGivesBackTheSimulationAndItsTable) {
             EXPECT_EQ(state().fileDialogExtension, ".dat");
         }
         EXPECT_EQ(state().commandNumber, 11);
+        // The window is no longer "Sans nom": it shows the file just opened.
+        EXPECT_FALSE(state().untitled);
+        EXPECT_EQ(view().panel(2).text, c.name);
         EXPECT_FALSE(state().measuredData);
         EXPECT_FALSE(state().simplified);
         // The origin in drawing units follows from the metres read.
