@@ -538,8 +538,10 @@ void showForceTable(Context& ctx) {
         height *= 3.0 / 2;
     }
     ControlState& control = ctx.view["MSFlexGrid"];
-    control.place(ctx.unitsToTwipsX(s.frame.drawRight) - width, control.geometry.top, width,
-                  height);
+    // The width and height are in the window's drawing units, like every size the window sets
+    // after its coordinate system is in place.
+    control.place(ctx.unitsToTwipsX(s.frame.drawRight - width), control.geometry.top,
+                  ctx.lengthToTwipsX(width), ctx.lengthToTwipsY(height));
     control.visible = true;
 
     // 4. The columns share the grid's width, so no horizontal scroll bar is needed.

@@ -291,7 +291,9 @@ TEST_F(ForceCommandsTest, TableOfOneForceAndASpringTensionHasThreeRows) {
     // A large window narrows the grid; its right edge is the area's.
     const ControlState& control = view()["MSFlexGrid"];
     EXPECT_TRUE(control.visible);
-    EXPECT_DOUBLE_EQ(control.geometry.width, 5160 * 5.5 / 7);
+    // Its size is in drawing units, like the area: twips follow from the window's size.
+    EXPECT_DOUBLE_EQ(control.geometry.width, ctx().lengthToTwipsX(5160 * 5.5 / 7));
+    EXPECT_DOUBLE_EQ(control.geometry.height, ctx().lengthToTwipsY(1005));
     EXPECT_DOUBLE_EQ(control.geometry.left + control.geometry.width, ctx().unitsToTwipsX(11700));
     EXPECT_EQ(grid.rowHeights[0], std::nearbyint(1005 / (3 * (8700 / 14000.0))));
 }
@@ -314,7 +316,8 @@ TEST_F(ForceCommandsTest, TableWithRotatedAxesAndSolvedUnknownsScrolls) {
     EXPECT_EQ(grid.cells[3][0], "X1");
     EXPECT_EQ(grid.cells[4][0], "X2");
     EXPECT_TRUE(grid.verticalScrollBar);
-    EXPECT_DOUBLE_EQ(view()["MSFlexGrid"].geometry.width, 5160 * 7.0 / 5 * 41 / 40 * 5.5 / 7);
+    EXPECT_DOUBLE_EQ(view()["MSFlexGrid"].geometry.width,
+                     ctx().lengthToTwipsX(5160 * 7.0 / 5 * 41 / 40 * 5.5 / 7));
 }
 
 TEST_F(ForceCommandsTest, MovingAForceKeepsItsComponents) {
