@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <array>
 #include <boost/numeric/odeint/stepper/runge_kutta4.hpp>
 #include <cmath>
@@ -146,52 +147,79 @@ void odeintLoop(benchmark::State& bs, const SimulationState& s, System system) {
     bs.SetItemsProcessed(bs.iterations() * kStepsPerIteration);
 }
 
-// Each system is the engine's law of the kind with the same arithmetic, the constant part
-// included, so that both sides do the same work per evaluation.
-void BM_Odeint(benchmark::State& bs, const Problem* problem) {
-    const SimulationState s = stateFor(*problem);
-    // The system is handed to Odeint as its own lambda type (not through std::function), which
-    // is how Odeint is meant to be used and lets it inline the laws.
+// Each system evaluates the engine's law of the kind with the engine's own arithmetic (the
+// constant part, 1/m taken once, one division by r³), so that both sides do the same work per
+// evaluation and the comparison is between the two integrators. The system is handed to `use`
+// as its own lambda type (not through std::function), which is how Odeint is meant to be used
+// and lets it inline the laws.
+template <class Use>
+void withOdeSystem(const SimulationState& s, Use use) {
     const double ox = s.frame.originXm, oy = s.frame.originYm;
     const Acceleration c = constantAcceleration(s);
-    const double cx = c.x, cy = c.y;
+    const double cx = c.x, cy = c.y, invM = 1 / s.m;
     switch (s.motionKind) {
         case motion::kUniformField: {
-            odeintLoop(bs, s, [cx, cy](const OdeState& u, OdeState& d, double) {
-                d = {u[2], -u[3], cx, cy};
-            });
+            use([cx, cy](const OdeState& u, OdeState& d, double) { d = {u[2], -u[3], cx, cy}; });
             break;
         }
         case motion::kSpring: {
-            const double k = s.lawConstant / s.m, h = s.frictionCoefficient / s.m;
+            const double k = s.lawConstant, h = s.frictionCoefficient;
             const double xo = s.frameRegisters.centreX, yo = s.frameRegisters.centreY;
-            odeintLoop(bs, s, [=](const OdeState& u, OdeState& d, double) {
-                d = {u[2], -u[3], cx - k * (u[0] - ox - xo) - h * u[2],
-                     cy - k * (oy - u[1] - yo) - h * u[3]};
+            use([=](const OdeState& u, OdeState& d, double) {
+                d = {u[2], -u[3], -k * invM * (u[0] - ox - xo) - h * invM * u[2],
+                     -k * invM * (oy - u[1] - yo) - h * invM * u[3]};
             });
             break;
         }
         case motion::kMagneticField: {
             // Kind 9 ignores the constant part: g + qE/m + the live magnetic term.
-            const double qm = s.q / s.m, b = s.fields.b;
+            const double qm = s.q * invM, b = s.fields.b;
             const double gx = s.fields.gx, gy = s.fields.gy, ex = s.fields.ex, ey = s.fields.ey;
-            odeintLoop(bs, s, [=](const OdeState& u, OdeState& d, double) {
-                d = {u[2], -u[3], gx + qm * ex + qm * u[3] * b, gy + qm * ey - qm * u[2] * b};
+            use([=](const OdeState& u, OdeState& d, double) {
+                d = {u[2], -u[3], qm * u[3] * b, -qm * u[2] * b};
             });
             break;
         }
         default: {
             const double k = s.lawConstant;
             const double xo = s.frameRegisters.centreX, yo = s.frameRegisters.centreY;
-            odeintLoop(bs, s, [=](const OdeState& u, OdeState& d, double) {
+            use([=](const OdeState& u, OdeState& d, double) {
                 const double dx = u[0] - ox - xo, dy = oy - u[1] - yo;
                 const double r2 = dx * dx + dy * dy;
-                const double kr = k / (r2 * std::sqrt(r2));
-                d = {u[2], -u[3], cx - kr * dx, cy - kr * dy};
+                const double r3 = r2 * std::sqrt(r2);
+                d = {u[2], -u[3], -k * dx / r3, -k * dy / r3};
             });
             break;
         }
     }
+}
+
+void BM_Odeint(benchmark::State& bs, const Problem* problem) {
+    const SimulationState s = stateFor(*problem);
+    withOdeSystem(s, [&](auto system) { odeintLoop(bs, s, system); });
+}
+
+// The largest relative difference between our state and Odeint's after one iteration's steps:
+// both sides integrate the same problem, so it stays at rounding level.
+double disagreement(const Problem& problem) {
+    SimulationState s = stateFor(problem);
+    Engine engine(s);
+    const Acceleration c = constantAcceleration(s);
+    MotionPoint p{s.frame.originXm, s.frame.originYm, s.vx0, s.vy0};
+    Acceleration mean;
+    for (int i = 0; i < kStepsPerIteration; ++i) rk4Step(engine.ctx, p, s.dt, c, mean);
+    OdeState u{s.frame.originXm, s.frame.originYm, s.vx0, s.vy0};
+    withOdeSystem(s, [&](auto system) {
+        boost::numeric::odeint::runge_kutta4<OdeState> stepper;
+        for (int i = 0; i < kStepsPerIteration; ++i) stepper.do_step(system, u, i * s.dt, s.dt);
+    });
+    const double ours[] = {p.x, p.y, p.vx, p.vy};
+    double worst = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double scale = std::max(std::fabs(u[i]), std::fabs(ours[i]));
+        if (scale > 0) worst = std::max(worst, std::fabs(ours[i] - u[i]) / scale);
+    }
+    return worst;
 }
 
 // A full run: an electron circling in B, 8000 points, all inside the area, drawn as crosses.
@@ -214,7 +242,9 @@ void fullRun(benchmark::State& bs, Surface* surface) {
     Engine engine(s, surface);
     for (auto _ : bs) {
         rungexy(engine.ctx);
-        if (engine.table.pointCount() != 8000) bs.SkipWithError("the run did not store 8000 points");
+        if (engine.table.pointCount() != 8000) {
+            bs.SkipWithError("the run did not store 8000 points");
+        }
     }
     bs.SetItemsProcessed(bs.iterations() * 8000);
 }
@@ -260,8 +290,10 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("ours/") + p.name).c_str(), BM_Ours, &p);
         benchmark::RegisterBenchmark((std::string("odeint/") + p.name).c_str(), BM_Odeint, &p);
     }
-    benchmark::RegisterBenchmark("run8000/drawn_qimage", BM_FullRunDrawn)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("run8000/null_surface", BM_FullRunUndrawn)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("run8000/drawn_qimage", BM_FullRunDrawn)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("run8000/null_surface", BM_FullRunUndrawn)
+        ->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
     RateReporter reporter;
@@ -272,12 +304,16 @@ int main(int argc, char** argv) {
     for (const Problem& p : kProblems) {
         const double ours = reporter.rates[std::string("ours/") + p.name];
         const double ref = reporter.rates[std::string("odeint/") + p.name];
-        if (ref > 0) std::printf("  %-14s %.2f\n", p.name, ours / ref);
+        if (ref > 0) {
+            std::printf("  %-14s %.2f   (states differ by %.1e)\n", p.name, ours / ref,
+                        disagreement(p));
+        }
     }
     const double drawn = reporter.rates["run8000/drawn_qimage"];
     const double bare = reporter.rates["run8000/null_surface"];
     if (bare > 0) {
-        std::printf("Full 8000-point run, drawn into a QImage / drawn nowhere: %.2f (%.1f ms vs %.1f ms)\n",
+        std::printf("Full 8000-point run, drawn into a QImage / drawn nowhere: %.2f "
+                    "(%.1f ms vs %.1f ms)\n",
                     drawn / bare, 8000e3 / drawn, 8000e3 / bare);
     }
     return 0;

@@ -227,9 +227,10 @@ struct FieldsLaw {
 };
 
 // Builds the law of the current kind and friction mode and hands it to `visit`, which is then
-// compiled once per law with the law inlined. `ContactTest` is kind 5's contact test.
+// compiled once per law with the law inlined. `ContactTest` is kind 5's contact test. Forced
+// inline so that the run loop and the benchmark get the same code for the step.
 template <bool ContactTest, class Visit>
-inline auto withLaw(Context& ctx, Acceleration c, Visit&& visit) {
+[[gnu::always_inline]] inline auto withLaw(Context& ctx, Acceleration c, Visit&& visit) {
     const SimulationState& s = ctx.state;
     switch (s.motionKind) {
         case motion::kFluidFriction: return visit(FluidLaw(s, c));

@@ -75,6 +75,12 @@ struct FieldSet {
     double exDrawn = 0, eyDrawn = 0, ePointX = 0, ePointY = 0;
     double b = 0;  // tesla, signed
     double bStep = 0.001;
+    // The magnitude `cadreB` edits, tesla; a deletion of the fields leaves the signed B here so
+    // that the next B starts from it.
+    double bValue = 0;
+    double eMagnitude = 0, eAngle = 0;  // V/m and degrees, for the readouts and `Frmmodif`
+    // The width (twips) the readout frame had before `cadreB` narrowed it.
+    double readoutWidthBeforeB = 5040;
 };
 
 // The pointer registers of the main window.
@@ -171,6 +177,8 @@ struct SimulationState {
     double bodyRadius = 0;
     double frictionCoefficient = 0;
     int frictionMode = 0;  // 0 none, 1 fluid, 2 solid
+    // The coefficient the friction frame holds as text while its command waits for "OK".
+    std::string frictionAnswer;
 
     FieldSet fields;
     ForceList forces;

@@ -27,6 +27,7 @@
 #include "exchange/simulation_commands.h"
 #include "forces/frame_commands.h"
 #include "forces/pointer_dispatch.h"
+#include "ui/field_frames.h"
 #include "ui/launcher_window.h"
 #include "ui/parameter_tabs.h"
 #include "ui/plot_options_window.h"
@@ -138,6 +139,7 @@ MainWindow::MainWindow(IniLocation iniLocation, QWidget* parent)
     installParameterDialog(*this);
     installPlotOptionsWindow(*this);
     installLauncherWindow(*this);
+    installFieldFrames(*this);
     m_pacingTimer = new QTimer(this);
     m_pacingTimer->setTimerType(Qt::PreciseTimer);
     connect(m_pacingTimer, &QTimer::timeout, this, [this] { m_controller.timerTick(); });
@@ -591,15 +593,18 @@ void MainWindow::syncGrid() {
                                   : 0;
         if (height > 0) table->setRowHeight(r, std::max(12, twipsToPixels(height)));
     }
-    const int width = table->viewport()->width();
+    table->setVerticalScrollBarPolicy(grid.verticalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                             : Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(grid.horizontalScrollBar ? Qt::ScrollBarAsNeeded
+                                                                 : Qt::ScrollBarAlwaysOff);
+    const int scrollBar = grid.verticalScrollBar ? table->verticalScrollBar()->sizeHint().width() : 0;
+    const int width = table->width() - 2 * table->frameWidth() - scrollBar;
     for (int c = 0; c < grid.cols; ++c) {
         const double w = c < static_cast<int>(grid.columnWidths.size())
                              ? twipsToPixels(grid.columnWidths[static_cast<std::size_t>(c)])
                              : width / std::max(1, grid.cols);
         table->setColumnWidth(c, static_cast<int>(w));
     }
-    table->setVerticalScrollBarPolicy(grid.verticalScrollBar ? Qt::ScrollBarAlwaysOn
-                                                             : Qt::ScrollBarAsNeeded);
 }
 
 QAction* MainWindow::menuAction(const std::string& key) const {

@@ -1,0 +1,704 @@
+#include "forces/field_commands.h"
+
+#include <cmath>
+#include <optional>
+#include <tuple>
+
+#include "core/number_format.h"
+#include "core/scene_redraw.h"
+#include "forces/modification_frame.h"
+#include "forces/pointer_dispatch.h"
+#include "forces/vector_drawing.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double kSmallest = 1e-40;
+constexpr double kLargest = 1e40;
+// The g and g' arrows hang from 500 units below the top of the area; the B symbol is centred
+// 400 units below it.
+constexpr double kArrowTop = 500;
+constexpr double kSymbolCentre = 400;
+constexpr double kSymbolRadius = 100;
+// Widths (twips) of the readout frame: narrowed around "B(T)" alone, and its normal width.
+constexpr double kReadoutWidthForB = 1680;
+constexpr double kReadoutWidthForBModification = 840;
+constexpr double kReadoutWidth = 5040;
+
+constexpr const char* kWrongEntryTitle = "Saisie incorrecte";
+constexpr const char* kBHint =
+    "+/- pour augmenter ou diminuer B ; *10 ou /10 pour multiplier ou diviser le pas par 10 ; "
+    "< ou > pour changer le sens de B";
+
+const char* const kCaptions[] = {"lblv", "lblalpha", "lblvx", "lblvy", "lblvx2", "lblvy2"};
+const char* const kValues[] = {"lblvalv",  "lblvalalpha", "lblvalvx",
+                               "lblvalvy", "lblvalvx2",   "lblvalvy2"};
+
+void showReadout(Context& ctx, int i, const char* caption) {
+    ctx.view[kCaptions[i]].caption = caption;
+    ctx.view[kCaptions[i]].visible = true;
+    ctx.view[kValues[i]].visible = true;
+}
+
+void hideReadout(Context& ctx, int i) {
+    ctx.view[kCaptions[i]].visible = false;
+    ctx.view[kValues[i]].visible = false;
+}
+
+void warn(Context& ctx, const std::string& text, const std::string& title) {
+    ctx.user.message(text, title, MessageIcon::Warning, MessageButtons::Ok);
+}
+
+// A colour chosen with the colour command goes to the fields.
+void takePendingColour(SimulationState& s) {
+    if (s.pendingColour == kNoColour) return;
+    s.ini.fieldColour = s.pendingColour;
+    s.pendingColour = kNoColour;
+}
+
+void restoreTextColour(Context& ctx) {
+    ctx.surface.setForeColour(ctx.state.annotations.texts[0].colour);
+}
+
+void redrawWhenZoomed(Context& ctx) {
+    if (ctx.state.frame.zoomFactor != 1) redessinetout(ctx);
+}
+
+double symbolX(const Context& ctx) {
+    return (ctx.state.frame.drawLeft + ctx.state.frame.drawRight) / 2;
+}
+
+double symbolTop(const Context& ctx) { return ctx.state.frame.drawTop; }
+
+// The vertical arrow of g or g' of `length` drawing units, with its label; `erase` draws it in
+// the background colour.
+void gArrow(Context& ctx, double length, const char* label, bool erase) {
+    Surface& surface = ctx.surface;
+    const Colour colour = erase ? surface.backColour() : ctx.state.ini.fieldColour;
+    const double x = symbolX(ctx);
+    const double top = symbolTop(ctx) + kArrowTop;
+    const double tip = top + length;
+    surface.line(x, top, x, tip, colour);
+    surface.line(x, tip, x + 100, tip - 100, colour);
+    surface.line(x, tip, x - 100, tip - 100, colour);
+    surface.setFont(FontSpec{});
+    if (erase) surface.setForeColour(colour);
+    surface.setCurrentPosition(x + 200, symbolTop(ctx) + 100 + length);
+    printInline(surface, label);
+    if (erase) {
+        effaceflechenom(ctx);
+        restoreTextColour(ctx);
+    } else {
+        flechenom(ctx);
+    }
+}
+
+// The E vector from its point of application, as a force is drawn.
+void eArrow(Context& ctx, bool erase) {
+    const FieldSet& e = ctx.state.fields;
+    const double fs = ctx.state.frame.fieldScale;
+    const double ox = e.ePointX / fs;
+    const double oy = e.ePointY / fs;
+    const double tx = (e.ePointX + e.ex) / fs;
+    const double ty = (e.ePointY - e.ey) / fs;
+    const double alpha = anglevecteur(e.ex, e.ey);
+    Surface& surface = ctx.surface;
+    Colour colour = erase ? surface.backColour() : ctx.state.ini.fieldColour;
+    surface.line(ox, oy, tx, ty, colour);
+    surface.setFont(FontSpec{});
+    if (erase) surface.setForeColour(colour);
+    surface.setCurrentPosition((ox + tx) / 2, (oy + ty) / 2);
+    printInline(surface, "E");
+    surface.setCurrentPosition(surface.currentX() - 40, surface.currentY());
+    if (erase) {
+        effaceflechenom(ctx);
+        effaceflechevecteur(ctx, tx, ty, alpha);
+        restoreTextColour(ctx);
+    } else {
+        flechenom(ctx);
+        flechevecteur(ctx, tx, ty, alpha, colour);
+    }
+}
+
+void bCircle(Context& ctx, Colour colour) {
+    ctx.surface.circle(symbolX(ctx), symbolTop(ctx) + kSymbolCentre, kSymbolRadius, colour);
+}
+
+void bCross(Context& ctx, Colour colour) {
+    const double x = symbolX(ctx);
+    const double y = symbolTop(ctx) + kSymbolCentre;
+    ctx.surface.line(x - 100, y, x + 100, y, colour);
+    ctx.surface.line(x, y - 100, x, y + 100, colour);
+}
+
+void bDot(Context& ctx, Colour colour) {
+    ctx.surface.point(symbolX(ctx), symbolTop(ctx) + kSymbolCentre, colour);
+}
+
+// The mark of the sign of B: a dot out of the plane, a cross into it.
+void bMark(Context& ctx, double b, Colour colour) {
+    if (b > 0) bDot(ctx, colour);
+    if (b < 0) bCross(ctx, colour);
+}
+
+void bLabel(Context& ctx, bool erase) {
+    Surface& surface = ctx.surface;
+    surface.setFont(FontSpec{});
+    surface.setForeColour(erase ? surface.backColour() : kBlack);
+    surface.setCurrentPosition(symbolX(ctx) + 200, symbolTop(ctx) + 300);
+    printInline(surface, "B");
+    if (erase) {
+        effaceflechenom(ctx);
+    } else {
+        flechenom(ctx);
+    }
+    restoreTextColour(ctx);
+}
+
+void drawBSymbol(Context& ctx) {
+    const Colour colour = ctx.state.ini.fieldColour;
+    bCircle(ctx, colour);
+    bMark(ctx, ctx.state.fields.b, colour);
+    bLabel(ctx, false);
+}
+
+// The readout frame around "B(T)" alone.
+void showBReadout(Context& ctx) {
+    showReadout(ctx, 0, "B(T)");
+    ctx.view["lblvalv"].caption =
+        ctx.format(ctx.state.fields.bValue, ctx.state.formats.formatValue);
+    for (int i = 1; i < 6; ++i) hideReadout(ctx, i);
+}
+
+void setReadoutWidth(Context& ctx, double width) {
+    ControlState& frame = ctx.view["cadre3"];
+    frame.place(frame.geometry.left, frame.geometry.top, width, frame.geometry.height);
+}
+
+void showEReadout(Context& ctx) {
+    const FieldSet& e = ctx.state.fields;
+    const std::string& pattern = ctx.state.formats.formatValue;
+    showReadout(ctx, 0, "E(V/m)");
+    showReadout(ctx, 1, "alpha(°)");
+    showReadout(ctx, 2, "Ex(V/m)");
+    showReadout(ctx, 3, "Ey(V/m)");
+    hideReadout(ctx, 4);
+    hideReadout(ctx, 5);
+    ctx.view["lblvalvx"].caption = ctx.format(e.ex, pattern);
+    ctx.view["lblvalvy"].caption = ctx.format(e.ey, pattern);
+    ctx.view["lblvalv"].caption = ctx.format(e.eMagnitude, pattern);
+    ctx.view["lblvalalpha"].caption = ctx.format(wholeDegrees(e.eAngle), "#0.0");
+}
+
+void showGReadout(Context& ctx, bool prime) {
+    showReadout(ctx, 0, prime ? "g'(m/s2)" : "g(m/s2)");
+    showReadout(ctx, 2, prime ? "g'x(m/s2)" : "gx(m/s2)");
+    showReadout(ctx, 3, prime ? "g'y(m/s2)" : "gy(m/s2)");
+    hideReadout(ctx, 1);
+    hideReadout(ctx, 4);
+    hideReadout(ctx, 5);
+}
+
+// Both uniform-field scales show "5" m/s² per centimetre.
+void useAccelerationScale(Context& ctx) {
+    ctx.view["lblunite"].caption = "m/s2";
+    ctx.view["txtechelle"].caption = "5";
+    ctx.view["txtechelle"].enabled = false;
+    ctx.state.frame.accelerationScale = 5.0 / kUnitsPerCentimetre;
+}
+
+// Erases the g and g' arrows as they stand, before one of them is drawn again.
+void eraseGArrows(Context& ctx) {
+    const SimulationState& s = ctx.state;
+    const double sa = s.frame.accelerationScale;
+    gArrow(ctx, s.g / sa, "g", true);
+    gArrow(ctx, s.fields.gSinAlpha / sa, "g'", true);
+    restoreTextColour(ctx);
+}
+
+void showFieldScale(Context& ctx) {
+    ctx.view["txtechelle"].caption = ctx.format(
+        kUnitsPerCentimetre * ctx.state.frame.fieldScale, ctx.state.formats.formatValue);
+}
+
+// Ex, Ey from the first point of the drag to (x, y), drawing units.
+void dragComponents(Context& ctx, double x, double y) {
+    SimulationState& s = ctx.state;
+    const double fs = s.frame.fieldScale;
+    s.fields.ex = fs * (x - s.pointer.firstX);
+    s.fields.ey = fs * (s.pointer.firstY - y);
+    s.fields.eMagnitude = std::hypot(s.fields.ex, s.fields.ey);
+    s.fields.eAngle = anglevecteur(s.fields.ex, s.fields.ey);
+}
+
+// Components from a magnitude and an angle typed in degrees; the axes get exact zeros, because
+// cos 90° is not 0 with π = 3.14159.
+std::pair<double, double> fromPolar(double value, double angle) {
+    double x = value * std::cos(degreesToRadians(angle));
+    double y = value * std::sin(degreesToRadians(angle));
+    if (angle == 0 || angle == 180 || angle == -180) y = 0;
+    if (angle == 90 || angle == -90 || angle == 270) x = 0;
+    return {x, y};
+}
+
+}  // namespace
+
+double wholeDegrees(double angle) { return std::nearbyint(angle); }
+
+void gFieldCommand(Context& ctx) {
+    SimulationState& s = ctx.state;
+    // 1.
+    showGReadout(ctx, false);
+    useAccelerationScale(ctx);
+    // 2.
+    eraseGArrows(ctx);
+    takePendingColour(s);
+    // 3.
+    gArrow(ctx, s.g / s.frame.accelerationScale, "g", false);
+    // 4. The simple pendulum keeps its own kind; it uses g too.
+    s.fields.gx = 0;
+    s.fields.gy = -s.g;
+    s.fields.gSinAlpha = 0;
+    if (s.motionKind != 7) s.motionKind = 8;
+    // 5.
+    ctx.view["lblvalv"].caption = ctx.format(s.g, "#0.00");
+    ctx.view["lblvalalpha"].caption = "00,00";
+    ctx.view["lblvalvx"].caption = "00,00";
+    ctx.view["lblvalvy"].caption = ctx.format(s.fields.gy, "#0.00");
+    ctx.view["lblg"].caption = ctx.format(s.g, "0.00");
+    redrawWhenZoomed(ctx);
+}
+
+void gSinAlphaCommand(Context& ctx) {
+    SimulationState& s = ctx.state;
+    // 1.
+    useAccelerationScale(ctx);
+    // 2. A wrong separator asks again from the start.
+    double alpha = 0;
+    for (;;) {
+        const std::string answer = ctx.user.inputBox("valeur de l'angle alpha (en °)", "angle",
+                                                     ctx.format(s.fields.alpha, "0"));
+        if (answer.empty()) return;
+        if (refuseWrongSeparator(ctx.user, answer, s.commaDecimal)) continue;
+        const auto value = readRegional(answer, ctx.separator());
+        if (!value) {
+            // Not a number: the angle stays what it was.
+            warn(ctx, "Réessayer : saisie incorrecte.", "angle");
+            return;
+        }
+        alpha = *value;
+        break;
+    }
+    s.fields.alpha = alpha;
+    // 3.
+    eraseGArrows(ctx);
+    s.fields.gSinAlpha = s.g * std::sin(alpha * kPi / 180);
+    takePendingColour(s);
+    gArrow(ctx, s.fields.gSinAlpha / s.frame.accelerationScale, "g'", false);
+    // 4.
+    showGReadout(ctx, true);
+    s.fields.gx = 0;
+    s.fields.gy = -s.fields.gSinAlpha;
+    s.motionKind = 8;
+    ctx.view["lblvalv"].caption = ctx.format(s.fields.gSinAlpha, "#0.00");
+    ctx.view["lblvalalpha"].caption = "00,00";
+    ctx.view["lblvalvx"].caption = "0,00";
+    ctx.view["lblvalvy"].caption = ctx.format(s.fields.gy, "#0.00");
+    redrawWhenZoomed(ctx);
+}
+
+void electricFieldCommand(Context& ctx) {
+    SimulationState& s = ctx.state;
+    PointerModes& m = s.pointerModes;
+    // 1.
+    ctx.view["lblunite"].caption = "V/m";
+    m.vectorMode = true;
+    m.toolMode = m.velocityMode = m.originMode = m.lineMode = m.curveMode = false;
+    m.zoomMode = m.addForceMode = m.rectangleMode = m.circleMode = false;
+    showFieldScale(ctx);
+    ctx.view["txtechelle"].enabled = true;
+    // 2.
+    if (s.fields.ex != 0 || s.fields.ey != 0) eArrow(ctx, true);
+    restoreTextColour(ctx);
+    // 3. The value labels show the pattern itself until the drag gives them numbers.
+    showReadout(ctx, 0, "E(V/m)");
+    showReadout(ctx, 1, "alpha(°)");
+    showReadout(ctx, 2, "Ex(V/m)");
+    showReadout(ctx, 3, "Ey(V/m)");
+    hideReadout(ctx, 4);
+    hideReadout(ctx, 5);
+    for (const char* name : {"lblvalv", "lblvalvx", "lblvalvy"}) {
+        ctx.view[name].caption = s.formats.formatValue;
+    }
+    ctx.view["lblvalalpha"].caption = " 0";
+    forgetFirstPoint(s);
+    s.motionKind = 10;
+    takePendingColour(s);
+}
+
+StepFlow electricFieldMove(Context& ctx, const PointerEvent& event) {
+    SimulationState& s = ctx.state;
+    showFieldScale(ctx);
+    ctx.view["txtechelle"].enabled = false;
+    double x = event.x;
+    double y = event.y;
+    limitezone(ctx, x, y);
+    PointerRegisters& p = s.pointer;
+    if (!p.firstPoint) return StepFlow::Continue;
+    // The rubber band: the previous shaft goes, the new one is drawn.
+    ctx.surface.line(p.firstX, p.firstY, p.previousX, p.previousY, ctx.surface.backColour());
+    ctx.surface.line(p.firstX, p.firstY, x, y, s.ini.fieldColour);
+    p.previousX = x;
+    p.previousY = y;
+    dragComponents(ctx, x, y);
+    showEReadout(ctx);
+    return StepFlow::Continue;
+}
+
+StepFlow electricFieldRelease(Context& ctx, const PointerEvent& event) {
+    SimulationState& s = ctx.state;
+    s.pointerModes.vectorMode = false;
+    double x = event.x;
+    double y = event.y;
+    limitezone(ctx, x, y);
+    const PointerRegisters& p = s.pointer;
+    dragComponents(ctx, x, y);
+    // A click without a drag still leaves its name and arrowhead; E is 0 and the next full
+    // redraw shows nothing.
+    Surface& surface = ctx.surface;
+    surface.setFont(FontSpec{});
+    surface.setForeColour(s.annotations.curveColour);
+    surface.setCurrentPosition((p.firstX + x) / 2, (p.firstY + y) / 2);
+    printInline(surface, "E");
+    surface.setCurrentPosition(surface.currentX() - 40, surface.currentY());
+    flechenom(ctx);
+    Colour head = s.ini.fieldColour;
+    flechevecteur(ctx, x, y, s.fields.eAngle, head);
+    s.fields.ePointX = s.frame.fieldScale * p.firstX;
+    s.fields.ePointY = s.frame.fieldScale * p.firstY;
+    ctx.view["txtechelle"].enabled = false;
+    redrawWhenZoomed(ctx);
+    return StepFlow::Continue;
+}
+
+void magneticFieldCommand(Context& ctx) {
+    SimulationState& s = ctx.state;
+    FieldSet& f = s.fields;
+    PointerModes& m = s.pointerModes;
+    // 1.
+    m.vectorMode = m.velocityMode = m.originMode = m.lineMode = m.circleMode = false;
+    m.rectangleMode = false;
+    ctx.view["txtechelle"].enabled = false;
+    // 2. A deletion left the signed value; with none, 1 mT into the plane.
+    f.b = f.bValue;
+    f.bValue = std::abs(f.bValue);
+    if (f.bValue == 0) {
+        f.bValue = 0.001;
+        f.b = -0.001;
+    }
+    // 3.
+    ctx.view.panel(1).text = kBHint;
+    // 4.
+    f.readoutWidthBeforeB = ctx.view["cadre3"].geometry.width;
+    setReadoutWidth(ctx, kReadoutWidthForB);
+    showBReadout(ctx);
+    ctx.view["cadreB"].visible = true;
+    // 5.
+    takePendingColour(s);
+    drawBSymbol(ctx);
+    ctx.view["cmdB3"].caption = f.b < 0 ? "<" : ">";
+    s.motionKind = 9;
+}
+
+void bPlusClick(Context& ctx) {
+    FieldSet& f = ctx.state.fields;
+    f.bValue += f.bStep;
+    ctx.view["lblvalv"].caption = ctx.format(f.bValue, ctx.state.formats.formatValue);
+}
+
+void bMinusClick(Context& ctx) {
+    FieldSet& f = ctx.state.fields;
+    f.bValue -= f.bStep;
+    if (f.bValue < 0) f.bValue = 0;
+    ctx.view["lblvalv"].caption = ctx.format(f.bValue, ctx.state.formats.formatValue);
+}
+
+void bStepTimes10Click(Context& ctx) { ctx.state.fields.bStep *= 10; }
+
+void bStepBy10Click(Context& ctx) { ctx.state.fields.bStep /= 10; }
+
+void bDirectionClick(Context& ctx) {
+    FieldSet& f = ctx.state.fields;
+    const Colour colour = ctx.state.ini.fieldColour;
+    bCross(ctx, kLightGrey);
+    bCircle(ctx, colour);
+    ControlState& button = ctx.view["cmdB3"];
+    if (button.caption == "<") {
+        bDot(ctx, colour);
+        button.caption = ">";
+        f.b = f.bValue;
+    } else {
+        button.caption = "<";
+        f.b = -f.bValue;
+        bCross(ctx, colour);
+    }
+}
+
+void bOkClick(Context& ctx) {
+    FieldSet& f = ctx.state.fields;
+    f.b = ctx.view["cmdB3"].caption == "<" ? -f.bValue : f.bValue;
+    ctx.view["cadreB"].visible = false;
+    setReadoutWidth(ctx, f.readoutWidthBeforeB);
+    ctx.view.panel(1).text = ctx.state.statusHint;
+}
+
+std::pair<double, double> currentElectricField(Context& ctx) {
+    const FieldSet& f = ctx.state.fields;
+    return {f.eMagnitude, wholeDegrees(f.eAngle)};
+}
+
+std::pair<double, double> currentMagneticField(Context& ctx) {
+    const FieldSet& f = ctx.state.fields;
+    return {f.bValue, f.b > 0 ? 0.0 : 180.0};
+}
+
+void modifyElectricFieldCommand(Context& ctx) {
+    runRestartable(ctx.user, [&](GuardedSteps& steps) {
+        SimulationState& s = ctx.state;
+        FieldSet& f = s.fields;
+        steps.run([&] {
+            if (f.ex == 0 && f.ey == 0) return StepFlow::End;
+            ctx.surface.setFont(FontSpec{});
+            ctx.view["txtechelle"].enabled = false;
+            return StepFlow::Continue;
+        });
+        steps.runAction([&] {
+            f.eMagnitude = std::hypot(f.ex, f.ey);
+            f.eAngle = anglevecteur(f.ex, f.ey);
+            openModificationFrame(ctx, kModifyElectricField, "Modification du champ électrique",
+                                  f.eMagnitude, wholeDegrees(f.eAngle));
+        });
+    });
+}
+
+void applyElectricFieldModification(Context& ctx) {
+    runRestartable(ctx.user, [&](GuardedSteps& steps) {
+        SimulationState& s = ctx.state;
+        FieldSet& f = s.fields;
+        double value = 0, angle = 0;
+        double ex = 0, ey = 0;
+        // 2.
+        steps.runAction([&] {
+            value = readTypedNumber(ctx, ctx.view["Txtmodifvaleur"].caption);
+            angle = readTypedNumber(ctx, ctx.view["Txtmodifangle"].caption);
+        });
+        steps.run([&] {
+            if (std::abs(value) < kSmallest || std::abs(value) > kLargest) {
+                warn(ctx, "Réessayer", kWrongEntryTitle);
+                ctx.view["Txtmodifvaleur"].caption =
+                    ctx.format(f.eMagnitude, s.formats.formatValue);
+                return StepFlow::End;
+            }
+            if (std::abs(angle) > 360) {
+                warn(ctx, "Réessayer", kWrongEntryTitle);
+                ctx.view["Txtmodifangle"].caption = ctx.format(wholeDegrees(f.eAngle), "#0.0");
+                return StepFlow::End;
+            }
+            return StepFlow::Continue;
+        });
+        // 3.
+        steps.runAction([&] {
+            std::tie(ex, ey) = fromPolar(value, angle);
+            f.eMagnitude = value;
+            f.eAngle = angle;
+            ctx.view["Frmmodif"].visible = false;
+        });
+        // 4.
+        steps.run([&] {
+            if (!ctx.view["Checkmodifcoordonnees"].checked) return StepFlow::Continue;
+            const std::string& pattern = s.formats.formatValue;
+            const auto typedX =
+                askNumber(ctx, "Ex : ", "Coordonnées du champ E", ctx.format(f.ex, pattern));
+            if (!typedX) return StepFlow::End;
+            const auto typedY =
+                askNumber(ctx, "Ey : ", "Coordonnées du champ E", ctx.format(f.ey, pattern));
+            if (!typedY) return StepFlow::End;
+            if (std::abs(*typedX) > kLargest || std::abs(*typedY) > kLargest ||
+                (std::abs(*typedX) < kSmallest && std::abs(*typedY) < kSmallest)) {
+                warn(ctx, "Réessayer : saisie incorrecte.", kWrongEntryTitle);
+                modifyElectricFieldCommand(ctx);
+                return StepFlow::End;
+            }
+            ex = *typedX;
+            ey = *typedY;
+            f.eMagnitude = std::hypot(ex, ey);
+            f.eAngle = anglevecteur(ex, ey);
+            return StepFlow::Continue;
+        });
+        steps.run([&] { return ex == 0 && ey == 0 ? StepFlow::End : StepFlow::Continue; });
+        // 5.
+        steps.runAction([&] {
+            eArrow(ctx, true);
+            f.ex = ex;
+            f.ey = ey;
+        });
+        // 6 and 7. Whatever else is drawn, the larger component spans 390 to 1950 units; the
+        // point of application keeps its place on the drawing.
+        steps.runAction([&] {
+            double& fs = s.frame.fieldScale;
+            const double drawnX = f.ePointX / fs;
+            const double drawnY = f.ePointY / fs;
+            const double larger = std::abs(ex) > std::abs(ey) ? std::abs(ex) : std::abs(ey);
+            while (larger > 5 * kUnitsPerCentimetre * fs) fs *= 5;
+            while (larger < kUnitsPerCentimetre * fs) fs /= 5;
+            showFieldScale(ctx);
+            f.ePointX = fs * drawnX;
+            f.ePointY = fs * drawnY;
+            restoreTextColour(ctx);
+            eArrow(ctx, false);
+            showEReadout(ctx);
+            redrawWhenZoomed(ctx);
+        });
+    });
+}
+
+void modifyMagneticFieldCommand(Context& ctx) {
+    runRestartable(ctx.user, [&](GuardedSteps& steps) {
+        SimulationState& s = ctx.state;
+        FieldSet& f = s.fields;
+        steps.run([&] {
+            if (f.b == 0) return StepFlow::End;
+            ctx.surface.setFont(FontSpec{});
+            ctx.view["txtechelle"].enabled = false;
+            return StepFlow::Continue;
+        });
+        steps.runAction([&] {
+            setReadoutWidth(ctx, kReadoutWidthForBModification);
+            showBReadout(ctx);
+            s.editing.frmmodifPurpose = kModifyMagneticField;
+            ctx.view["Frmmodif"].caption = "Modification du champ magnétique";
+            ctx.view["Frmmodif"].visible = true;
+            ctx.view["Txtmodifvaleur"].caption = ctx.format(f.bValue, s.formats.formatValue);
+            ctx.view["Txtmodifangle"].caption = f.b > 0 ? "0" : "180";
+        });
+    });
+}
+
+void applyMagneticFieldModification(Context& ctx) {
+    runRestartable(ctx.user, [&](GuardedSteps& steps) {
+        SimulationState& s = ctx.state;
+        FieldSet& f = s.fields;
+        double value = 0, angle = 0, b = 0;
+        steps.runAction([&] {
+            value = readTypedNumber(ctx, ctx.view["Txtmodifvaleur"].caption);
+            angle = readTypedNumber(ctx, ctx.view["Txtmodifangle"].caption);
+        });
+        // 2. B is perpendicular to the plane: only the two senses exist.
+        steps.run([&] {
+            if (std::abs(value) < kSmallest || std::abs(value) > kLargest) {
+                warn(ctx, "Réessayer", kWrongEntryTitle);
+                ctx.view["Txtmodifvaleur"].caption = ctx.format(f.bValue, s.formats.formatValue);
+                return StepFlow::End;
+            }
+            if (angle != 0 && angle != 180) {
+                warn(ctx, "Réessayer", kWrongEntryTitle);
+                ctx.view["Txtmodifangle"].caption = f.b > 0 ? "0" : "180";
+                return StepFlow::End;
+            }
+            return StepFlow::Continue;
+        });
+        // 3.
+        steps.runAction([&] {
+            f.bValue = value;
+            b = angle == 180 ? -value : value;
+            ctx.view["Frmmodif"].visible = false;
+        });
+        // 4.
+        steps.run([&] {
+            if (!ctx.view["Checkmodifcoordonnees"].checked) return StepFlow::Continue;
+            const auto bz = askNumber(ctx, "Bz : ", "Coordonnée du champ B",
+                                      ctx.format(f.b, s.formats.formatValue));
+            if (!bz) return StepFlow::End;
+            if ((std::abs(*bz) > 0 && std::abs(*bz) < kSmallest) || std::abs(*bz) > kLargest) {
+                warn(ctx, "Réessayer", kWrongEntryTitle);
+                modifyMagneticFieldCommand(ctx);
+                return StepFlow::End;
+            }
+            if (*bz == 0) return StepFlow::End;
+            b = *bz;
+            return StepFlow::Continue;
+        });
+        // 5.
+        steps.runAction([&] {
+            bMark(ctx, f.b < 0 ? -1 : 1, ctx.surface.backColour());
+            f.b = b;
+            takePendingColour(s);
+            bMark(ctx, f.b, s.ini.fieldColour);
+            f.bValue = std::abs(f.b);
+            ctx.view["lblvalv"].caption = ctx.format(f.bValue, s.formats.formatValue);
+            setReadoutWidth(ctx, kReadoutWidth);
+        });
+    });
+}
+
+void deleteFieldsCommand(Context& ctx) {
+    SimulationState& s = ctx.state;
+    FieldSet& f = s.fields;
+    const Colour back = ctx.surface.backColour();
+    // 1.
+    const double sa = s.frame.accelerationScale;
+    gArrow(ctx, f.gSinAlpha / sa, "g'", true);
+    gArrow(ctx, s.g / sa, "g", true);
+    if (f.ex != 0 || f.ey != 0) eArrow(ctx, true);
+    bCircle(ctx, back);
+    bCross(ctx, back);
+    bDot(ctx, back);
+    bLabel(ctx, true);
+    restoreTextColour(ctx);
+    // 2. The signed B is kept for the next "B".
+    f.gx = f.gy = 0;
+    f.ex = f.ey = 0;
+    if (f.b != 0) f.bValue = f.b;
+    f.b = 0;
+    s.motionKind = 0;
+    redrawWhenZoomed(ctx);
+}
+
+void drawFields(Context& ctx) {
+    SimulationState& s = ctx.state;
+    const FieldSet& f = s.fields;
+    const double sa = s.frame.accelerationScale;
+    if (f.gy != 0) {
+        // g·sin(alpha) leaves its strength set; g sets it back to 0.
+        if (f.gSinAlpha != 0) {
+            gArrow(ctx, f.gSinAlpha / sa, "g'", false);
+        } else {
+            gArrow(ctx, s.g / sa, "g", false);
+        }
+    }
+    if (f.ex != 0 || f.ey != 0) eArrow(ctx, false);
+    if (f.b != 0) {
+        drawBSymbol(ctx);
+        showReadout(ctx, 0, "B(T)");
+        ctx.view["lblvalv"].caption = ctx.format(std::abs(f.b), s.formats.formatValue);
+        for (int i = 1; i < 6; ++i) hideReadout(ctx, i);
+    }
+}
+
+void defineFieldControls(Presentation& view) {
+    struct Button {
+        const char* name;
+        const char* caption;
+    };
+    for (const Button& b : {Button{"CmdB1", "+"}, Button{"cmdB2", "-"}, Button{"cmdB11", "*10"},
+                            Button{"cmdB22", "/10"}, Button{"cmdB3", ">"},
+                            Button{"cmdokB", "OK"}}) {
+        if (view.has(b.name)) continue;
+        ControlState c;
+        c.caption = b.caption;
+        view.define(b.name, c);
+    }
+}
+
+}  // namespace velmora

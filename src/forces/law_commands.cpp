@@ -1,0 +1,521 @@
+#include "forces/law_commands.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "core/number_format.h"
+#include "core/scene_redraw.h"
+#include "core/window_lifecycle.h"
+#include "forces/force_commands.h"
+#include "forces/guarded_steps.h"
+#include "forces/modification_frame.h"
+#include "forces/vector_drawing.h"
+
+namespace velmora {
+
+namespace {
+
+// Drawing limits of a law force, in drawing units: shorter than this along both axes it is not
+// drawn; a friction force longer than the largest enlarges the scale once.
+constexpr double kShortVector = 39;
+constexpr double kLongVector = 1950;
+constexpr double kSpringTooLong = 3900;
+constexpr double kShortestScale = 1e-40;
+constexpr double kGravitationalConstant = 6.67e-11;
+constexpr double kCoulombConstant = 9e9;
+constexpr double kLargestFriction = 2;
+
+const char* const kFrictionControls[] = {"Shpfrotte", "Lblh", "Txth", "HScrollfrotte",
+                                         "Cmdokfrotte"};
+
+void warn(Context& ctx, const std::string& text, const std::string& title) {
+    ctx.user.message(text, title, MessageIcon::Warning, MessageButtons::Ok);
+}
+
+void showForceScale(Context& ctx) {
+    ctx.view["lblunite"].caption = "N";
+    ctx.view["txtechelle"].caption =
+        ctx.format(kUnitsPerCentimetre * ctx.state.frame.forceScale, ctx.state.formats.formatValue);
+}
+
+double larger(double a, double b) { return std::abs(a) > std::abs(b) ? std::abs(a) : std::abs(b); }
+
+// What one typed number of the friction and spring commands gives.
+enum class Typed { Value, Empty, Restart, Refused };
+
+// The friction and spring commands take numbers without an error trap: a wrong separator starts
+// the command again, and a text that is not a number is refused so that nothing changes.
+Typed askTyped(Context& ctx, const std::string& prompt, const std::string& title,
+               const std::string& defaultText, double& value) {
+    const std::string answer = ctx.user.inputBox(prompt, title, defaultText);
+    if (answer.empty()) return Typed::Empty;
+    if (refuseWrongSeparator(ctx.user, answer, ctx.state.commaDecimal)) return Typed::Restart;
+    const auto number = readRegional(answer, ctx.separator());
+    if (!number) {
+        warn(ctx, "Réessayer : saisie incorrecte.", title);
+        return Typed::Refused;
+    }
+    value = *number;
+    return Typed::Value;
+}
+
+// Adds the list entry a law force is drawn with, at G, in the colour of a new force. 0 when the
+// list is full.
+int openListEntry(Context& ctx, const std::string& name) {
+    SimulationState& s = ctx.state;
+    ForceList& list = s.forces;
+    if (list.count >= ForceList::kCapacity) {
+        warn(ctx, kForceListFullMessage, "Ajout force");
+        return 0;
+    }
+    ++list.count;
+    Force& f = list.at(list.count);
+    f = Force{};
+    f.name = name;
+    f.colour = s.defaultForceColour;
+    if (s.pendingColour != kNoColour) {
+        f.colour = s.pendingColour;
+        s.ini.newForceColour = s.pendingColour;
+        s.pendingColour = kNoColour;
+    }
+    f.pointX = s.frame.forceScale * originUnitsX(ctx);
+    f.pointY = s.frame.forceScale * originUnitsY(ctx);
+    return list.count;
+}
+
+// A law force of the slots, drawn like a list force; `erase` draws it in the background colour,
+// with its shaft only when `withShaft`.
+void slotVector(Context& ctx, const Force& f, const std::string& name, bool erase,
+                bool withShaft) {
+    const double sF = ctx.state.frame.forceScale;
+    const double ox = f.pointX / sF;
+    const double oy = f.pointY / sF;
+    const double tx = (f.pointX + f.fx) / sF;
+    const double ty = (f.pointY - f.fy) / sF;
+    const double alpha = anglevecteur(f.fx, f.fy);
+    Surface& surface = ctx.surface;
+    Colour colour = erase ? surface.backColour() : (f.colour == kNoColour ? kBlack : f.colour);
+    if (withShaft) surface.line(ox, oy, tx, ty, colour);
+    surface.setFont(FontSpec{});
+    const Colour textColour = surface.foreColour();
+    if (erase) surface.setForeColour(colour);
+    surface.setCurrentPosition((ox + tx) / 2, (oy + ty) / 2);
+    printInline(surface, name);
+    surface.setCurrentPosition(surface.currentX() - 40.0 * characterCount(name),
+                               surface.currentY());
+    if (erase) {
+        effaceflechenom(ctx);
+        effaceflechevecteur(ctx, tx, ty, alpha);
+        surface.setForeColour(textColour);
+    } else {
+        flechenom(ctx);
+        flechevecteur(ctx, tx, ty, alpha, colour);
+    }
+}
+
+void drawGCrossIfPlaced(Context& ctx) {
+    if (originPlaced(ctx.state)) drawOriginCross(ctx);
+}
+
+// The list entry goes once its force has been drawn; the motion computes the law itself.
+void closeListEntry(SimulationState& s, int entry) {
+    if (entry == 0) return;
+    s.forces.at(entry).fx = s.forces.at(entry).fy = 0;
+    --s.forces.count;
+}
+
+void showFrictionFrame(Context& ctx, bool visible) {
+    for (const char* name : kFrictionControls) ctx.view[name].visible = visible;
+}
+
+// Shows the friction frame with the coefficient h and waits until "OK" hides it. False when the
+// program is closing.
+bool waitForFrictionFrame(Context& ctx) {
+    SimulationState& s = ctx.state;
+    const std::string text = formatGeneral(s.frictionCoefficient, ctx.separator());
+    ctx.view["Txth"].caption = text;
+    ctx.view["HScrollfrotte"].value =
+        static_cast<int>(std::floor(100 * s.frictionCoefficient));
+    s.frictionAnswer = text;
+    showFrictionFrame(ctx, true);
+    while (ctx.view["Shpfrotte"].visible) {
+        if (ctx.view.quitRequested) {
+            showFrictionFrame(ctx, false);
+            return false;
+        }
+        ctx.user.processEvents();
+    }
+    return !ctx.view.quitRequested;
+}
+
+void frictionCommand(Context& ctx, bool solid) {
+    SimulationState& s = ctx.state;
+    ForceList& list = s.forces;
+    Force& slot = solid ? list.solidFriction : list.fluidFriction;
+    Force& other = solid ? list.fluidFriction : list.solidFriction;
+    const char* defaultName = solid ? "Fs" : "Ff";
+    const char* title = solid ? "Frottements solides" : "Frottements fluides";
+    showForceScale(ctx);
+    // 1.
+    slot.name = defaultName;
+    if (other.name == defaultName) other.name.clear();
+    // 2.
+    const std::string name =
+        ctx.user.inputBox("Nom de la force de frottements : ", title, slot.name);
+    if (name.empty()) return;
+    slot.name = name;
+    // 3.
+    const double previous = s.frictionCoefficient;
+    if (s.frictionCoefficient == 0) s.frictionCoefficient = 0.1;
+    if (!waitForFrictionFrame(ctx)) {
+        s.frictionCoefficient = previous;  // the program is closing: nothing changes
+        return;
+    }
+    // 4.
+    if (s.frictionAnswer.empty()) {
+        s.frictionCoefficient = 0;
+        return;
+    }
+    const auto typed = readRegional(s.frictionAnswer, ctx.separator());
+    if (!typed) {
+        // A text left with the wrong separator, or not a number: nothing changes.
+        warn(ctx, "Réessayer : saisie incorrecte.", title);
+        s.frictionCoefficient = previous;
+        return;
+    }
+    const double h = *typed;
+    s.frictionCoefficient = h;
+    // 5.
+    double fx = 0, fy = 0;
+    if (solid) {
+        const double v0 = std::hypot(s.vx0, s.vy0);
+        if (v0 != 0) {
+            fx = -h * s.vx0 / v0;
+            fy = -h * s.vy0 / v0;
+        }
+    } else {
+        fx = -h * s.vx0;
+        fy = -h * s.vy0;
+    }
+    // 6. Friction added to another kind leaves the kind alone.
+    const int alone = solid ? 2 : 1;
+    const int otherFriction = solid ? 1 : 2;
+    if (s.motionKind == 0 || s.motionKind == otherFriction) {
+        s.motionKind = alone;
+        s.frictionMode = 0;
+    } else {
+        s.frictionMode = alone;
+    }
+    // 7.
+    double& sF = s.frame.forceScale;
+    if (std::abs(fx) < kShortVector * sF && std::abs(fy) < kShortVector * sF) fx = fy = 0;
+    const int entry = openListEntry(ctx, name);
+    if (entry == 0) return;
+    Force& f = list.at(entry);
+    // 8.
+    if (std::abs(fx) > kLongVector * sF || std::abs(fy) > kLongVector * sF) {
+        sF *= 5;
+        f.pointX = sF * originUnitsX(ctx);
+        f.pointY = sF * originUnitsY(ctx);
+        showForceScale(ctx);
+        warn(ctx, "Modification de l'échelle des forces", "force de frottements");
+    }
+    // 9.
+    slotVector(ctx, slot, name, true, solid);
+    f.fx = fx;
+    f.fy = fy;
+    ctx.surface.setForeColour(s.annotations.texts[0].colour);
+    slotVector(ctx, f, name, false, true);
+    drawGCrossIfPlaced(ctx);
+    // 10.
+    slot.fx = fx;
+    slot.fy = fy;
+    slot.pointX = f.pointX;
+    slot.pointY = f.pointY;
+    slot.colour = f.colour;
+    (solid ? list.solidFrictionDefined : list.fluidFrictionDefined) = true;
+    closeListEntry(s, entry);
+    redessinetout(ctx);
+}
+
+// The body of the spring command; Restart when a wrong separator starts it again.
+Typed springPass(Context& ctx) {
+    SimulationState& s = ctx.state;
+    ForceList& list = s.forces;
+    Force& slot = list.springTension;
+    showForceScale(ctx);
+    // 1.
+    s.motionKind = 3;
+    slot.name = "T";
+    const std::string name = ctx.user.inputBox("Nom de la tension du ressort : ", "Tension", "T");
+    if (name.empty()) return Typed::Empty;
+    slot.name = name;
+    // 2.
+    double value = 0;
+    const char* kPattern = s.commaDecimal ? "##0,0" : "##0.0";
+    Typed t = askTyped(ctx, "Raideur du ressort k en N/m : ", name,
+                       ctx.format(s.lawConstant, kPattern), value);
+    if (t != Typed::Value) return t;
+    s.lawConstant = value;
+    const double k = value;
+    // 3.
+    FrameRegisters& o = s.frameRegisters;
+    t = askTyped(ctx, "abcisse de la position d'équilibre O en m : ", name,
+                 ctx.format(o.centreX, "00E-0"), value);
+    if (t != Typed::Value) return t;
+    o.centreX = value;
+    t = askTyped(ctx, "ordonnée de la position d'équilibre O en m : ", name,
+                 ctx.format(o.centreY, "00E-0"), value);
+    if (t != Typed::Value) return t;
+    o.centreY = value;
+    list.springDefined = true;
+    // 4.
+    if (o.centreX != 0 || o.centreY != 0) drawCentreCross(ctx);
+    // 5.
+    if (slot.fx != 0 || slot.fy != 0) slotVector(ctx, slot, name, true, true);
+    const double fx = k * o.centreX;
+    const double fy = k * o.centreY;
+    // 6. The law stays defined; only its drawing is refused.
+    const double sF = s.frame.forceScale;
+    const bool tooLong =
+        std::abs(fx) > kSpringTooLong * sF && std::abs(fy) > kSpringTooLong * sF;
+    const bool tooShort = std::abs(fx) < kShortVector * sF && std::abs(fy) < kShortVector * sF;
+    if (tooLong || tooShort) {
+        warn(ctx, "Tracé du vecteur force impossible", "Tension d'un ressort");
+        return Typed::Value;
+    }
+    // 7.
+    const int entry = openListEntry(ctx, name);
+    if (entry == 0) return Typed::Value;
+    Force& f = list.at(entry);
+    f.fx = fx;
+    f.fy = fy;
+    slotVector(ctx, f, name, false, true);
+    ctx.surface.setFont(FontSpec{});
+    drawGCrossIfPlaced(ctx);
+    slot.fx = fx;
+    slot.fy = fy;
+    slot.pointX = f.pointX;
+    slot.pointY = f.pointY;
+    slot.colour = f.colour;
+    closeListEntry(s, entry);
+    if (s.frame.zoomFactor != 1) redessinetout(ctx);
+    return Typed::Value;
+}
+
+// Newton and Coulomb: the central force stays in the list under its name.
+struct CentralLaw {
+    int kind;
+    const char* name;
+};
+
+// Asks one number of a central-force command under the error reporter: a wrong separator asks
+// for a restart, an empty answer ends the command.
+StepFlow askCentral(Context& ctx, const std::string& prompt, const std::string& title,
+                    const std::string& defaultText, double& value, bool& restart) {
+    const std::string answer = ctx.user.inputBox(prompt, title, defaultText);
+    if (answer.empty()) return StepFlow::End;
+    if (refuseWrongSeparator(ctx.user, answer, ctx.state.commaDecimal)) {
+        restart = true;
+        return StepFlow::End;
+    }
+    value = readTypedNumber(ctx, answer);
+    return StepFlow::Continue;
+}
+
+// Draws the central force N from G once the scale suits it.
+void drawCentralForce(Context& ctx, int entry) {
+    SimulationState& s = ctx.state;
+    Force& f = s.forces.at(entry);
+    showForceScale(ctx);
+    f.pointX = s.frame.forceScale * originUnitsX(ctx);
+    f.pointY = s.frame.forceScale * originUnitsY(ctx);
+    drawListForce(ctx, entry);
+    drawGCrossIfPlaced(ctx);
+    if (s.frame.zoomFactor != 1) redessinetout(ctx);
+}
+
+// One pass of Newton's or Coulomb's command; true when a wrong separator asks for another.
+bool centralPass(Context& ctx, const CentralLaw& law) {
+    SimulationState& s = ctx.state;
+    FrameRegisters& o = s.frameRegisters;
+    const bool comma = s.commaDecimal;
+    const bool newton = law.kind == 5;
+    bool restart = false;
+    int entry = 0;
+    bool keepEntry = false;  // the entry stays in the list from the test of the scale on
+    GuardedSteps steps(ctx.user, RetryMeaning::RepeatStep);
+    steps.runAction([&] {
+        showForceScale(ctx);
+        s.motionKind = law.kind;
+        if (!newton) return;
+        for (const char* name : {"lblvalvx", "lblvalvy", "lblvalvx2", "lblvalvy2", "lblvalv"}) {
+            ctx.view[name].caption = s.formats.formatValue;
+        }
+        ctx.view["lblvalalpha"].caption = "0";
+    });
+    if (newton) {
+        steps.run([&] {
+            return askCentral(ctx, "Rayon de l'astre en m : ", "Force de gravitation",
+                              comma ? "6,38E6" : "6.38E6", s.bodyRadius, restart);
+        });
+    }
+    steps.run([&] {
+        entry = openListEntry(ctx, law.name);
+        return entry == 0 ? StepFlow::End : StepFlow::Continue;
+    });
+    steps.run([&] {
+        double value = 0;
+        const StepFlow flow =
+            newton ? askCentral(ctx, "Masse de l'astre en kg : ", law.name,
+                                comma ? "5,98E24" : "5.98E24", value, restart)
+                   : askCentral(ctx, "Charge centrale : ", law.name,
+                                comma ? "1,6E-19" : "1.6E-19", value, restart);
+        if (flow == StepFlow::Continue) {
+            s.lawConstant = value * (newton ? kGravitationalConstant : kCoulombConstant);
+        }
+        return flow;
+    });
+    steps.run([&] {
+        return askCentral(ctx, "abcisse du point central O en m : ", law.name, "00E0", o.centreX,
+                          restart);
+    });
+    steps.run([&] {
+        return askCentral(ctx, "ordonnée du point central O en m : ", law.name,
+                          newton ? "-3E7" : "00E0", o.centreY, restart);
+    });
+    // The scale tests: Newton only looks at positive coordinates, Coulomb at signed ones.
+    steps.run([&] {
+        keepEntry = true;
+        const double s0 = s.frame.lengthScale;
+        const double far = kLongVector * s0;
+        const double near = kShortVector * s0;
+        const bool refused = newton ? (o.centreX > far || o.centreY > far)
+                                    : (o.centreX < near && o.centreY < near);
+        if (!refused) return StepFlow::Continue;
+        warn(ctx,
+             newton ? "Echelle trop petite : modifier l'échelle puis recommencer."
+                    : "Echelle trop grande : modifier l'échelle puis recommencer.",
+             "Echelle incorrecte");
+        newSimulation(ctx);
+        return StepFlow::End;
+    });
+    steps.run([&] {
+        if (o.centreX == 0 && o.centreY == 0) return StepFlow::End;
+        drawCentreCross(ctx);
+        if (newton) {
+            const double s0 = s.frame.lengthScale;
+            ctx.surface.circle((s.frame.originXm + o.centreX) / s0,
+                               (s.frame.originYm - o.centreY) / s0, s.bodyRadius / s0,
+                               s.ini.velocityColour);
+        }
+        return StepFlow::Continue;
+    });
+    steps.runAction([&] {
+        Force& f = s.forces.at(entry);
+        const double r = std::hypot(o.centreX, o.centreY);
+        const double r3 = r * r * r;
+        const double factor = newton ? s.m * s.lawConstant / r3 : -s.lawConstant * s.q / r3;
+        f.fx = factor * o.centreX;
+        f.fy = factor * o.centreY;
+        // With this force alone, the scale follows it: Newton's may grow, Coulomb's only
+        // shrinks.
+        if (s.forces.count != 1) return;
+        double& sF = s.frame.forceScale;
+        const double c = larger(f.fx, f.fy);
+        if (newton) {
+            while (c > kLongVector * sF) sF *= 5;
+        }
+        while (c < kUnitsPerCentimetre * sF && sF >= kShortestScale) sF /= 5;
+    });
+    steps.runAction([&] { drawCentralForce(ctx, entry); });
+    if (steps.stopped() && !keepEntry && entry != 0 && entry == s.forces.count) {
+        // Abandoned before its force was computed: the entry would only be a nameless zero.
+        --s.forces.count;
+    }
+    return restart;
+}
+
+}  // namespace
+
+void fluidFrictionCommand(Context& ctx) { frictionCommand(ctx, false); }
+
+void solidFrictionCommand(Context& ctx) { frictionCommand(ctx, true); }
+
+void frictionScrollChange(Context& ctx, int value) {
+    const std::string text = ctx.format(value / 100.0, "#0.00");
+    ctx.view["HScrollfrotte"].value = value;
+    ctx.view["Txth"].caption = text;
+    ctx.state.frictionAnswer = text;
+}
+
+void frictionTextEnter(Context& ctx) {
+    SimulationState& s = ctx.state;
+    const std::string text = ctx.view["Txth"].caption;
+    s.frictionAnswer = text;
+    if (refuseWrongSeparator(ctx.user, text, s.commaDecimal)) return;
+    const auto value = readRegional(text, ctx.separator());
+    const std::string current = formatGeneral(s.frictionCoefficient, ctx.separator());
+    if (value && *value > kLargestFriction) {
+        ctx.user.message("Coefficient de frottements trop grand", "Expression numérique",
+                         MessageIcon::Warning, MessageButtons::Ok);
+        ctx.view["Txth"].caption = current;
+        s.frictionAnswer = current;
+        return;
+    }
+    if (!value || *value < 0) {
+        // Not a coefficient: the frame goes back to the one in force.
+        ctx.user.message("Réessayer : saisie incorrecte.", "Expression numérique",
+                         MessageIcon::Warning, MessageButtons::Ok);
+        ctx.view["Txth"].caption = current;
+        s.frictionAnswer = current;
+        return;
+    }
+    // The scroll bar follows; when it moves, its own rule rounds the answer down.
+    const int position = static_cast<int>(std::floor(100 * *value));
+    if (position != ctx.view["HScrollfrotte"].value) frictionScrollChange(ctx, position);
+}
+
+void frictionOkClick(Context& ctx) { showFrictionFrame(ctx, false); }
+
+void springTensionCommand(Context& ctx) {
+    while (springPass(ctx) == Typed::Restart) {
+    }
+}
+
+void newtonCommand(Context& ctx) {
+    while (centralPass(ctx, CentralLaw{5, "Fg"})) {
+    }
+}
+
+void coulombCommand(Context& ctx) {
+    while (centralPass(ctx, CentralLaw{6, "Fe"})) {
+    }
+}
+
+void drawCentreCross(Context& ctx) {
+    const SimulationState& s = ctx.state;
+    const double scale = s.frame.lengthScale;
+    const double x = (s.frame.originXm + s.frameRegisters.centreX) / scale;
+    const double y = (s.frame.originYm - s.frameRegisters.centreY) / scale;
+    ctx.surface.line(x - 100, y, x + 100, y, s.ini.trajectoryColour);
+    ctx.surface.line(x, y - 100, x, y + 100, s.ini.trajectoryColour);
+    ctx.surface.setCurrentPosition(x + 50, y + 50);
+    ctx.surface.setFont(FontSpec{});
+    ctx.surface.text("O");
+}
+
+void drawLawForces(Context& ctx) {
+    const SimulationState& s = ctx.state;
+    const ForceList& list = s.forces;
+    auto draw = [&ctx](const Force& slot, const std::string& name) {
+        if (slot.fx == 0 && slot.fy == 0) return;
+        slotVector(ctx, slot, name, false, true);
+    };
+    if (s.frictionMode == 1 || s.motionKind == 1) draw(list.fluidFriction, fluidFrictionName(list));
+    if (s.frictionMode == 2 || s.motionKind == 2) draw(list.solidFriction, solidFrictionName(list));
+    draw(list.springTension, springTensionName(list));
+}
+
+}  // namespace velmora

@@ -1,0 +1,83 @@
+#include "ui/field_frames.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "forces/field_commands.h"
+#include "forces/law_commands.h"
+#include "ui/main_window.h"
+
+namespace velmora::ui {
+
+namespace {
+
+struct BButton {
+    const char* name;
+    double left, top, width, height;  // twips, inside `cadreB`
+    void (*click)(Context&);
+};
+
+// Two rows of three buttons under the frame's caption.
+const BButton kBButtons[] = {
+    {"CmdB1", 120, 240, 600, 300, bPlusClick},
+    {"cmdB2", 120, 555, 600, 300, bMinusClick},
+    {"cmdB11", 765, 240, 600, 300, bStepTimes10Click},
+    {"cmdB22", 765, 555, 600, 300, bStepBy10Click},
+    {"cmdB3", 1410, 240, 600, 300, bDirectionClick},
+    {"cmdokB", 1410, 555, 600, 300, bOkClick},
+};
+
+int pixels(const QWidget* widget, double twips) {
+    const double dpi = widget->logicalDpiX() > 0 ? widget->logicalDpiX() : 96;
+    return static_cast<int>(twips * dpi / 1440 + 0.5);
+}
+
+}  // namespace
+
+void installFieldFrames(MainWindow& window) {
+    QWidget* frame = window.control("cadreB");
+    // Installed once: the buttons are the frame's own children.
+    if (frame != nullptr && frame->findChild<QPushButton*>("CmdB1") != nullptr) return;
+    if (frame != nullptr) {
+        for (const BButton& b : kBButtons) {
+            auto* button = new QPushButton(frame);
+            button->setObjectName(b.name);
+            button->setFocusPolicy(Qt::NoFocus);
+            button->setGeometry(pixels(frame, b.left), pixels(frame, b.top),
+                                pixels(frame, b.width), pixels(frame, b.height));
+            window.registerControl(b.name, button);
+            QObject::connect(button, &QPushButton::clicked, &window, [&window, click = b.click] {
+                click(window.controller().context());
+                window.sync();
+            });
+        }
+    }
+
+    if (auto* scroll = qobject_cast<QScrollBar*>(window.control("HScrollfrotte"))) {
+        scroll->setRange(0, 200);
+        QObject::connect(scroll, &QScrollBar::valueChanged, &window, [&window](int value) {
+            // The mirror of the model moves the bar too; only a move by the user is a change.
+            if (window.controller().view()["HScrollfrotte"].value == value) return;
+            frictionScrollChange(window.controller().context(), value);
+            window.sync();
+        });
+    }
+    if (auto* text = qobject_cast<QLineEdit*>(window.control("Txth"))) {
+        // Registered so that what the user types reaches the model, which the wait mirrors back.
+        window.registerControl("Txth", text);
+        QObject::connect(text, &QLineEdit::returnPressed, &window, [&window, text] {
+            window.controller().view()["Txth"].caption = text->text().toStdString();
+            frictionTextEnter(window.controller().context());
+            window.sync();
+        });
+    }
+    if (auto* ok = qobject_cast<QPushButton*>(window.control("Cmdokfrotte"))) {
+        QObject::connect(ok, &QPushButton::clicked, &window, [&window] {
+            frictionOkClick(window.controller().context());
+            window.sync();
+        });
+    }
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,263 @@
+// The fields g, g·sin(alpha), E and B, their modification and their deletion.
+#include "forces/field_commands.h"
+
+#include <cmath>
+
+#include "core/scene_redraw.h"
+#include "forces/field_law_fixture.h"
+
+namespace velmora::test {
+namespace {
+
+using Kind = RecordingSurface::Kind;
+
+class FieldCommandsTest : public FieldLawTest {
+protected:
+    // Lines of the B cross centred on the symbol, in `colour`.
+    int crossLines(Colour colour) {
+        const double y = top() + 400;
+        int n = 0;
+        for (const auto& l : m_surface.ofKind(Kind::Line)) {
+            const bool horizontal = l.y1 == y && l.y2 == y && l.x1 == symbolX() - 100 &&
+                                    l.x2 == symbolX() + 100;
+            const bool vertical = l.x1 == symbolX() && l.x2 == symbolX() && l.y1 == y - 100 &&
+                                  l.y2 == y + 100;
+            if ((horizontal || vertical) && l.colour == colour) ++n;
+        }
+        return n;
+    }
+    int dots(Colour colour) {
+        int n = 0;
+        for (const auto& p : m_surface.ofKind(Kind::Point)) {
+            if (p.x1 == symbolX() && p.y1 == top() + 400 && p.colour == colour) ++n;
+        }
+        return n;
+    }
+    void dragE(double x0, double y0, double x1, double y1) {
+        command("mnue");
+        drag(x0, y0, x1, y1);
+    }
+};
+
+TEST_F(FieldCommandsTest, FirstBIsOneMilliteslaIntoThePlaneAndMinusStopsAtZero) {
+    const Colour field = state().ini.fieldColour;
+    command("mnub");
+    EXPECT_DOUBLE_EQ(state().fields.b, -0.001);
+    EXPECT_DOUBLE_EQ(state().fields.bValue, 0.001);
+    EXPECT_EQ(state().motionKind, 9);
+    EXPECT_EQ(view()["cmdB3"].caption, "<");
+    EXPECT_TRUE(view()["cadreB"].visible);
+    EXPECT_EQ(view()["lblv"].caption, "B(T)");
+    EXPECT_FALSE(view()["lblvalvx"].visible);
+    EXPECT_DOUBLE_EQ(view()["cadre3"].geometry.width, 1680);
+    EXPECT_EQ(view().panel(1).text.substr(0, 33), "+/- pour augmenter ou diminuer B ");
+    EXPECT_EQ(crossLines(field), 2);
+    EXPECT_EQ(dots(field), 0);
+    ASSERT_EQ(m_surface.ofKind(Kind::Circle).size(), 1u);
+    EXPECT_DOUBLE_EQ(m_surface.ofKind(Kind::Circle)[0].x2, 100);
+    ASSERT_EQ(texts("B").size(), 1u);
+    EXPECT_EQ(texts("B")[0].colour, kBlack);
+
+    // "-" twice: the magnitude stops at 0 and B itself waits for OK.
+    bMinusClick(ctx());
+    bMinusClick(ctx());
+    EXPECT_EQ(state().fields.bValue, 0);
+    EXPECT_EQ(view()["lblvalv"].caption, "0,00E0");
+    EXPECT_DOUBLE_EQ(state().fields.b, -0.001);
+    bStepTimes10Click(ctx());
+    bPlusClick(ctx());
+    EXPECT_DOUBLE_EQ(state().fields.bValue, 0.01);
+    bStepBy10Click(ctx());
+    bPlusClick(ctx());
+    EXPECT_DOUBLE_EQ(state().fields.bValue, 0.011);
+
+    // Reversing: the dot out of the plane, then back into it.
+    m_surface.forget();
+    bDirectionClick(ctx());
+    EXPECT_EQ(view()["cmdB3"].caption, ">");
+    EXPECT_DOUBLE_EQ(state().fields.b, 0.011);
+    EXPECT_EQ(crossLines(kLightGrey), 2);
+    EXPECT_EQ(dots(field), 1);
+    bDirectionClick(ctx());
+    EXPECT_DOUBLE_EQ(state().fields.b, -0.011);
+    EXPECT_EQ(view()["cmdB3"].caption, "<");
+
+    bOkClick(ctx());
+    EXPECT_DOUBLE_EQ(state().fields.b, -0.011);
+    EXPECT_FALSE(view()["cadreB"].visible);
+    EXPECT_DOUBLE_EQ(view()["cadre3"].geometry.width, 5040);
+    EXPECT_EQ(view().panel(1).text, state().statusHint);
+}
+
+TEST_F(FieldCommandsTest, DeletionRemembersTheSignedB) {
+    command("mnub");
+    for (int i = 0; i < 19; ++i) bPlusClick(ctx());
+    bOkClick(ctx());
+    EXPECT_NEAR(state().fields.b, -0.02, 1e-15);
+    dragE(3000, 3000, 3390, 3000);
+    const double fieldScale = state().frame.fieldScale;
+    const double pointX = state().fields.ePointX;
+
+    command("mnuchampsuppr");
+    EXPECT_EQ(state().fields.b, 0);
+    EXPECT_EQ(state().fields.ex, 0);
+    EXPECT_EQ(state().motionKind, 0);
+    EXPECT_EQ(state().frame.fieldScale, fieldScale);
+    EXPECT_EQ(state().fields.ePointX, pointX);
+
+    m_surface.forget();
+    command("mnub");
+    EXPECT_NEAR(state().fields.b, -0.02, 1e-15);
+    EXPECT_NEAR(state().fields.bValue, 0.02, 1e-15);
+    EXPECT_EQ(view()["cmdB3"].caption, "<");
+    EXPECT_EQ(crossLines(state().ini.fieldColour), 2);
+
+    // A press on the drawing closes the frame without the "+" made since.
+    bPlusClick(ctx());
+    press(5000, 5000);
+    EXPECT_FALSE(view()["cadreB"].visible);
+    EXPECT_NEAR(state().fields.b, -0.02, 1e-15);
+}
+
+TEST_F(FieldCommandsTest, EClickWithoutDragLeavesItsMarksButNoField) {
+    command("mnue");
+    EXPECT_TRUE(state().pointerModes.vectorMode);
+    EXPECT_EQ(state().motionKind, 10);
+    EXPECT_EQ(view()["lblvalv"].caption, "0.00E-0");
+    EXPECT_EQ(view()["lblvalalpha"].caption, " 0");
+    EXPECT_TRUE(view()["txtechelle"].enabled);
+    m_surface.forget();
+    press(4000, 3000);
+    release(4000, 3000);
+    EXPECT_EQ(state().fields.ex, 0);
+    EXPECT_EQ(state().fields.ey, 0);
+    EXPECT_FALSE(state().pointerModes.vectorMode);
+    ASSERT_EQ(texts("E").size(), 1u);
+    EXPECT_DOUBLE_EQ(texts("E")[0].x1, 4000);
+    // The arrowhead's legs meet at the click point in the field colour.
+    int legs = 0;
+    for (const auto& l : m_surface.ofKind(Kind::Line)) {
+        if (l.x1 == 4000 && l.y1 == 3000 && l.colour == state().ini.fieldColour) ++legs;
+    }
+    EXPECT_EQ(legs, 2);
+
+    m_surface.forget();
+    redessinetout(ctx());
+    EXPECT_TRUE(texts("E").empty());
+}
+
+TEST_F(FieldCommandsTest, EDraggedThenModifiedRescalesByPowersOfFive) {
+    const double fs0 = state().frame.fieldScale;
+    dragE(3000, 3000, 3390, 2610);
+    EXPECT_NEAR(state().fields.ex, 390 * fs0, 1e-9);
+    EXPECT_NEAR(state().fields.ey, 390 * fs0, 1e-9);
+    EXPECT_EQ(view()["lblvalalpha"].caption, "45,0");
+    EXPECT_EQ(view()["lblv"].caption, "E(V/m)");
+    EXPECT_DOUBLE_EQ(state().fields.ePointX, fs0 * 3000);
+
+    command("mnumodifE");
+    EXPECT_TRUE(view()["Frmmodif"].visible);
+    EXPECT_EQ(view()["Frmmodif"].caption, "Modification du champ électrique");
+    EXPECT_EQ(view()["Txtmodifangle"].caption, "45,0");
+
+    // An angle beyond a full turn is refused; the box takes the current angle back.
+    modifyFrame("1000", "400");
+    EXPECT_EQ(m_user.texts().back(), "Réessayer");
+    EXPECT_EQ(view()["Txtmodifangle"].caption, "45,0");
+
+    // 100 times the magnitude along 0°: the larger component ends between 390 and 1950 units.
+    const double magnitude = 100 * std::hypot(state().fields.ex, state().fields.ey);
+    modifyFrame(ctx().format(magnitude, "0.000000000E-0"), "0");
+    EXPECT_FALSE(view()["Frmmodif"].visible);
+    EXPECT_NEAR(state().fields.ex, magnitude, magnitude * 1e-9);
+    EXPECT_EQ(state().fields.ey, 0);
+    const double fs = state().frame.fieldScale;
+    const double power = std::log(fs / fs0) / std::log(5.0);
+    EXPECT_NEAR(power, std::round(power), 1e-9);
+    EXPECT_GT(power, 0);
+    EXPECT_GE(state().fields.ex / fs, 390);
+    EXPECT_LE(state().fields.ex / fs, 1950);
+    // The arrow still starts where it was drawn.
+    EXPECT_NEAR(state().fields.ePointX / fs, 3000, 1e-9);
+    EXPECT_EQ(view()["txtechelle"].caption, ctx().format(390 * fs, "0.00E-0"));
+}
+
+TEST_F(FieldCommandsTest, BModificationAcceptsOnlyTheTwoSenses) {
+    command("mnub");
+    bOkClick(ctx());
+    command("mnumodifB");
+    EXPECT_EQ(view()["Txtmodifangle"].caption, "180");
+    modifyFrame("0,5", "45");
+    EXPECT_EQ(m_user.texts().back(), "Réessayer");
+    EXPECT_EQ(view()["Txtmodifangle"].caption, "180");
+    EXPECT_DOUBLE_EQ(state().fields.b, -0.001);
+    modifyFrame("0,5", "0");
+    EXPECT_DOUBLE_EQ(state().fields.b, 0.5);
+    EXPECT_DOUBLE_EQ(state().fields.bValue, 0.5);
+    EXPECT_EQ(view()["lblvalv"].caption, "5,00E-1");
+}
+
+TEST_F(FieldCommandsTest, GAndGSinAlphaArrows) {
+    const double sa = 5.0 / 390;
+    const Colour field = state().ini.fieldColour;
+    auto arrowShaftLength = [&]() {
+        double length = -1;
+        for (const auto& l : m_surface.ofKind(Kind::Line)) {
+            if (l.colour == field && l.x1 == symbolX() && l.x2 == symbolX() &&
+                l.y1 == top() + 500) {
+                length = l.y2 - l.y1;
+            }
+        }
+        return length;
+    };
+    command("mnug");
+    EXPECT_DOUBLE_EQ(state().fields.gy, -9.81);
+    EXPECT_EQ(state().motionKind, 8);
+    EXPECT_EQ(view()["lblv"].caption, "g(m/s2)");
+    EXPECT_EQ(view()["lblvalvy"].caption, "-9,81");
+    EXPECT_EQ(view()["txtechelle"].caption, "5");
+    EXPECT_NEAR(arrowShaftLength(), 9.81 / sa, 1e-9);
+    // The old arrow is erased in the background colour, then the new one is labelled.
+    ASSERT_EQ(texts("g").size(), 2u);
+    EXPECT_EQ(texts("g")[0].colour, m_surface.backColour());
+    EXPECT_NE(texts("g")[1].colour, m_surface.backColour());
+
+    struct Case {
+        const char* angle;
+        double gy;
+    };
+    for (const Case& c : {Case{"90", -9.81}, Case{"0", 0}}) {
+        SCOPED_TRACE(c.angle);
+        m_surface.forget();
+        m_user.inputs = {c.angle};
+        command("mnugsinalpha");
+        EXPECT_NEAR(state().fields.gy, c.gy, 1e-9);
+        EXPECT_EQ(state().motionKind, 8);
+        EXPECT_NEAR(arrowShaftLength(), -c.gy / sa, 1e-6);
+        ASSERT_EQ(texts("g'").size(), 2u);
+        EXPECT_NE(texts("g'")[1].colour, m_surface.backColour());
+    }
+    // With alpha = 0 the redraw shows no field arrow.
+    m_surface.forget();
+    redessinetout(ctx());
+    EXPECT_TRUE(texts("g'").empty());
+    EXPECT_TRUE(texts("g").empty());
+
+    // The wrong separator asks again; a text that is not a number keeps alpha.
+    m_user.inputs = {"12.5", "abc"};
+    command("mnugsinalpha");
+    EXPECT_EQ(m_user.prompts.size(), 4u);
+    EXPECT_EQ(m_user.messages.front().text, "Utiliser la virgule au lieu du point");
+    EXPECT_EQ(state().fields.alpha, 0);
+    EXPECT_EQ(m_user.prompts.back().defaultText, "0");
+}
+
+TEST_F(FieldCommandsTest, GKeepsThePendulumKind) {
+    state().motionKind = 7;
+    command("mnug");
+    EXPECT_EQ(state().motionKind, 7);
+    EXPECT_DOUBLE_EQ(state().fields.gy, -9.81);
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,49 @@
+// The forces fixture with the fields, the force laws and the statics problems registered, and
+// the modification frame's purposes that the window would hand to its OK button.
+#pragma once
+
+#include <functional>
+
+#include "forces/forces_fixture.h"
+#include "forces/law_commands.h"
+#include "forces/modification_frame.h"
+#include "forces/register_field_laws.h"
+
+namespace velmora::test {
+
+class FieldLawTest : public ForcesTest {
+protected:
+    FieldLawTest() { registerFieldLawEquilibriumCommands(m_controller, m_branches, m_frame); }
+
+    void SetUp() override { start(); }
+
+    // Types into `Frmmodif` and presses its OK.
+    void modifyFrame(const std::string& value, const std::string& angle) {
+        view()["Txtmodifvaleur"].caption = value;
+        view()["Txtmodifangle"].caption = angle;
+        cmdmodifok(ctx(), m_frame);
+    }
+
+    // What the user does in the friction frame once it shows, before pressing its "OK".
+    void whileFrictionFrameShows(std::function<void()> actions) {
+        m_user.at(m_user.processEventsCalls + 1, [this, actions] {
+            ASSERT_TRUE(view()["Shpfrotte"].visible);
+            if (actions) actions();
+            frictionOkClick(ctx());
+        });
+    }
+    void typeCoefficient(const std::string& text) {
+        view()["Txth"].caption = text;
+        frictionTextEnter(ctx());
+    }
+
+    // Middle of the field symbols and the top of the area, drawing units.
+    double symbolX() {
+        return (m_controller.state().frame.drawLeft + m_controller.state().frame.drawRight) / 2;
+    }
+    double top() { return m_controller.state().frame.drawTop; }
+
+    FrmmodifHandlers m_frame;
+};
+
+}  // namespace velmora::test
