@@ -166,8 +166,8 @@ void withOdeSystem(const SimulationState& s, Use use) {
             const double k = s.lawConstant, h = s.frictionCoefficient;
             const double xo = s.frameRegisters.centreX, yo = s.frameRegisters.centreY;
             use([=](const OdeState& u, OdeState& d, double) {
-                d = {u[2], -u[3], -k * invM * (u[0] - ox - xo) - h * invM * u[2],
-                     -k * invM * (oy - u[1] - yo) - h * invM * u[3]};
+                d = {u[2], -u[3], cx - k * (u[0] - ox - xo) * invM - h * u[2] * invM,
+                     cy - k * (oy - u[1] - yo) * invM - h * u[3] * invM};
             });
             break;
         }
@@ -176,7 +176,7 @@ void withOdeSystem(const SimulationState& s, Use use) {
             const double qm = s.q * invM, b = s.fields.b;
             const double gx = s.fields.gx, gy = s.fields.gy, ex = s.fields.ex, ey = s.fields.ey;
             use([=](const OdeState& u, OdeState& d, double) {
-                d = {u[2], -u[3], qm * u[3] * b, -qm * u[2] * b};
+                d = {u[2], -u[3], gx + qm * ex + qm * u[3] * b, gy + qm * ey - qm * u[2] * b};
             });
             break;
         }
@@ -186,8 +186,8 @@ void withOdeSystem(const SimulationState& s, Use use) {
             use([=](const OdeState& u, OdeState& d, double) {
                 const double dx = u[0] - ox - xo, dy = oy - u[1] - yo;
                 const double r2 = dx * dx + dy * dy;
-                const double r3 = r2 * std::sqrt(r2);
-                d = {u[2], -u[3], -k * dx / r3, -k * dy / r3};
+                const double kr = k / (r2 * std::sqrt(r2));
+                d = {u[2], -u[3], cx - kr * dx, cy - kr * dy};
             });
             break;
         }

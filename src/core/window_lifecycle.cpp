@@ -122,7 +122,9 @@ void reinitialise(Context& ctx) {
     s.vx0 = s.vy0 = 0;
     s.runningVelocity = 0;
     s.frameRegisters.rotatedAxesAngle = 0;
-    s.forces.count = 0;
+    // A new simulation starts with no force at all: neither list forces nor law forces (a
+    // spring or a friction of the previous one would otherwise still be drawn).
+    s.forces = ForceList{};
     s.resultant = ResultantModes{};  // the resultant colour returns to light cyan too
     s.tableToolRow = 0;
     s.frictionCoefficient = 0;

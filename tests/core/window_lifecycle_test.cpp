@@ -142,6 +142,8 @@ TEST_F(MainWindowTest, ResetReturnsEveryRegisterToItsResetValue) {
     s.vx0 = 3;
     s.vy0 = 4;
     s.forces.count = 3;
+    s.forces.springTension = {"T", 2, 1};
+    s.forces.fluidFriction.fx = 0.5;
     s.frictionCoefficient = 2;
     s.motionKind = 9;
     s.frictionMode = 1;
@@ -177,6 +179,9 @@ TEST_F(MainWindowTest, ResetReturnsEveryRegisterToItsResetValue) {
     EXPECT_EQ(s.vx0, 0);
     EXPECT_EQ(s.vy0, 0);
     EXPECT_EQ(s.forces.count, 0);
+    EXPECT_EQ(s.forces.springTension.fx, 0);
+    EXPECT_EQ(s.forces.springTension.fy, 0);
+    EXPECT_EQ(s.forces.fluidFriction.fx, 0);
     EXPECT_EQ(s.frictionCoefficient, 0);
     EXPECT_EQ(s.motionKind, 0);
     EXPECT_EQ(s.frictionMode, 0);
