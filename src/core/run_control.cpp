@@ -128,6 +128,19 @@ void rungexy(Context& ctx) {
     if (s.plotStyle == 7) drawPaving(ctx.surface, f.originX, f.originY, s.ini.trajectoryColour);
 
     RunReadout readout(ctx.view);
+    // The running values of the last point computed. Formatting them costs more than the step
+    // itself, so it is done only when the window will show them, and always before a wait.
+    bool readoutStale = false;
+    auto showValues = [&] {
+        const std::string& pattern = s.formats.formatValue;
+        const char sep = ctx.separator();
+        readout.x.caption = formatNumber(p.x - f.originXm, pattern, sep);
+        readout.y.caption = formatNumber(f.originYm - p.y, pattern, sep);
+        readout.vx.caption = formatNumber(p.vx, pattern, sep);
+        readout.vy.caption = formatNumber(p.vy, pattern, sep);
+        readout.t.caption = formatNumber(s.runTime, pattern, sep);
+        readoutStale = false;
+    };
     const long lastIndex = static_cast<long>(s.N);
     auto inside = [&f](const MotionPoint& q) {
         const double scale = f.lengthScale;
@@ -157,8 +170,10 @@ void rungexy(Context& ctx) {
                                             : f.originYm - scale * f.drawBottom;
         }
 
+        if (readoutStale && (s.paused || ctx.user.displayDue())) showValues();
         ctx.user.processEvents();
         // Paused: Relancer, Fin or Esc release the loop. Quitting must not leave it waiting.
+        if (readoutStale && s.paused) showValues();
         while (s.paused && !ctx.view.quitRequested) ctx.user.processEvents();
 
         if (s.stepIndex >= lastIndex) break;  // the table is full
@@ -188,6 +203,7 @@ void rungexy(Context& ctx) {
         s.runTime += s.dt;
 
         if (s.slowDown) {
+            if (readoutStale) showValues();
             while (s.timerTick != -1 && !ctx.view.quitRequested) ctx.user.processEvents();
             s.timerTick = 0;
         }
@@ -200,16 +216,12 @@ void rungexy(Context& ctx) {
             --s.stepIndex;  // the first point outside is computed but neither drawn nor counted
         }
 
-        const std::string& pattern = s.formats.formatValue;
-        const char sep = ctx.separator();
-        readout.x.caption = formatNumber(p.x - f.originXm, pattern, sep);
-        readout.y.caption = formatNumber(f.originYm - p.y, pattern, sep);
-        readout.vx.caption = formatNumber(p.vx, pattern, sep);
-        readout.vy.caption = formatNumber(p.vy, pattern, sep);
-        readout.t.caption = formatNumber(s.runTime, pattern, sep);
+        readoutStale = true;
+        if (ctx.user.displayDue()) showValues();
         ctx.user.processEvents();
     }
 
+    if (readoutStale) showValues();
     table.setPointCount(s.stepIndex);
     ctx.view.panel(1).text = s.statusHint;
     for (const char* menu : {"mnufenetres", "mnuoutils", "mnutracé"}) {

@@ -50,6 +50,10 @@ public:
     virtual void beep() = 0;
     // The yield that every long loop calls so that buttons and keys act while it runs.
     virtual void processEvents() = 0;
+    // Whether the next processEvents() will show the window's panels again. A long loop may skip
+    // formatting values that nobody would see; it always brings them up to date before it waits
+    // or ends.
+    virtual bool displayDue() { return true; }
     // Seconds since an arbitrary start, to a fraction of a second.
     virtual double clockSeconds() = 0;
     virtual CalendarDate today() = 0;
@@ -80,6 +84,7 @@ public:
     std::optional<FontSpec> chooseFont(const FontSpec&) override { return {}; }
     void beep() override {}
     void processEvents() override {}
+    bool displayDue() override { return false; }
     double clockSeconds() override { return 0; }
     CalendarDate today() override { return {}; }
 };

@@ -51,12 +51,18 @@ const QImage& QtSurface::image() {
 QPainter& QtSurface::painter(Colour colour) {
     if (!m_painter) {
         m_painter = std::make_unique<QPainter>(&m_image);
+        m_painter->setBrush(Qt::NoBrush);
+        m_penColour = kNoColour;
     }
-    QPen pen(toQColor(colour));
-    pen.setWidthF(m_drawWidth);
-    pen.setCosmetic(true);
-    m_painter->setPen(pen);
-    m_painter->setBrush(Qt::NoBrush);
+    // A run draws thousands of points in one colour: set the pen only when it changes.
+    if (colour != m_penColour || m_drawWidth != m_penWidth) {
+        QPen pen(toQColor(colour));
+        pen.setWidthF(m_drawWidth);
+        pen.setCosmetic(true);
+        m_painter->setPen(pen);
+        m_penColour = colour;
+        m_penWidth = m_drawWidth;
+    }
     return *m_painter;
 }
 

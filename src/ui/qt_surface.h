@@ -60,6 +60,8 @@ private:
     std::unique_ptr<QPainter> m_painter;
     double m_left = 0, m_top = 0, m_right = 12000, m_bottom = 8010;
     int m_drawWidth = 1;
+    Colour m_penColour = kNoColour;
+    int m_penWidth = 0;
 };
 
 }  // namespace velmora::ui

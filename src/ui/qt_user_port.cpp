@@ -13,6 +13,11 @@
 
 namespace velmora::ui {
 
+namespace {
+// The panels follow a long loop at about the screen's pace.
+constexpr qint64 kMirrorIntervalMs = 15;
+}  // namespace
+
 QStringList toNameFilters(const std::string& filter) {
     const QStringList parts = QString::fromStdString(filter).split('|');
     QStringList out;
@@ -153,11 +158,13 @@ std::optional<FontSpec> QtUserPort::chooseFont(const FontSpec& initial) {
 
 void QtUserPort::beep() { QApplication::beep(); }
 
+bool QtUserPort::displayDue() { return m_clock.elapsed() - m_lastMirror >= kMirrorIntervalMs; }
+
 void QtUserPort::processEvents() {
     // Long loops yield at every step; mirroring the panels at the screen's pace is enough and
     // keeps an 8000-point run fast.
     const qint64 now = m_clock.elapsed();
-    if (onProcessEvents && now - m_lastMirror >= 15) {
+    if (onProcessEvents && now - m_lastMirror >= kMirrorIntervalMs) {
         m_lastMirror = now;
         onProcessEvents();
     }

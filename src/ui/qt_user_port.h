@@ -30,6 +30,7 @@ public:
     std::optional<FontSpec> chooseFont(const FontSpec& initial) override;
     void beep() override;
     void processEvents() override;
+    bool displayDue() override;
     double clockSeconds() override;
     CalendarDate today() override;
 
