@@ -127,6 +127,15 @@ int errorNumberFromErrno(int errnoValue) {
     return err::kPathFileAccess;
 }
 
+int errorNumberFromErrorCode(const std::error_code& ec) {
+    // default_error_condition turns a Windows error into its errno equivalent where one exists.
+    const std::error_condition condition = ec.default_error_condition();
+    if (condition.category() == std::generic_category()) {
+        return errorNumberFromErrno(condition.value());
+    }
+    return err::kPathFileAccess;
+}
+
 std::optional<ErrorMessage> errorMessageFor(int errorNumber) {
     const ErrorRow* row = rowFor(errorNumber);
     if (row == nullptr) return std::nullopt;

@@ -3,7 +3,6 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +10,8 @@
 #include <limits>
 #include <system_error>
 
+#include "core/file_items.h"
+#include "core/file_replace.h"
 #include "core/vb_error.h"
 
 namespace velmora {
@@ -55,19 +56,6 @@ void reportIniError(UserPort& user, int number, IniStep step) {
             return;
         }
     }
-}
-
-int numberOf(const std::error_code& ec) {
-    // default_error_condition turns a Windows error into its errno equivalent where one exists.
-    const std::error_condition condition = ec.default_error_condition();
-    if (condition.category() == std::generic_category()) {
-        return errorNumberFromErrno(condition.value());
-    }
-    return err::kPathFileAccess;
-}
-
-int numberOfErrno(int errnoValue, int whenUnknown) {
-    return errnoValue != 0 ? errorNumberFromErrno(errnoValue) : whenUnknown;
 }
 
 // Our paths are UTF-8; u8path keeps them intact on Windows, where a plain std::string would be
@@ -178,99 +166,12 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, last - first);
 }
 
-// Reads the items of a comma-separated file one by one, as the file's writer expects them to be
-// read back: an item ends at a comma or at the end of a line (CR LF, or a lone CR or LF).
-class ItemReader {
-public:
-    explicit ItemReader(std::istream& in) : m_in(in) {}
-
-    std::string next() {
-        while (isBlank(m_in.peek())) m_in.get();
-        const int c = m_in.peek();
-        if (c == std::char_traits<char>::eof()) {
-            throw VbError(m_in.bad() ? err::kDeviceIo : err::kInputPastEnd);
-        }
-        if (c == '"') {
-            m_in.get();
-            return quoted();
-        }
-        return unquoted();
-    }
-
-private:
-    using Traits = std::char_traits<char>;
-
-    std::string quoted() {
-        std::string text;
-        for (int c = m_in.get(); c != Traits::eof(); c = m_in.get()) {
-            if (c == '"') {
-                if (m_in.peek() != '"') break;
-                m_in.get();  // a doubled quote stands for one quote
-            }
-            text += static_cast<char>(c);
-        }
-        // Anything between the closing quote and the delimiter is not part of the item.
-        for (int c = m_in.peek(); c != Traits::eof() && c != ',' && c != '\r' && c != '\n';
-             c = m_in.peek()) {
-            m_in.get();
-        }
-        consumeDelimiter();
-        return text;
-    }
-
-    std::string unquoted() {
-        std::string text;
-        for (int c = m_in.peek(); c != Traits::eof() && c != ',' && c != '\r' && c != '\n';
-             c = m_in.peek()) {
-            text += static_cast<char>(m_in.get());
-        }
-        consumeDelimiter();
-        return trimmed(text);
-    }
-
-    void consumeDelimiter() {
-        const int c = m_in.get();
-        if (c == '\r' && m_in.peek() == '\n') m_in.get();
-        if (c == Traits::eof() && m_in.bad()) throw VbError(err::kDeviceIo);
-    }
-
-    std::istream& m_in;
-};
-
-// A number item: [+-]digits[.digits][E[+-]digits], read with a point whatever the locale.
-double parseNumber(const std::string& item) {
-    const std::string text = trimmed(item);
-    if (text.empty()) return 0.0;  // nothing between two commas reads as 0
-    std::size_t i = 0;
-    if (text[i] == '+' || text[i] == '-') ++i;
-    const std::size_t mantissaStart = i;
-    auto digits = [&] {
-        const std::size_t from = i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-        return i - from;
-    };
-    std::size_t count = digits();
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        count += digits();
-    }
-    if (count == 0) throw VbError(err::kTypeMismatch);
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        if (digits() == 0) throw VbError(err::kTypeMismatch);
-    }
-    if (i != text.size()) throw VbError(err::kTypeMismatch);
-
-    double value = 0.0;
-    const char* first = text.data() + mantissaStart;  // from_chars takes no sign
-    const auto result = std::from_chars(first, text.data() + text.size(), value);
-    if (result.ec != std::errc()) throw VbError(err::kOverflow);
-    return text[0] == '-' ? -value : value;
-}
+// A number item, read with a point whatever the locale. A quoted number reads like an unquoted
+// one, and blanks around it inside the quotes do not count.
+double parseNumber(const FileItem& item) { return readNumberItem<double>(trimmed(item.text)); }
 
 template <typename Integer>
-Integer readInteger(ItemReader& reader) {
+Integer readInteger(FileItemReader& reader) {
     const double rounded = std::nearbyint(parseNumber(reader.next()));  // ties to even
     if (rounded < static_cast<double>(std::numeric_limits<Integer>::min()) ||
         rounded > static_cast<double>(std::numeric_limits<Integer>::max())) {
@@ -296,49 +197,6 @@ void appendNumber(std::string& line, Integer value) {
     std::array<char, 24> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     line.append(buffer.data(), result.ptr);
-}
-
-fs::path temporaryPathFor(const fs::path& target) {
-    // Unique enough that two instances quitting together do not share a temporary file.
-    static std::uint64_t counter = 0;
-    const auto ticks =
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    const std::uint64_t tag = ticks ^ (++counter * 0x9E3779B97F4A7C15ull);
-    std::array<char, 17> hex{};
-    const auto result = std::to_chars(hex.data(), hex.data() + hex.size(), tag, 16);
-    fs::path temp = target;
-    temp += "." + std::string(hex.data(), result.ptr) + ".tmp";
-    return temp;
-}
-
-// Writes `bytes` to a temporary file next to `target`, then puts it in the place of `target`.
-// Returns 0 or the error number of the first failure.
-int writeReplacing(const fs::path& target, const std::string& bytes) {
-    const fs::path temp = temporaryPathFor(target);
-    std::error_code ec;
-    errno = 0;
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        const int e = errno;
-        // Creating a file only fails with "not found" when its folder is missing.
-        return e == ENOENT ? err::kPathNotFound : numberOfErrno(e, err::kPathFileAccess);
-    }
-    errno = 0;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        const int e = errno;
-        fs::remove(temp, ec);
-        return numberOfErrno(e, err::kDeviceIo);
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        const int number = numberOf(ec);
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return number;
-    }
-    return 0;
 }
 
 }  // namespace
@@ -388,10 +246,10 @@ std::string formatIniLine(const IniSettings& s) {
 }
 
 void readIniItems(std::istream& in, IniSettings& s) {
-    ItemReader reader(in);
+    FileItemReader reader(in);
     for (std::string* text : {&s.regressiPath, &s.generisPath, &s.excelPath, &s.synchroniePath,
                               &s.browserPath, &s.documentationPath}) {
-        *text = asUtf8(reader.next());
+        *text = asUtf8(reader.next().text);
     }
     s.filterIndex = readInteger<std::int16_t>(reader);
     for (Colour* colour :
@@ -417,12 +275,14 @@ void loadIniAtStartup(IniSettings& settings, const IniLocation& where, UserPort&
         ec.clear();
         fs::create_directories(folder, ec);
         // Without its folder there is no file to read.
-        if (ec) return finish(numberOf(ec));
+        if (ec) return finish(errorNumberFromErrorCode(ec));
     }
 
     const fs::path file = pathFromUtf8(where.file);
     const fs::file_status status = fs::status(file, ec);
-    if (status.type() != fs::file_type::not_found && ec) return finish(numberOf(ec));
+    if (status.type() != fs::file_type::not_found && ec) {
+        return finish(errorNumberFromErrorCode(ec));
+    }
     if (!fs::is_regular_file(status)) {
         // No file (a folder of that name is no settings file either).
         setDefaultsButExcel(settings);
@@ -431,7 +291,7 @@ void loadIniAtStartup(IniSettings& settings, const IniLocation& where, UserPort&
 
     errno = 0;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return finish(numberOfErrno(errno, err::kPathFileAccess));
+    if (!in) return finish(errorNumberFromErrno(errno, err::kPathFileAccess));
     try {
         readIniItems(in, settings);
     } catch (const VbError& error) {
@@ -443,7 +303,7 @@ void loadIniAtStartup(IniSettings& settings, const IniLocation& where, UserPort&
 void sauveini(const IniSettings& settings, const IniLocation& where, UserPort& user) {
     int number = 0;
     try {
-        number = writeReplacing(pathFromUtf8(where.file), formatIniLine(settings));
+        number = replaceFile(pathFromUtf8(where.file), formatIniLine(settings));
     } catch (const std::exception&) {
         number = err::kOutOfMemory;  // not reported: the program goes on (or ends) regardless
     }

@@ -1,6 +1,7 @@
 #include "core/number_format.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "core/user_port.h"
+#include "core/vb_error.h"
 
 namespace velmora {
 namespace {
@@ -496,6 +498,18 @@ std::optional<double> readRegional(std::string_view text, char decimalSeparator)
     }
     if (i != end) return std::nullopt;
     return toDouble(negative, integer, fraction, exponent);
+}
+
+double readTypedRegional(std::string_view text, char decimalSeparator) {
+    if (const auto value = readRegional(text, decimalSeparator)) return *value;
+    // With every digit made 0 the value fits whatever its size, so a text that then reads was a
+    // number too large, not a wrong text.
+    std::string zeroed(text);
+    for (char& c : zeroed) {
+        if (std::isdigit(static_cast<unsigned char>(c))) c = '0';
+    }
+    if (readRegional(zeroed, decimalSeparator)) throw VbError(err::kOverflow);
+    throw VbError(err::kTypeMismatch);
 }
 
 double readPointNumber(std::string_view text) {

@@ -27,6 +27,11 @@ std::string formatGeneral(double value, char decimalSeparator);
 // number (including an empty text) or does not fit in a double.
 std::optional<double> readRegional(std::string_view text, char decimalSeparator);
 
+// readRegional for a number the user typed into a box, raising the error a failed conversion
+// raises: VbError 6 for a text of the right form whose value no double holds ("1E400"), 13 for
+// anything else that is not a number, the empty text included.
+double readTypedRegional(std::string_view text, char decimalSeparator);
+
 // Reads the number at the start of a text with '.' as decimal point, the way Val does: spaces,
 // tabs and line feeds are ignored anywhere, the exponent may be written E or D, and reading stops
 // at the first character that cannot continue the number. A text without a number gives 0; a

@@ -48,14 +48,7 @@ std::string upper(std::string text) {
 // double holds ("1E400") is an overflow; anything else that is not a number, the empty text
 // included, is a type mismatch, which the error table does not list.
 double readBox(const Context& ctx, int tab) {
-    const std::string& text = ctx.view[parameterBoxName(tab)].caption;
-    if (const auto value = readRegional(text, ctx.separator())) return *value;
-    std::string zeroed = text;
-    for (char& c : zeroed) {
-        if (std::isdigit(static_cast<unsigned char>(c))) c = '0';
-    }
-    if (readRegional(zeroed, ctx.separator())) throw VbError(err::kOverflow);
-    throw VbError(err::kTypeMismatch);
+    return readTypedRegional(ctx.view[parameterBoxName(tab)].caption, ctx.separator());
 }
 
 enum class Flow { Continue, Stop };

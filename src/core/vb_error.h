@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace velmora {
 
@@ -48,5 +49,15 @@ private:
 // Maps a C library errno value (from a failed open, read or write) to the error number the
 // platform would have raised for the same failure.
 int errorNumberFromErrno(int errnoValue);
+
+// The same for a failed std::filesystem call; an error with no errno equivalent is an access
+// problem.
+int errorNumberFromErrorCode(const std::error_code& ec);
+
+// errorNumberFromErrno, or `whenUnknown` when the failure left errno at 0 (a stream that failed
+// without a system call failing, for instance).
+inline int errorNumberFromErrno(int errnoValue, int whenUnknown) {
+    return errnoValue != 0 ? errorNumberFromErrno(errnoValue) : whenUnknown;
+}
 
 }  // namespace velmora

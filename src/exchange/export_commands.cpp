@@ -1,9 +1,9 @@
 #include "exchange/export_commands.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "core/file_replace.h"
 #include "core/main_controller.h"
 #include "exchange/export_formats.h"
 #include "exchange/launcher.h"
@@ -33,24 +33,11 @@ std::string proposedExportName(const std::string& previousTitle, const std::stri
 
 bool writeFileReplacing(const std::string& path, const std::string& bytes) {
     const fs::path target = pathOf(path);
+    // A fixed temporary name: a stale one left by an interrupted export is overwritten by the
+    // next export instead of piling up beside the user's files.
     fs::path temporary = target;
     temporary += ".velmora-tmp";
-    bool written = false;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            out.close();
-            written = !out.fail();
-        }
-    }
-    std::error_code ec;
-    if (written) {
-        fs::rename(temporary, target, ec);
-        if (!ec) return true;
-    }
-    fs::remove(temporary, ec);
-    return false;
+    return replaceFileVia(target, temporary, bytes) == 0;
 }
 
 bool exportToChosenFile(UserPort& user, SimulationState& state, std::string& dialogTitle,

@@ -64,10 +64,7 @@ int probeProgram(const std::string& path) {
     const fs::file_status status = fs::status(fs::u8path(path), ec);
     if (fs::is_regular_file(status)) return 0;
     if (!ec || status.type() == fs::file_type::not_found) return err::kFileNotFound;
-    const std::error_condition condition = ec.default_error_condition();
-    const int number = condition.category() == std::generic_category()
-                           ? errorNumberFromErrno(condition.value())
-                           : err::kPathFileAccess;
+    const int number = errorNumberFromErrorCode(ec);
     return number == err::kPathNotFound ? err::kFileNotFound : number;
 }
 

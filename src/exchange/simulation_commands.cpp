@@ -1,10 +1,7 @@
 #include "exchange/simulation_commands.h"
 
-#include <array>
 #include <cctype>
 #include <cerrno>
-#include <charconv>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +9,7 @@
 #include <sstream>
 
 #include "core/error_report.h"
+#include "core/file_replace.h"
 #include "core/main_controller.h"
 #include "core/number_format.h"
 #include "core/scene_redraw.h"
@@ -83,59 +81,6 @@ bool attempt(Context& ctx, Statement&& statement) {
     }
 }
 
-int errnoNumber(int errnoValue, int whenUnknown) {
-    return errnoValue != 0 ? errorNumberFromErrno(errnoValue) : whenUnknown;
-}
-
-int numberOf(const std::error_code& ec) {
-    const std::error_condition condition = ec.default_error_condition();
-    if (condition.category() == std::generic_category()) {
-        return errorNumberFromErrno(condition.value());
-    }
-    return err::kPathFileAccess;
-}
-
-fs::path temporaryPathFor(const fs::path& target) {
-    // Unique enough that two saves of the same name never share a temporary file.
-    static std::uint64_t counter = 0;
-    const auto ticks =
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    const std::uint64_t tag = ticks ^ (++counter * 0x9E3779B97F4A7C15ull);
-    std::array<char, 17> hex{};
-    const auto result = std::to_chars(hex.data(), hex.data() + hex.size(), tag, 16);
-    fs::path temp = target;
-    temp += "." + std::string(hex.data(), result.ptr) + ".tmp";
-    return temp;
-}
-
-// Writes the bytes to a temporary file beside the target and then puts it in the target's place,
-// so that a save failing part-way leaves the previous file as it was. Throws VbError.
-void writeReplacing(const fs::path& target, const std::string& bytes) {
-    const fs::path temp = temporaryPathFor(target);
-    std::error_code ignored;
-    errno = 0;
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        const int e = errno;
-        // Creating a file only fails with "not found" when its folder is missing.
-        throw VbError(e == ENOENT ? err::kPathNotFound : errnoNumber(e, err::kPathFileAccess));
-    }
-    errno = 0;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        const int e = errno;
-        fs::remove(temp, ignored);
-        throw VbError(errnoNumber(e, err::kDeviceIo));
-    }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ignored);
-        throw VbError(numberOf(ec));
-    }
-}
-
 void openForReading(const fs::path& path, std::ifstream& in) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) throw VbError(err::kPathFileAccess);
@@ -143,7 +88,7 @@ void openForReading(const fs::path& path, std::ifstream& in) {
     in.close();
     in.clear();
     in.open(path, std::ios::binary);
-    if (!in) throw VbError(errnoNumber(errno, err::kFileNotFound));
+    if (!in) throw VbError(errorNumberFromErrno(errno, err::kFileNotFound));
 }
 
 // The displays of dt: the "Valeurs" panel and the parameter dialog's box.
@@ -274,7 +219,12 @@ bool saveTo(Context& ctx, const std::string& path) {
     // Formed in memory first: only the file operations can fail.
     std::ostringstream bytes;
     writeSimulation(bytes, s, ctx.table, withTrajectory);
-    if (!attempt(ctx, [&] { writeReplacing(pathFromUtf8(path), bytes.str()); })) return false;
+    // The bytes go through a temporary file, so that a save failing part-way leaves the previous
+    // file as it was.
+    const auto write = [&] {
+        if (const int number = replaceFile(pathFromUtf8(path), bytes.str())) throw VbError(number);
+    };
+    if (!attempt(ctx, write)) return false;
     s.ini.filterIndex = withTrajectory ? kTrajectoryFiles : kDataFiles;
     s.fileDialogExtension = withTrajectory ? ".tra" : ".dat";
     redessinetout(ctx);

@@ -9,6 +9,8 @@
 #include <string>
 #include <system_error>
 
+#include "core/file_items.h"
+
 namespace velmora {
 
 namespace {
@@ -65,110 +67,12 @@ private:
 
 // ---- Reading items ----------------------------------------------------------------------------
 
-bool isBlank(int c) { return c == ' ' || c == '\t'; }
-
-struct Item {
-    std::string text;
-    bool quoted = false;
-};
-
-// Reads the items one by one, as they were written: an item ends at a comma or at the end of a
-// line (CR LF, or a lone CR or LF); a quoted item may hold commas and line breaks, and a doubled
-// quote inside it stands for one quote.
-class ItemReader {
-public:
-    explicit ItemReader(std::istream& in) : m_in(in) {}
-
-    Item next() {
-        while (isBlank(m_in.peek())) m_in.get();
-        const int c = m_in.peek();
-        if (c == Traits::eof()) throw VbError(m_in.bad() ? err::kDeviceIo : err::kInputPastEnd);
-        if (c == '"') {
-            m_in.get();
-            return {quoted(), true};
-        }
-        return {unquoted(), false};
-    }
-
-private:
-    using Traits = std::char_traits<char>;
-
-    std::string quoted() {
-        std::string text;
-        for (int c = m_in.get(); c != Traits::eof(); c = m_in.get()) {
-            if (c == '"') {
-                if (m_in.peek() != '"') break;
-                m_in.get();
-            }
-            text += static_cast<char>(c);
-        }
-        // Anything between the closing quote and the delimiter is not part of the item.
-        for (int c = m_in.peek(); c != Traits::eof() && c != ',' && c != '\r' && c != '\n';
-             c = m_in.peek()) {
-            m_in.get();
-        }
-        consumeDelimiter();
-        return text;
-    }
-
-    std::string unquoted() {
-        std::string text;
-        for (int c = m_in.peek(); c != Traits::eof() && c != ',' && c != '\r' && c != '\n';
-             c = m_in.peek()) {
-            text += static_cast<char>(m_in.get());
-        }
-        consumeDelimiter();
-        while (!text.empty() && isBlank(static_cast<unsigned char>(text.back()))) text.pop_back();
-        return text;
-    }
-
-    void consumeDelimiter() {
-        const int c = m_in.get();
-        if (c == '\r' && m_in.peek() == '\n') m_in.get();
-        if (c == Traits::eof() && m_in.bad()) throw VbError(err::kDeviceIo);
-    }
-
-    std::istream& m_in;
-};
-
-// Checks the shape of a number item, [+-]digits[.digits][E[+-]digits], and returns where the
-// unsigned part starts (from_chars takes no sign). Throws 13 when it is no number.
-std::size_t checkNumberShape(const std::string& text) {
-    std::size_t i = 0;
-    if (text[i] == '+' || text[i] == '-') ++i;
-    const std::size_t start = i;
-    auto digits = [&] {
-        const std::size_t from = i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-        return i - from;
-    };
-    std::size_t count = digits();
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        count += digits();
-    }
-    if (count == 0) throw VbError(err::kTypeMismatch);
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        if (digits() == 0) throw VbError(err::kTypeMismatch);
-    }
-    if (i != text.size()) throw VbError(err::kTypeMismatch);
-    return start;
-}
-
-// A number item read straight into T, so that a single is not rounded twice. An empty item is a
-// value never given: 0. A text where a number belongs is a type mismatch.
+// A number item read straight into T, so that a single is not rounded twice. A text where a
+// number belongs is a type mismatch.
 template <typename T>
-T parseNumber(const Item& item) {
+T parseNumber(const FileItem& item) {
     if (item.quoted) throw VbError(err::kTypeMismatch);
-    if (item.text.empty()) return T{0};
-    const std::size_t start = checkNumberShape(item.text);
-    T value{};
-    const char* first = item.text.data() + start;
-    const auto result = std::from_chars(first, item.text.data() + item.text.size(), value);
-    if (result.ec != std::errc()) throw VbError(err::kOverflow);
-    return item.text[0] == '-' ? -value : value;
+    return readNumberItem<T>(item.text);
 }
 
 // Whole-number fields take the nearest integer (a half to the even one), as the platform converts.
@@ -196,7 +100,7 @@ public:
     std::string t() { return m_items.next().text; }
 
 private:
-    ItemReader m_items;
+    FileItemReader m_items;
 };
 
 // ---- The records ------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "core/number_format.h"
 #include "core/scene_redraw.h"
+#include "forces/command_helpers.h"
 #include "forces/modification_frame.h"
 #include "forces/pointer_dispatch.h"
 #include "forces/vector_drawing.h"
@@ -14,8 +15,6 @@ namespace velmora {
 
 namespace {
 
-constexpr double kSmallest = 1e-40;
-constexpr double kLargest = 1e40;
 // The g and g' arrows hang from 500 units below the top of the area; the B symbol is centred
 // 400 units below it.
 constexpr double kArrowTop = 500;
@@ -26,7 +25,6 @@ constexpr double kReadoutWidthForB = 1680;
 constexpr double kReadoutWidthForBModification = 840;
 constexpr double kReadoutWidth = 5040;
 
-constexpr const char* kWrongEntryTitle = "Saisie incorrecte";
 constexpr const char* kBHint =
     "+/- pour augmenter ou diminuer B ; *10 ou /10 pour multiplier ou diviser le pas par 10 ; "
     "< ou > pour changer le sens de B";
@@ -44,10 +42,6 @@ void showReadout(Context& ctx, int i, const char* caption) {
 void hideReadout(Context& ctx, int i) {
     ctx.view[kCaptions[i]].visible = false;
     ctx.view[kValues[i]].visible = false;
-}
-
-void warn(Context& ctx, const std::string& text, const std::string& title) {
-    ctx.user.message(text, title, MessageIcon::Warning, MessageButtons::Ok);
 }
 
 // A colour chosen with the colour command goes to the fields.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/scene_redraw.h"
+#include "forces/command_helpers.h"
 #include "forces/modification_frame.h"
 #include "forces/pointer_dispatch.h"
 #include "forces/vector_drawing.h"
@@ -12,16 +13,10 @@ namespace velmora {
 
 namespace {
 
-constexpr double kSmallest = 1e-40;
-constexpr double kLargest = 1e40;
-// A force spanning no more than this many drawing units along both axes is too short to carry a
-// name and an arrowhead.
-constexpr double kShortVector = 39;
 // Tolerances of the weight checks: 2 % of |P| for P = m g, 0.2 N for the horizontal part.
 constexpr double kWeightTolerance = 0.02;
 constexpr double kVerticalTolerance = 0.2;
 
-constexpr const char* kWrongEntryTitle = "Saisie incorrecte";
 constexpr const char* kUnknownForce = "Nom de force inconnu";
 
 // The width the force table has when the window starts, in twips, and its height.
@@ -34,15 +29,6 @@ std::string upper(std::string text) {
 }
 
 bool present(const Force& slot) { return slot.fx != 0 || slot.fy != 0; }
-
-void warn(Context& ctx, const std::string& text, const std::string& title) {
-    ctx.user.message(text, title, MessageIcon::Warning, MessageButtons::Ok);
-}
-
-void showForceScale(Context& ctx) {
-    ctx.view["txtechelle"].caption =
-        ctx.format(kUnitsPerCentimetre * ctx.state.frame.forceScale, ctx.state.formats.formatValue);
-}
 
 // Asks a force name and finds it; 0 (after the message when it is unknown) when there is none.
 int askForceName(Context& ctx, const std::string& prompt, const std::string& title) {

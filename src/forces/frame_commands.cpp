@@ -5,6 +5,7 @@
 #include "core/number_format.h"
 #include "core/scene_redraw.h"
 #include "core/window_lifecycle.h"
+#include "forces/command_helpers.h"
 #include "forces/modification_frame.h"
 #include "forces/vector_drawing.h"
 
@@ -12,10 +13,6 @@ namespace velmora {
 
 namespace {
 
-constexpr double kSmallest = 1e-40;
-constexpr double kLargest = 1e40;
-constexpr double kShortVector = 39;  // drawing units, as for the forces
-constexpr const char* kWrongEntryTitle = "Saisie incorrecte";
 constexpr const char* kPlaceOriginPrompt = "Click gauche pour positionner l'origine";
 
 void showLabel(Context& ctx, const char* caption, const char* valueLabel, const char* text) {

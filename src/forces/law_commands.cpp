@@ -7,6 +7,7 @@
 #include "core/number_format.h"
 #include "core/scene_redraw.h"
 #include "core/window_lifecycle.h"
+#include "forces/command_helpers.h"
 #include "forces/force_commands.h"
 #include "forces/guarded_steps.h"
 #include "forces/modification_frame.h"
@@ -16,9 +17,8 @@ namespace velmora {
 
 namespace {
 
-// Drawing limits of a law force, in drawing units: shorter than this along both axes it is not
-// drawn; a friction force longer than the largest enlarges the scale once.
-constexpr double kShortVector = 39;
+// Drawing limits of a law force, in drawing units: shorter than kShortVector along both axes it
+// is not drawn; a friction force longer than the largest enlarges the scale once.
 constexpr double kLongVector = 1950;
 constexpr double kSpringTooLong = 3900;
 constexpr double kShortestScale = 1e-40;
@@ -29,14 +29,9 @@ constexpr double kLargestFriction = 2;
 const char* const kFrictionControls[] = {"Shpfrotte", "Lblh", "Txth", "HScrollfrotte",
                                          "Cmdokfrotte"};
 
-void warn(Context& ctx, const std::string& text, const std::string& title) {
-    ctx.user.message(text, title, MessageIcon::Warning, MessageButtons::Ok);
-}
-
-void showForceScale(Context& ctx) {
+void showForceScaleInNewtons(Context& ctx) {
     ctx.view["lblunite"].caption = "N";
-    ctx.view["txtechelle"].caption =
-        ctx.format(kUnitsPerCentimetre * ctx.state.frame.forceScale, ctx.state.formats.formatValue);
+    showForceScale(ctx);
 }
 
 double larger(double a, double b) { return std::abs(a) > std::abs(b) ? std::abs(a) : std::abs(b); }
@@ -156,7 +151,7 @@ void frictionCommand(Context& ctx, bool solid) {
     Force& other = solid ? list.fluidFriction : list.solidFriction;
     const char* defaultName = solid ? "Fs" : "Ff";
     const char* title = solid ? "Frottements solides" : "Frottements fluides";
-    showForceScale(ctx);
+    showForceScaleInNewtons(ctx);
     // 1.
     slot.name = defaultName;
     if (other.name == defaultName) other.name.clear();
@@ -218,7 +213,7 @@ void frictionCommand(Context& ctx, bool solid) {
         sF *= 5;
         f.pointX = sF * originUnitsX(ctx);
         f.pointY = sF * originUnitsY(ctx);
-        showForceScale(ctx);
+        showForceScaleInNewtons(ctx);
         warn(ctx, "Modification de l'échelle des forces", "force de frottements");
     }
     // 9.
@@ -244,7 +239,7 @@ Typed springPass(Context& ctx) {
     SimulationState& s = ctx.state;
     ForceList& list = s.forces;
     Force& slot = list.springTension;
-    showForceScale(ctx);
+    showForceScaleInNewtons(ctx);
     // 1.
     s.motionKind = 3;
     slot.name = "T";
@@ -328,7 +323,7 @@ StepFlow askCentral(Context& ctx, const std::string& prompt, const std::string& 
 void drawCentralForce(Context& ctx, int entry) {
     SimulationState& s = ctx.state;
     Force& f = s.forces.at(entry);
-    showForceScale(ctx);
+    showForceScaleInNewtons(ctx);
     f.pointX = s.frame.forceScale * originUnitsX(ctx);
     f.pointY = s.frame.forceScale * originUnitsY(ctx);
     drawListForce(ctx, entry);
@@ -347,7 +342,7 @@ bool centralPass(Context& ctx, const CentralLaw& law) {
     bool keepEntry = false;  // the entry stays in the list from the test of the scale on
     GuardedSteps steps(ctx.user, RetryMeaning::RepeatStep);
     steps.runAction([&] {
-        showForceScale(ctx);
+        showForceScaleInNewtons(ctx);
         s.motionKind = law.kind;
         if (!newton) return;
         for (const char* name : {"lblvalvx", "lblvalvy", "lblvalvx2", "lblvalvy2", "lblvalv"}) {

@@ -1,6 +1,5 @@
 #include "forces/modification_frame.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "core/number_format.h"
@@ -111,14 +110,7 @@ void txtmodifangleKeyPress(Context& ctx, int keyAscii, const FrmmodifHandlers& h
 }
 
 double readTypedNumber(const Context& ctx, const std::string& text) {
-    if (const auto value = readRegional(text, ctx.separator())) return *value;
-    // A text of the right form that no double holds ("1E400") is an overflow.
-    std::string zeroed = text;
-    for (char& c : zeroed) {
-        if (std::isdigit(static_cast<unsigned char>(c))) c = '0';
-    }
-    if (readRegional(zeroed, ctx.separator())) throw VbError(err::kOverflow);
-    throw VbError(err::kTypeMismatch);
+    return readTypedRegional(text, ctx.separator());
 }
 
 std::optional<double> askNumber(Context& ctx, const std::string& prompt, const std::string& title,

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "core/context.h"
+#include "core/simulation_state.h"
+
+namespace velmora {
+
+// Typed magnitudes outside these bounds are refused: smaller ones would vanish once scaled to the
+// drawing, larger ones would overflow it.
+inline constexpr double kSmallest = 1e-40;
+inline constexpr double kLargest = 1e40;
+
+// A vector spanning no more than this many drawing units along both axes is too short to carry a
+// name and an arrowhead.
+inline constexpr double kShortVector = 39;
+
+inline constexpr const char* kWrongEntryTitle = "Saisie incorrecte";
+
+// The commands' warnings: a box with the warning icon and a single OK button.
+inline void warn(Context& ctx, const std::string& text, const std::string& title) {
+    ctx.user.message(text, title, MessageIcon::Warning, MessageButtons::Ok);
+}
+
+// The force scale in the scale box, as the length of one centimetre of the drawing.
+inline void showForceScale(Context& ctx) {
+    ctx.view["txtechelle"].caption =
+        ctx.format(kUnitsPerCentimetre * ctx.state.frame.forceScale, ctx.state.formats.formatValue);
+}
+
+}  // namespace velmora
