@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QScreen>
 #include <QStandardPaths>
 #include <iostream>
@@ -45,6 +47,13 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velmora");
+    // The program speaks French: so do the dialogs that Qt draws itself (file dialog, colour and
+    // font dialogs, text box menus).
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::French), "qtbase", "_",
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexts);
+    }
     velmora::ui::MainWindow window(settingsLocation());
     window.load();
     // Without a window manager (a bare X server) a maximise request is not honoured: start at the
