@@ -70,13 +70,10 @@ Canvas::Canvas(QtSurface& surface, QWidget* parent) : QWidget(parent), m_surface
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {
+    // The image keeps the drawing; painting only shows the part that needs it.
     QPainter p(this);
-    p.drawImage(event->rect(), m_surface.image(), QRectF(event->rect()).isEmpty()
-                                                      ? QRectF()
-                                                      : QRectF(event->rect().topLeft() *
-                                                                   m_surface.image().devicePixelRatio(),
-                                                               event->rect().size() *
-                                                                   m_surface.image().devicePixelRatio()));
+    p.setClipRegion(event->region());
+    p.drawImage(QPoint(0, 0), m_surface.image());
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
