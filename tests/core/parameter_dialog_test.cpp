@@ -4,16 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "core/main_controller.h"
-#include "core/recording_surface.h"
-#include "support/scripted_user.h"
+#include "support/controller_fixture.h"
 
 namespace velmora {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kEnter = 13;
 constexpr int kSpace = 32;
@@ -25,17 +19,9 @@ const char* const kWeightWarningForTwoKilograms =
     "Pour modifier la valeur de m ou de g, cliquer sur Annuler.\r"
     "Pour conserver tout de même les valeurs de m et g, clicker sur OK";
 
-class ParameterDialogTest : public ::testing::Test {
+class ParameterDialogTest : public test::ControllerTest {
 protected:
-    ParameterDialogTest()
-        : m_folder(fs::path(::testing::TempDir()) /
-                   ("velmora-param-" + std::string(::testing::UnitTest::GetInstance()
-                                                       ->current_test_info()
-                                                       ->name()))),
-          m_controller(m_surface, m_user, iniLocationIn(m_folder.string())) {
-        fs::remove_all(m_folder);
-    }
-    ~ParameterDialogTest() override { fs::remove_all(m_folder); }
+    ParameterDialogTest() : ControllerTest("velmora-param-") {}
 
     // Start-up with the given regional form of 9.81, then "&Paramètres".
     void open(const std::string& regional981 = "9.81") {
@@ -54,14 +40,6 @@ protected:
         f.fx = fx;
         f.fy = fy;
     }
-
-    SimulationState& state() { return m_controller.state(); }
-    Presentation& view() { return m_controller.view(); }
-
-    fs::path m_folder;
-    RecordingSurface m_surface;
-    test::ScriptedUser m_user;
-    MainController m_controller;
 };
 
 TEST_F(ParameterDialogTest, OpeningShowsTheDialogWithTheFieldsInTheirFormats) {

@@ -3,31 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "core/main_controller.h"
-#include "core/recording_surface.h"
-#include "support/scripted_user.h"
+#include "support/controller_fixture.h"
 
 namespace velmora {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kLightCyan = paletteColour(11);
 
-class PlotOptionsTest : public ::testing::Test {
+class PlotOptionsTest : public test::ControllerTest {
 protected:
-    PlotOptionsTest()
-        : m_folder(fs::path(::testing::TempDir()) /
-                   ("velmora-plotoptions-" + std::string(::testing::UnitTest::GetInstance()
-                                                             ->current_test_info()
-                                                             ->name()))),
-          m_controller(m_surface, m_user, iniLocationIn(m_folder.string())) {
-        fs::remove_all(m_folder);
-        m_controller.load("9.81");
-    }
-    ~PlotOptionsTest() override { fs::remove_all(m_folder); }
+    PlotOptionsTest() : ControllerTest("velmora-plotoptions-") { m_controller.load("9.81"); }
 
     void open() { m_controller.command("munoptionstracé"); }
 
@@ -45,14 +30,6 @@ protected:
         }
         return out;
     }
-
-    SimulationState& state() { return m_controller.state(); }
-    Presentation& view() { return m_controller.view(); }
-
-    fs::path m_folder;
-    RecordingSurface m_surface;
-    test::ScriptedUser m_user;
-    MainController m_controller;
 };
 
 TEST_F(PlotOptionsTest, OpeningHighlightsTheCurrentStyle) {

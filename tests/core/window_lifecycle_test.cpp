@@ -6,13 +6,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/main_controller.h"
 #include "core/menu_table.h"
 #include "core/parameters.h"
-#include "core/recording_surface.h"
 #include "core/vb_error.h"
 #include "core/window_lifecycle.h"
-#include "support/scripted_user.h"
+#include "support/controller_fixture.h"
 
 namespace velmora {
 namespace {
@@ -26,40 +24,14 @@ std::string readFile(const fs::path& p) {
     return out.str();
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::ControllerTest {
 protected:
-    MainWindowTest()
-        : m_folder(fs::path(::testing::TempDir()) /
-                   ("velmora-" + std::string(::testing::UnitTest::GetInstance()
-                                                 ->current_test_info()
-                                                 ->name()))),
-          m_controller(m_surface, m_user, iniLocationIn(m_folder.string())) {
-        fs::remove_all(m_folder);
-    }
-    ~MainWindowTest() override { fs::remove_all(m_folder); }
-
-    // Start-up then the first resize of a maximised window, as the window does it.
-    void start(const std::string& regional981 = "9.81") {
-        m_controller.load(regional981);
-        WindowMetrics metrics;
-        metrics.clientWidthTwips = 24000;
-        metrics.clientHeightTwips = 14000;
-        metrics.maximised = true;
-        m_controller.resize(metrics);
-    }
+    MainWindowTest() : ControllerTest("velmora-") {}
 
     void writeIni(const std::string& line) {
         fs::create_directories(m_folder);
         std::ofstream(m_folder / "Velmora.ini", std::ios::binary) << line;
     }
-
-    SimulationState& state() { return m_controller.state(); }
-    Presentation& view() { return m_controller.view(); }
-
-    fs::path m_folder;
-    RecordingSurface m_surface;
-    test::ScriptedUser m_user;
-    MainController m_controller;
 };
 
 TEST_F(MainWindowTest, FirstStartCreatesTheFolderAndUsesTheDefaults) {

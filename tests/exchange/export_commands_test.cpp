@@ -6,11 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/main_controller.h"
-#include "core/recording_surface.h"
 #include "exchange/export_commands.h"
 #include "exchange/launcher.h"
-#include "support/scripted_user.h"
+#include "support/controller_fixture.h"
 
 namespace velmora {
 namespace {
@@ -28,15 +26,9 @@ std::string golden(const std::string& name) {
     return readFile(fs::path(VELMORA_TEST_DATA_DIR) / "exports" / name);
 }
 
-class ExportCommandsTest : public ::testing::Test {
+class ExportCommandsTest : public test::ControllerTest {
 protected:
-    ExportCommandsTest()
-        : m_folder(fs::path(::testing::TempDir()) /
-                   ("velmora-export-" + std::string(::testing::UnitTest::GetInstance()
-                                                        ->current_test_info()
-                                                        ->name()))),
-          m_controller(m_surface, m_user, iniLocationIn((m_folder / "ini").string())) {
-        fs::remove_all(m_folder);
+    ExportCommandsTest() : ControllerTest("velmora-export-", "ini") {
         fs::create_directories(m_folder);
         registerExportCommands(m_controller);
         // The trajectory of the hand-written main-window files: G at (1, 2), dt 0.01 s.
@@ -54,19 +46,11 @@ protected:
         }
         t.setPointCount(4);
     }
-    ~ExportCommandsTest() override { fs::remove_all(m_folder); }
 
     void answerFile(const fs::path& p, int filterIndex = 1) {
         m_user.files.push_back(FileDialogResult{p.string(), filterIndex});
     }
-    SimulationState& state() { return m_controller.state(); }
-    Presentation& view() { return m_controller.view(); }
     bool launcherShown() { return view()[kLauncherWindow].visible; }
-
-    fs::path m_folder;
-    RecordingSurface m_surface;
-    test::ScriptedUser m_user;
-    MainController m_controller;
 };
 
 TEST_F(ExportCommandsTest, ExcelProposesTheNameOfTheSavedSimulationAndWritesTheMenusFormat) {

@@ -10,11 +10,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/main_controller.h"
-#include "core/recording_surface.h"
 #include "exchange/simulation_file.h"
 #include "simulation_fixture.h"
-#include "support/scripted_user.h"
+#include "support/controller_fixture.h"
 
 namespace velmora {
 namespace {
@@ -32,14 +30,9 @@ void writeBytes(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
 }
 
-class FileCommandsTest : public ::testing::Test {
+class FileCommandsTest : public test::ControllerTest {
 protected:
-    FileCommandsTest()
-        : m_folder(fs::path(::testing::TempDir()) /
-                   ("velmora-file-" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
-          m_controller(m_surface, m_user, iniLocationIn((m_folder / "ini").string())) {
-        fs::remove_all(m_folder);
+    FileCommandsTest() : ControllerTest("velmora-file-", "ini") {
         fs::create_directories(m_folder);
         FileModuleHooks hooks;
         hooks.showVideo = [this](Context&, const std::string& path, int frames) {
@@ -47,14 +40,8 @@ protected:
         };
         hooks.showPicture = [this](Context&, const std::string& path) { m_shown = path; };
         registerFileCommands(m_controller, hooks);
-        m_controller.load("9.81");
-        WindowMetrics metrics;
-        metrics.clientWidthTwips = 24000;
-        metrics.clientHeightTwips = 14000;
-        metrics.maximised = true;
-        m_controller.resize(metrics);
+        start();
     }
-    ~FileCommandsTest() override { fs::remove_all(m_folder); }
 
     std::string path(const std::string& name) const { return (m_folder / name).string(); }
 
@@ -67,14 +54,6 @@ protected:
         m_controller.command("mnucharge");
     }
 
-    SimulationState& state() { return m_controller.state(); }
-    TrajectoryTable& table() { return m_controller.table(); }
-    Presentation& view() { return m_controller.view(); }
-
-    fs::path m_folder;
-    RecordingSurface m_surface;
-    test::ScriptedUser m_user;
-    MainController m_controller;
     std::string m_shown;
 };
 

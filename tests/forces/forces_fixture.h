@@ -2,46 +2,27 @@
 // driven as the window drives it.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "core/main_controller.h"
-#include "core/recording_surface.h"
 #include "forces/pointer_dispatch.h"
 #include "forces/register_forces.h"
-#include "support/scripted_user.h"
+#include "support/controller_fixture.h"
 
 namespace velmora::test {
 
-class ForcesTest : public ::testing::Test {
+class ForcesTest : public ControllerTest {
 protected:
-    ForcesTest()
-        : m_folder(std::filesystem::path(::testing::TempDir()) /
-                   ("velmora-forces-" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
-          m_controller(m_surface, m_user, iniLocationIn(m_folder.string())) {
-        std::filesystem::remove_all(m_folder);
-        registerForceCommands(m_controller);
-    }
-    ~ForcesTest() override { std::filesystem::remove_all(m_folder); }
+    ForcesTest() : ControllerTest("velmora-forces-") { registerForceCommands(m_controller); }
 
-    // Start-up with the regional text of 9.81, then the first resize of a maximised window.
+    // The shared start-up with the comma form of 9.81 by default; the messages it shows are
+    // dropped so that a test sees only those of its own commands.
     void start(const std::string& regional981 = "9,81") {
-        m_controller.load(regional981);
-        WindowMetrics metrics;
-        metrics.clientWidthTwips = 24000;
-        metrics.clientHeightTwips = 14000;
-        metrics.maximised = true;
-        m_controller.resize(metrics);
+        ControllerTest::start(regional981);
         m_user.messages.clear();
     }
 
     Context& ctx() { return m_controller.context(); }
-    SimulationState& state() { return m_controller.state(); }
-    Presentation& view() { return m_controller.view(); }
     void command(const std::string& key) { m_controller.command(key); }
 
     void press(double x, double y, int button = 1) {
@@ -77,10 +58,6 @@ protected:
         return out;
     }
 
-    std::filesystem::path m_folder;
-    RecordingSurface m_surface;
-    ScriptedUser m_user;
-    MainController m_controller;
     PointerBranches m_branches;
 };
 
