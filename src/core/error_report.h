@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/user_port.h"
+#include "core/vb_error.h"
 
 namespace velmora {
 
@@ -33,5 +34,31 @@ std::optional<ErrorMessage> errorMessageFor(int errorNumber);
 // the message tells the user that every open file has been closed.
 ErrorAction gestionerreurs(UserPort& user, int errorNumber,
                            const std::function<void()>& closeAllFiles = {});
+
+// Runs `statement` again and again while the answer to its error is Retry. True when the command
+// goes on (the statement succeeded, or the answer was Ignore), false when it must leave.
+// `onError` takes the VbError and returns the ErrorAction (usually through gestionerreurs).
+template <typename Statement, typename OnError>
+bool runWithErrorAnswers(Statement&& statement, OnError&& onError) {
+    for (;;) {
+        ErrorAction action;
+        try {
+            statement();
+            return true;
+        } catch (const VbError& error) {
+            action = onError(error);
+        }
+        switch (action) {
+            case ErrorAction::Retry:
+                continue;
+            case ErrorAction::Next:
+                return true;
+            case ErrorAction::Leave:
+            case ErrorAction::LeaveSilently:
+                return false;
+        }
+        return false;
+    }
+}
 
 }  // namespace velmora

@@ -58,27 +58,15 @@ std::string titleOf(const std::string& path) { return pathFromUtf8(path).filenam
 // whose answer retries the statement, goes on with the next one (true) or leaves (false).
 template <typename Statement>
 bool attempt(Context& ctx, Statement&& statement) {
-    for (;;) {
-        int number = 0;
-        try {
-            statement();
-            return true;
-        } catch (const VbError& error) {
-            number = error.number();
-        } catch (const std::bad_alloc&) {
-            number = err::kOutOfMemory;
-        }
-        switch (gestionerreurs(ctx.user, number)) {
-            case ErrorAction::Retry:
-                continue;
-            case ErrorAction::Next:
-                return true;
-            case ErrorAction::Leave:
-            case ErrorAction::LeaveSilently:
-                return false;
-        }
-        return false;
-    }
+    return runWithErrorAnswers(
+        [&] {
+            try {
+                statement();
+            } catch (const std::bad_alloc&) {
+                throw VbError(err::kOutOfMemory);
+            }
+        },
+        [&](const VbError& error) { return gestionerreurs(ctx.user, error.number()); });
 }
 
 void openForReading(const fs::path& path, std::ifstream& in) {

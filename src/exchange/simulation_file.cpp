@@ -143,23 +143,7 @@ private:
     // One record; false when the handler chose to leave.
     template <typename Record>
     bool record(Record&& read) {
-        for (;;) {
-            try {
-                read();
-                return true;
-            } catch (const VbError& error) {
-                switch (m_onError(error)) {
-                    case ErrorAction::Retry:
-                        continue;
-                    case ErrorAction::Next:
-                        return true;
-                    case ErrorAction::Leave:
-                    case ErrorAction::LeaveSilently:
-                        return false;
-                }
-                return false;
-            }
-        }
+        return runWithErrorAnswers(read, m_onError);
     }
 
     bool readHeader() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "core/context.h"
 #include "core/simulation_state.h"
@@ -28,5 +29,15 @@ inline void showForceScale(Context& ctx) {
     ctx.view["txtechelle"].caption =
         ctx.format(kUnitsPerCentimetre * ctx.state.frame.forceScale, ctx.state.formats.formatValue);
 }
+
+// Components from a magnitude and an angle typed in degrees; the axes get exact zeros, because
+// cos 90° is not 0 with π = 3.14159.
+std::pair<double, double> componentsFromPolar(double magnitude, double angleDegrees);
+
+// The modification frame's range check of a typed magnitude and angle. An entry out of range is
+// refused with "Réessayer" and its box goes back to the vector's current value (the angle with
+// "#0.0"); the answer is then false and the frame stays open.
+bool frameEntryInRange(Context& ctx, double value, double angle, double currentMagnitude,
+                       double currentAngle);
 
 }  // namespace velmora

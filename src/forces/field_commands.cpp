@@ -226,16 +226,6 @@ void dragComponents(Context& ctx, double x, double y) {
     s.fields.eAngle = anglevecteur(s.fields.ex, s.fields.ey);
 }
 
-// Components from a magnitude and an angle typed in degrees; the axes get exact zeros, because
-// cos 90° is not 0 with π = 3.14159.
-std::pair<double, double> fromPolar(double value, double angle) {
-    double x = value * std::cos(degreesToRadians(angle));
-    double y = value * std::sin(degreesToRadians(angle));
-    if (angle == 0 || angle == 180 || angle == -180) y = 0;
-    if (angle == 90 || angle == -90 || angle == 270) x = 0;
-    return {x, y};
-}
-
 }  // namespace
 
 double wholeDegrees(double angle) { return std::nearbyint(angle); }
@@ -488,22 +478,13 @@ void applyElectricFieldModification(Context& ctx) {
             angle = readTypedNumber(ctx, ctx.view["Txtmodifangle"].caption);
         });
         steps.run([&] {
-            if (std::abs(value) < kSmallest || std::abs(value) > kLargest) {
-                warn(ctx, "Réessayer", kWrongEntryTitle);
-                ctx.view["Txtmodifvaleur"].caption =
-                    ctx.format(f.eMagnitude, s.formats.formatValue);
-                return StepFlow::End;
-            }
-            if (std::abs(angle) > 360) {
-                warn(ctx, "Réessayer", kWrongEntryTitle);
-                ctx.view["Txtmodifangle"].caption = ctx.format(wholeDegrees(f.eAngle), "#0.0");
-                return StepFlow::End;
-            }
-            return StepFlow::Continue;
+            return frameEntryInRange(ctx, value, angle, f.eMagnitude, wholeDegrees(f.eAngle))
+                       ? StepFlow::Continue
+                       : StepFlow::End;
         });
         // 3.
         steps.runAction([&] {
-            std::tie(ex, ey) = fromPolar(value, angle);
+            std::tie(ex, ey) = componentsFromPolar(value, angle);
             f.eMagnitude = value;
             f.eAngle = angle;
             ctx.view["Frmmodif"].visible = false;

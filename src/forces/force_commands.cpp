@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <tuple>
 
 #include "core/scene_redraw.h"
 #include "forces/command_helpers.h"
@@ -341,18 +342,10 @@ void applyForceModification(Context& ctx) {
         });
         // 6.
         steps.run([&] {
-            if (std::abs(value) < kSmallest || std::abs(value) > kLargest) {
-                warn(ctx, "Réessayer", kWrongEntryTitle);
-                ctx.view["Txtmodifvaleur"].caption =
-                    ctx.format(std::hypot(f.fx, f.fy), s.formats.formatValue);
-                return StepFlow::End;
-            }
-            if (std::abs(angle) > 360) {
-                warn(ctx, "Réessayer", kWrongEntryTitle);
-                ctx.view["Txtmodifangle"].caption = ctx.format(anglevecteur(f.fx, f.fy), "#0.0");
-                return StepFlow::End;
-            }
-            return StepFlow::Continue;
+            return frameEntryInRange(ctx, value, angle, std::hypot(f.fx, f.fy),
+                                     anglevecteur(f.fx, f.fy))
+                       ? StepFlow::Continue
+                       : StepFlow::End;
         });
         // 7.
         steps.runAction([&] {
@@ -364,11 +357,7 @@ void applyForceModification(Context& ctx) {
         steps.run([&] {
             if (!ctx.view["Checkmodifcoordonnees"].checked) {
                 effaceforce(ctx, index);
-                f.fx = value * std::cos(degreesToRadians(angle));
-                f.fy = value * std::sin(degreesToRadians(angle));
-                // Exact components on the axes: cos 90° is not 0 with π = 3.14159.
-                if (angle == 0 || angle == 180 || angle == -180) f.fy = 0;
-                if (angle == 90 || angle == -90 || angle == 270) f.fx = 0;
+                std::tie(f.fx, f.fy) = componentsFromPolar(value, angle);
                 const double thetaPrime = s.frameRegisters.rotatedAxesAngle;
                 e.rotatedX = value * std::cos(degreesToRadians(angle - thetaPrime));
                 e.rotatedY = value * std::sin(degreesToRadians(angle - thetaPrime));

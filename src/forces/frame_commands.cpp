@@ -1,6 +1,7 @@
 #include "forces/frame_commands.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "core/number_format.h"
 #include "core/scene_redraw.h"
@@ -361,28 +362,14 @@ void applyVelocityModification(Context& ctx) {
         steps.runAction([&] {
             value = readTypedNumber(ctx, ctx.view["Txtmodifvaleur"].caption);
             angle = readTypedNumber(ctx, ctx.view["Txtmodifangle"].caption);
-            vx = value * std::cos(degreesToRadians(angle));
-            vy = value * std::sin(degreesToRadians(angle));
-            // Exact components on the axes: cos 90° is not 0 with π = 3.14159.
-            if (angle == 0 || angle == 180 || angle == -180) vy = 0;
-            if (angle == 90 || angle == -90 || angle == 270) vx = 0;
+            std::tie(vx, vy) = componentsFromPolar(value, angle);
         });
         // 2.
         steps.run([&] {
-            if (std::abs(value) < kSmallest || std::abs(value) > kLargest) {
-                ctx.user.message("Réessayer", kWrongEntryTitle, MessageIcon::Warning,
-                                 MessageButtons::Ok);
-                ctx.view["Txtmodifvaleur"].caption =
-                    ctx.format(std::hypot(s.vx0, s.vy0), s.formats.formatValue);
-                return StepFlow::End;
-            }
-            if (std::abs(angle) > 360) {
-                ctx.user.message("Réessayer", kWrongEntryTitle, MessageIcon::Warning,
-                                 MessageButtons::Ok);
-                ctx.view["Txtmodifangle"].caption = ctx.format(anglevecteur(s.vx0, s.vy0), "#0.0");
-                return StepFlow::End;
-            }
-            return StepFlow::Continue;
+            return frameEntryInRange(ctx, value, angle, std::hypot(s.vx0, s.vy0),
+                                     anglevecteur(s.vx0, s.vy0))
+                       ? StepFlow::Continue
+                       : StepFlow::End;
         });
         // 3.
         steps.runAction([&] {

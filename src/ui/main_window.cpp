@@ -467,28 +467,21 @@ void MainWindow::buildModificationFrame(QWidget* frame) {
     };
     auto* valueLabel = new QLabel("Valeur :", frame);
     place(valueLabel, 150, 360, 1300, 285);
-    auto* value = new QLineEdit(frame);
-    value->setObjectName("Txtmodifvaleur");
-    place(value, 1500, 330, 1650, 330);
-    registerControl("Txtmodifvaleur", value);
+    // Each control of the frame is mirrored from the model under its own name.
+    auto control = [&](auto* widget, const char* name, double left, double top, double width,
+                       double height) {
+        widget->setObjectName(name);
+        place(widget, left, top, width, height);
+        registerControl(name, widget);
+        return widget;
+    };
+    auto* value = control(new QLineEdit(frame), "Txtmodifvaleur", 1500, 330, 1650, 330);
     auto* angleLabel = new QLabel("Angle (°) :", frame);
     place(angleLabel, 150, 840, 1300, 285);
-    auto* angle = new QLineEdit(frame);
-    angle->setObjectName("Txtmodifangle");
-    place(angle, 1500, 810, 1650, 330);
-    registerControl("Txtmodifangle", angle);
-    auto* components = new QCheckBox(frame);
-    components->setObjectName("Checkmodifcoordonnees");
-    place(components, 150, 1290, 3000, 300);
-    registerControl("Checkmodifcoordonnees", components);
-    auto* ok = new QPushButton(frame);
-    ok->setObjectName("cmdmodifok");
-    place(ok, 240, 1740, 1300, 375);
-    registerControl("cmdmodifok", ok);
-    auto* cancel = new QPushButton(frame);
-    cancel->setObjectName("Cmdmodifannuler");
-    place(cancel, 1800, 1740, 1300, 375);
-    registerControl("Cmdmodifannuler", cancel);
+    auto* angle = control(new QLineEdit(frame), "Txtmodifangle", 1500, 810, 1650, 330);
+    control(new QCheckBox(frame), "Checkmodifcoordonnees", 150, 1290, 3000, 300);
+    auto* ok = control(new QPushButton(frame), "cmdmodifok", 240, 1740, 1300, 375);
+    auto* cancel = control(new QPushButton(frame), "Cmdmodifannuler", 1800, 1740, 1300, 375);
 
     connect(value, &QLineEdit::returnPressed, this, [this, angle] {
         if (txtmodifvaleurKeyPress(m_controller.context(), key::kEnter)) angle->setFocus();
