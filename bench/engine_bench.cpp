@@ -15,10 +15,11 @@
 #include <set>
 #include <string>
 
-#include "core/context.h"
+#include "forces/law_parameters.h"
+#include "session/main_controller.h"
 #include "core/motion_equations.h"
-#include "core/run_control.h"
-#include "ui/qt_surface.h"
+#include "session/run_control.h"
+#include "qtgui/qt_surface.h"
 
 namespace {
 
@@ -30,40 +31,40 @@ constexpr int kStepsPerIteration = 1000;
 
 struct Problem {
     const char* name;
-    std::function<void(SimulationState&)> setUp;
+    std::function<void(Model&, ForcesState&)> setUp;
 };
 
-void projectile(SimulationState& s) {
+void projectile(Model& s, ForcesState& forces) {
     s.motionKind = motion::kUniformField;
-    s.fields.gy = -9.81;
+    forces.fields.gy = -9.81;
     s.vx0 = 5;
     s.vy0 = 8;
     s.dt = 0.001;
 }
 
-void dampedSpring(SimulationState& s) {
+void dampedSpring(Model& s, ForcesState& forces) {
     s.motionKind = motion::kSpring;
-    s.frictionMode = 1;
+    s.frictionMode = friction::kFluid;
     s.frictionCoefficient = 0.5;
     s.lawConstant = 20;
     s.vx0 = 2;
     s.dt = 0.001;
 }
 
-void electronInB(SimulationState& s) {
+void electronInB(Model& s, ForcesState& forces) {
     s.motionKind = motion::kMagneticField;
     s.q = -1.6e-19;
     s.m = 9.1e-31;
-    s.fields.b = 0.001;
+    forces.fields.b = 0.001;
     s.vx0 = 1e6;
     s.dt = 1e-11;
 }
 
-void newtonOrbit(SimulationState& s) {
+void newtonOrbit(Model& s, ForcesState& forces) {
     s.motionKind = motion::kNewton;
     s.lawConstant = 6.67e-11 * 5.98e24;
     s.bodyRadius = kDefaultBodyRadius;
-    s.frameRegisters.centreY = -7e6;
+    forces.frameRegisters.centreY = -7e6;
     s.vx0 = std::sqrt(s.lawConstant / 7e6);
     s.dt = 5;
 }
@@ -73,30 +74,25 @@ const Problem kProblems[] = {{"projectile", projectile},
                              {"electron_B", electronInB},
                              {"newton_orbit", newtonOrbit}};
 
-SimulationState stateFor(const Problem& problem) {
-    SimulationState s;
+Document stateFor(const Problem& problem) {
+    Document d;
+    Model& s = d.model;
     s.frame.originXm = 10;
     s.frame.originYm = 10;
     s.N = 1e12;  // the end time is never reached
-    problem.setUp(s);
-    return s;
+    problem.setUp(s, d.forces);
+    return d;
 }
 
-// A window-less context around a state, as the batch run builds it.
+// The session without a window around a document, as the batch run builds it.
 struct Engine {
-    SimulationState& state;
-    TrajectoryTable table;
-    NullSurface nullSurface;
     SilentUser user;
-    Presentation view;
-    WindowMetrics window;
-    Context ctx;
+    MainController session;
 
-    Engine(SimulationState& s, Surface* surface = nullptr)
-        : state(s),
-          ctx{s, table, view, surface ? *surface : nullSurface, user, window, IniLocation{}, {},
-              nullptr} {
-        window.scaleApplied = true;
+    Engine(const Document& document, Surface& surface)
+        : session(surface, user, IniLocation{}) {
+        session.document() = document;
+        session.window().scaleApplied = true;
     }
 };
 
@@ -104,14 +100,14 @@ struct Engine {
 // every mean acceleration is consumed (the run stores it in the table), so that the compiler
 // cannot drop its computation.
 void BM_Ours(benchmark::State& bs, const Problem* problem) {
-    SimulationState s = stateFor(*problem);
-    Engine engine(s);
-    const Acceleration c = constantAcceleration(s);
+    const Document d = stateFor(*problem);
+    const Model& s = d.model;
+    const Acceleration c = constantAcceleration(s, d.forces);
     for (auto _ : bs) {
         MotionPoint p{s.frame.originXm, s.frame.originYm, s.vx0, s.vy0};
         Acceleration mean, meanSum;
         for (int i = 0; i < kStepsPerIteration; ++i) {
-            if (!rk4Step(engine.ctx, p, s.dt, c, mean)) {
+            if (rk4Step(lawParameters(s, d.forces), p, s.dt, c, mean) != StepStatus::Stepped) {
                 bs.SkipWithError("the step ended the run");
                 break;
             }
@@ -132,7 +128,7 @@ void BM_Ours(benchmark::State& bs, const Problem* problem) {
 using OdeState = std::array<double, 4>;
 
 template <class System>
-void odeintLoop(benchmark::State& bs, const SimulationState& s, System system) {
+void odeintLoop(benchmark::State& bs, const Model& s, System system) {
     boost::numeric::odeint::runge_kutta4<OdeState> stepper;
     for (auto _ : bs) {
         OdeState u{s.frame.originXm, s.frame.originYm, s.vx0, s.vy0};
@@ -153,9 +149,11 @@ void odeintLoop(benchmark::State& bs, const SimulationState& s, System system) {
 // as its own lambda type (not through std::function), which is how Odeint is meant to be used
 // and lets it inline the laws.
 template <class Use>
-void withOdeSystem(const SimulationState& s, Use use) {
+void withOdeSystem(const Document& d, Use use) {
+    const Model& s = d.model;
+    const ForcesState& forces = d.forces;
     const double ox = s.frame.originXm, oy = s.frame.originYm;
-    const Acceleration c = constantAcceleration(s);
+    const Acceleration c = constantAcceleration(s, forces);
     const double cx = c.x, cy = c.y, invM = 1 / s.m;
     switch (s.motionKind) {
         case motion::kUniformField: {
@@ -164,7 +162,7 @@ void withOdeSystem(const SimulationState& s, Use use) {
         }
         case motion::kSpring: {
             const double k = s.lawConstant, h = s.frictionCoefficient;
-            const double xo = s.frameRegisters.centreX, yo = s.frameRegisters.centreY;
+            const double xo = forces.frameRegisters.centreX, yo = forces.frameRegisters.centreY;
             use([=](const OdeState& u, OdeState& d, double) {
                 d = {u[2], -u[3], cx - k * (u[0] - ox - xo) * invM - h * u[2] * invM,
                      cy - k * (oy - u[1] - yo) * invM - h * u[3] * invM};
@@ -173,8 +171,9 @@ void withOdeSystem(const SimulationState& s, Use use) {
         }
         case motion::kMagneticField: {
             // Kind 9 ignores the constant part: g + qE/m + the live magnetic term.
-            const double qm = s.q * invM, b = s.fields.b;
-            const double gx = s.fields.gx, gy = s.fields.gy, ex = s.fields.ex, ey = s.fields.ey;
+            const double qm = s.q * invM, b = forces.fields.b;
+            const double gx = forces.fields.gx, gy = forces.fields.gy, ex = forces.fields.ex,
+                         ey = forces.fields.ey;
             use([=](const OdeState& u, OdeState& d, double) {
                 d = {u[2], -u[3], gx + qm * ex + qm * u[3] * b, gy + qm * ey - qm * u[2] * b};
             });
@@ -182,7 +181,7 @@ void withOdeSystem(const SimulationState& s, Use use) {
         }
         default: {
             const double k = s.lawConstant;
-            const double xo = s.frameRegisters.centreX, yo = s.frameRegisters.centreY;
+            const double xo = forces.frameRegisters.centreX, yo = forces.frameRegisters.centreY;
             use([=](const OdeState& u, OdeState& d, double) {
                 const double dx = u[0] - ox - xo, dy = oy - u[1] - yo;
                 const double r2 = dx * dx + dy * dy;
@@ -195,21 +194,23 @@ void withOdeSystem(const SimulationState& s, Use use) {
 }
 
 void BM_Odeint(benchmark::State& bs, const Problem* problem) {
-    const SimulationState s = stateFor(*problem);
-    withOdeSystem(s, [&](auto system) { odeintLoop(bs, s, system); });
+    const Document d = stateFor(*problem);
+    withOdeSystem(d, [&](auto system) { odeintLoop(bs, d.model, system); });
 }
 
 // The largest relative difference between our state and Odeint's after one iteration's steps:
 // both sides integrate the same problem, so it stays at rounding level.
 double disagreement(const Problem& problem) {
-    SimulationState s = stateFor(problem);
-    Engine engine(s);
-    const Acceleration c = constantAcceleration(s);
+    const Document d = stateFor(problem);
+    const Model& s = d.model;
+    const Acceleration c = constantAcceleration(s, d.forces);
     MotionPoint p{s.frame.originXm, s.frame.originYm, s.vx0, s.vy0};
     Acceleration mean;
-    for (int i = 0; i < kStepsPerIteration; ++i) rk4Step(engine.ctx, p, s.dt, c, mean);
+    for (int i = 0; i < kStepsPerIteration; ++i) {
+        rk4Step(lawParameters(s, d.forces), p, s.dt, c, mean);
+    }
     OdeState u{s.frame.originXm, s.frame.originYm, s.vx0, s.vy0};
-    withOdeSystem(s, [&](auto system) {
+    withOdeSystem(d, [&](auto system) {
         boost::numeric::odeint::runge_kutta4<OdeState> stepper;
         for (int i = 0; i < kStepsPerIteration; ++i) stepper.do_step(system, u, i * s.dt, s.dt);
     });
@@ -223,8 +224,9 @@ double disagreement(const Problem& problem) {
 }
 
 // A full run: an electron circling in B, 8000 points, all inside the area, drawn as crosses.
-SimulationState fullRunState() {
-    SimulationState s;
+Document fullRunState() {
+    Document d;
+    Model& s = d.model;
     s.frame.lengthScale = 2.5641025641025643e-05;
     s.frame.originX = 6000;
     s.frame.originY = 4000;
@@ -232,17 +234,16 @@ SimulationState fullRunState() {
     s.frame.originYm = s.frame.lengthScale * 4000;
     s.stopX = s.frame.lengthScale * s.frame.drawRight - s.frame.originXm;
     s.stopY = s.frame.originYm - s.frame.lengthScale * s.frame.drawTop;
-    electronInB(s);
+    electronInB(s, d.forces);
     s.N = 8000;
-    return s;
+    return d;
 }
 
-void fullRun(benchmark::State& bs, Surface* surface) {
-    SimulationState s = fullRunState();
-    Engine engine(s, surface);
+void fullRun(benchmark::State& bs, Surface& surface) {
+    Engine engine(fullRunState(), surface);
     for (auto _ : bs) {
-        rungexy(engine.ctx);
-        if (engine.table.pointCount() != 8000) {
+        rungexy(engine.session.context());
+        if (engine.session.table().pointCount() != 8000) {
             bs.SkipWithError("the run did not store 8000 points");
         }
     }
@@ -252,10 +253,13 @@ void fullRun(benchmark::State& bs, Surface* surface) {
 void BM_FullRunDrawn(benchmark::State& bs) {
     ui::QtSurface surface(QSize(1600, 1068));
     surface.setScale(0, 0, kDrawingWidth, kDrawingHeight);
-    fullRun(bs, &surface);
+    fullRun(bs, surface);
 }
 
-void BM_FullRunUndrawn(benchmark::State& bs) { fullRun(bs, nullptr); }
+void BM_FullRunUndrawn(benchmark::State& bs) {
+    NullSurface surface;
+    fullRun(bs, surface);
+}
 
 // Keeps the items per second of every benchmark while the console shows them as usual. With
 // --benchmark_repetitions the median of the repetitions is kept, since the machine is shared and

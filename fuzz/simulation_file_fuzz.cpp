@@ -14,17 +14,24 @@ void require(bool condition) {
     if (!condition) __builtin_trap();
 }
 
-std::string written(const velmora::SimulationState& s, const velmora::TrajectoryTable& t) {
+// What a simulation file holds.
+struct Stored {
+    velmora::Model model;
+    velmora::ForcesState forces;
+    velmora::Annotations annotations;
+};
+
+std::string written(const Stored& s, const velmora::TrajectoryTable& t) {
     std::ostringstream out;
-    velmora::writeSimulation(out, s, t, true);
+    velmora::writeSimulation(out, s.model, s.forces, s.annotations, t, true);
     return out.str();
 }
 
-bool read(const std::string& bytes, velmora::SimulationState& s, velmora::TrajectoryTable& t) {
+bool read(const std::string& bytes, Stored& s, velmora::TrajectoryTable& t) {
     t.redimension(100);
     std::istringstream in(bytes);
     try {
-        velmora::readSimulation(in, s, t, true);
+        velmora::readSimulation(in, {s.model, s.forces, s.annotations}, t, true);
     } catch (const velmora::VbError&) {
         return false;
     }
@@ -35,13 +42,13 @@ bool read(const std::string& bytes, velmora::SimulationState& s, velmora::Trajec
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora;
-    SimulationState state;
+    Stored state;
     TrajectoryTable table;
     const bool complete =
         read(std::string(reinterpret_cast<const char*>(data), size), state, table);
 
     require(table.pointCount() >= 0 && table.pointCount() <= table.lastIndex());
-    require(state.forces.count >= 0 && state.forces.count <= ForceList::kCapacity);
+    require(state.forces.list.count >= 0 && state.forces.list.count <= ForceList::kCapacity);
     const Annotations& a = state.annotations;
     require(a.rectangleCount >= 0 && a.rectangleCount < Annotations::kRectangleCapacity);
     require(a.circleCount >= 0 && a.circleCount < Annotations::kCircleCapacity);
@@ -54,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (complete) {
         const std::string once = written(state, table);
-        SimulationState again;
+        Stored again;
         TrajectoryTable againTable;
         require(read(once, again, againTable));
         require(written(again, againTable) == once);

@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "core/ini_settings.h"
-#include "exchange/simulation_commands.h"
+#include "session/file_commands.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
 

@@ -2,24 +2,9 @@
 
 #include <cmath>
 
-#include "core/context.h"
+#include "core/model.h"
 
 namespace velmora {
-
-// The codes of `motionKind`: which equations the acceleration functions apply.
-namespace motion {
-constexpr int kConstantForces = 0;
-constexpr int kFluidFriction = 1;
-constexpr int kSolidFriction = 2;
-constexpr int kSpring = 3;
-constexpr int kConstantAttraction = 4;
-constexpr int kNewton = 5;
-constexpr int kCoulomb = 6;
-constexpr int kPendulum = 7;
-constexpr int kUniformField = 8;
-constexpr int kMagneticField = 9;
-constexpr int kElectricField = 10;
-}  // namespace motion
 
 // What a body with no radius entered is taken to be: the Earth, in metres.
 constexpr double kDefaultBodyRadius = 6380000;
@@ -28,22 +13,34 @@ struct Acceleration {
     double x = 0, y = 0;  // m/s², y upward
 };
 
+// Everything the laws read, copied out of the document at every step: a command run between two
+// steps may change any of it. Positions are screen metres (y downward).
+struct LawParameters {
+    int kind = motion::kConstantForces;
+    int frictionMode = friction::kNone;
+    double m = 1, q = 0;
+    double k = 0;          // the law's constant
+    double h = 0;          // the friction coefficient
+    double bodyRadius = 0; // metres, kind 5
+    double originXm = 0, originYm = 0;  // G
+    double centreX = 0, centreY = 0;    // point O, metres from G (y upward)
+    double gx = 0, gy = 0, ex = 0, ey = 0, b = 0;  // the uniform fields
+};
+
 // Newton's second law for the moving point. (x, y) are screen metres (y downward), (vx, vy) the
-// velocity with vy upward, (cx, cy) the constant part of the acceleration; the result is physical
-// (y upward), in m/s². Kind 5 ends the run (runTime := endTime) with a message when the point
-// touches the attracting body. A division by zero raises VbError(err::kDivisionByZero), because
-// doubles would silently give an infinity or a NaN.
-double accelerationx(Context& ctx, double x, double y, double vx, double vy, double cx, double cy);
-double accelerationy(Context& ctx, double x, double y, double vx, double vy, double cx, double cy);
+// velocity with vy upward, `c` the constant part of the acceleration; the result is physical
+// (y upward), in m/s². A division by zero raises VbError(err::kDivisionByZero), because doubles
+// would silently give an infinity or a NaN. `touched`, when given, is set when the point of a
+// kind-5 run lies on or inside the attracting body.
+Acceleration acceleration(const LawParameters& law, double x, double y, double vx, double vy,
+                          Acceleration c, bool* touched = nullptr);
 
-// Both components in one evaluation (accelerationx first, with its contact test, then
-// accelerationy), so that the integrator computes the shared distances only once.
-Acceleration acceleration(Context& ctx, double x, double y, double vx, double vy, double cx,
-                          double cy);
-
-// The constant part of the acceleration as a run starts: the uniform fields, the magnetic term
-// frozen at the initial velocity and, for kinds 0 to 4 and 8, the forces of the list divided by m.
-Acceleration constantAcceleration(const SimulationState& state);
+// What one step did.
+enum class StepStatus {
+    Stepped,             // the point moved on
+    SteppedIntoContact,  // the point moved on, and reached the attracting body during the step
+    ContactBeforeStep,   // the point was on the body already: nothing moved
+};
 
 // The moving point as the run carries it: position in screen metres (y downward), velocity in
 // m/s (vy upward).
@@ -57,8 +54,6 @@ namespace motion_detail {
 
 // Out of line and marked cold: a law only pays for a test and a branch that is never taken.
 [[noreturn, gnu::cold, gnu::noinline]] void divisionByZero();
-// The body has been reached: tells the user and ends the run (runTime := endTime).
-[[gnu::cold, gnu::noinline]] void touchBody(Context& ctx);
 
 // num/den, raising the division-by-zero error that the run reports instead of letting an
 // infinity or a NaN run on into the table and the drawing.
@@ -79,8 +74,9 @@ struct Mass {
     }
 };
 
-// The values of frictionMode.
-enum Friction { kNoFriction = 0, kFluid = 1, kSolid = 2 };
+using friction::kFluid;
+using friction::kSolid;
+constexpr int kNoFriction = friction::kNone;
 
 // The friction term h·v/m (fluid) or h·v/(m·|v|) (solid) for the kinds that add friction to
 // another law; solid friction at rest is left out when `guardRest`, else it divides by zero.
@@ -107,7 +103,7 @@ inline void addFriction(const Mass& mass, double h, double vx, double vy, bool g
 struct ConstantLaw {
     double cx, cy;
 
-    ConstantLaw(const SimulationState&, Acceleration c) : cx(c.x), cy(c.y) {}
+    ConstantLaw(const LawParameters&, Acceleration c) : cx(c.x), cy(c.y) {}
     Acceleration operator()(double, double, double, double) const { return {cx, cy}; }
 };
 
@@ -115,8 +111,8 @@ struct FluidLaw {
     double cx, cy, h;
     Mass mass;
 
-    FluidLaw(const SimulationState& s, Acceleration c)
-        : cx(c.x), cy(c.y), h(s.frictionCoefficient), mass(s.m) {}
+    FluidLaw(const LawParameters& s, Acceleration c)
+        : cx(c.x), cy(c.y), h(s.h), mass(s.m) {}
     Acceleration operator()(double, double, double vx, double vy) const {
         return {cx - mass.per(h * vx), cy - mass.per(h * vy)};
     }
@@ -125,8 +121,8 @@ struct FluidLaw {
 struct SolidLaw {
     double cx, cy, h, m;
 
-    SolidLaw(const SimulationState& s, Acceleration c)
-        : cx(c.x), cy(c.y), h(s.frictionCoefficient), m(s.m) {}
+    SolidLaw(const LawParameters& s, Acceleration c)
+        : cx(c.x), cy(c.y), h(s.h), m(s.m) {}
     Acceleration operator()(double, double, double vx, double vy) const {
         const double v = std::sqrt(vx * vx + vy * vy);
         if (v == 0) return {cx, cy};
@@ -139,10 +135,10 @@ struct SpringLaw {
     double cx, cy, k, h, originXm, xO, originYm, yO;
     Mass mass;
 
-    SpringLaw(const SimulationState& s, Acceleration c)
-        : cx(c.x), cy(c.y), k(s.lawConstant), h(s.frictionCoefficient),
-          originXm(s.frame.originXm), xO(s.frameRegisters.centreX), originYm(s.frame.originYm),
-          yO(s.frameRegisters.centreY), mass(s.m) {}
+    SpringLaw(const LawParameters& s, Acceleration c)
+        : cx(c.x), cy(c.y), k(s.k), h(s.h),
+          originXm(s.originXm), xO(s.centreX), originYm(s.originYm),
+          yO(s.centreY), mass(s.m) {}
     Acceleration operator()(double x, double y, double vx, double vy) const {
         const double dx = x - originXm - xO;
         const double dy = originYm - y - yO;
@@ -155,9 +151,9 @@ struct SpringLaw {
 struct AttractionLaw {
     double cx, cy, k, m, xO, yO;
 
-    AttractionLaw(const SimulationState& s, Acceleration c)
-        : cx(c.x), cy(c.y), k(s.lawConstant), m(s.m), xO(s.frameRegisters.centreX),
-          yO(s.frameRegisters.centreY) {}
+    AttractionLaw(const LawParameters& s, Acceleration c)
+        : cx(c.x), cy(c.y), k(s.k), m(s.m), xO(s.centreX),
+          yO(s.centreY) {}
     Acceleration operator()(double x, double y, double, double) const {
         // Everything in screen metres, y downward: hence the opposite sign on y.
         const double dx = x - xO;
@@ -167,17 +163,16 @@ struct AttractionLaw {
     }
 };
 
-// Kind 5. With `ContactTest`, touching the body ends the run; the acceleration is still given.
+// Kind 5. With `ContactTest`, a point on or inside the body is noted in `touched`; the
+// acceleration is still given.
 template <bool ContactTest>
 struct NewtonLaw {
-    Context& ctx;
     double cx, cy, k, originXm, xO, originYm, yO, r2Body;
+    mutable bool touched = false;
 
-    NewtonLaw(Context& context, Acceleration c)
-        : ctx(context), cx(c.x), cy(c.y), k(context.state.lawConstant),
-          originXm(context.state.frame.originXm), xO(context.state.frameRegisters.centreX),
-          originYm(context.state.frame.originYm), yO(context.state.frameRegisters.centreY),
-          r2Body(context.state.bodyRadius * context.state.bodyRadius) {}
+    NewtonLaw(const LawParameters& s, Acceleration c)
+        : cx(c.x), cy(c.y), k(s.k), originXm(s.originXm), xO(s.centreX), originYm(s.originYm),
+          yO(s.centreY), r2Body(s.bodyRadius * s.bodyRadius) {}
     Acceleration operator()(double x, double y, double, double) const {
         const double dx = x - originXm - xO;
         const double dy = originYm - y - yO;
@@ -185,19 +180,29 @@ struct NewtonLaw {
         const double r3 = r2 * std::sqrt(r2);
         const double kr = over(k, r3);
         const Acceleration a{cx - kr * dx, cy - kr * dy};
-        if (ContactTest && r2 <= r2Body) touchBody(ctx);
+        if (ContactTest && r2 <= r2Body) touched = true;
         return a;
     }
 };
+
+// Whether a law has met the body: only the Newton law can.
+template <class Law>
+bool lawTouched(const Law&) {
+    return false;
+}
+template <bool ContactTest>
+bool lawTouched(const NewtonLaw<ContactTest>& law) {
+    return law.touched;
+}
 
 struct CoulombLaw {
     double cx, cy, k, q, originXm, xO, originYm, yO;
     Mass mass;
 
-    CoulombLaw(const SimulationState& s, Acceleration c)
-        : cx(c.x), cy(c.y), k(s.lawConstant), q(s.q), originXm(s.frame.originXm),
-          xO(s.frameRegisters.centreX), originYm(s.frame.originYm),
-          yO(s.frameRegisters.centreY), mass(s.m) {}
+    CoulombLaw(const LawParameters& s, Acceleration c)
+        : cx(c.x), cy(c.y), k(s.k), q(s.q), originXm(s.originXm),
+          xO(s.centreX), originYm(s.originYm),
+          yO(s.centreY), mass(s.m) {}
     Acceleration operator()(double x, double y, double, double) const {
         const double dx = x - originXm - xO;
         const double dy = originYm - y - yO;
@@ -215,9 +220,9 @@ struct FieldsLaw {
     double gx, gy, ex, ey, b, q, h;
     Mass mass;
 
-    FieldsLaw(const SimulationState& s, Acceleration)
-        : gx(s.fields.gx), gy(s.fields.gy), ex(s.fields.ex), ey(s.fields.ey), b(s.fields.b),
-          q(s.q), h(s.frictionCoefficient), mass(s.m) {}
+    FieldsLaw(const LawParameters& s, Acceleration)
+        : gx(s.gx), gy(s.gy), ex(s.ex), ey(s.ey), b(s.b),
+          q(s.q), h(s.h), mass(s.m) {}
     Acceleration operator()(double, double, double vx, double vy) const {
         const double qm = mass.per(q);
         Acceleration a{gx + qm * ex + qm * vy * b, gy + qm * ey - qm * vx * b};
@@ -230,9 +235,8 @@ struct FieldsLaw {
 // compiled once per law with the law inlined. `ContactTest` is kind 5's contact test. Forced
 // inline so that the run loop and the benchmark get the same code for the step.
 template <bool ContactTest, class Visit>
-[[gnu::always_inline]] inline auto withLaw(Context& ctx, Acceleration c, Visit&& visit) {
-    const SimulationState& s = ctx.state;
-    switch (s.motionKind) {
+[[gnu::always_inline]] inline auto withLaw(const LawParameters& s, Acceleration c, Visit&& visit) {
+    switch (s.kind) {
         case motion::kFluidFriction: return visit(FluidLaw(s, c));
         case motion::kSolidFriction: return visit(SolidLaw(s, c));
         case motion::kSpring:
@@ -242,7 +246,7 @@ template <bool ContactTest, class Visit>
                 default: return visit(SpringLaw<kNoFriction>(s, c));
             }
         case motion::kConstantAttraction: return visit(AttractionLaw(s, c));
-        case motion::kNewton: return visit(NewtonLaw<ContactTest>(ctx, c));
+        case motion::kNewton: return visit(NewtonLaw<ContactTest>(s, c));
         case motion::kCoulomb: return visit(CoulombLaw(s, c));
         case motion::kMagneticField:
         case motion::kElectricField:
@@ -258,12 +262,12 @@ template <bool ContactTest, class Visit>
 // The RK4 step over one law. Forced inline so that each law's copy of the step has the law's
 // arithmetic in its four stages instead of four calls.
 template <class Law>
-[[gnu::always_inline]] inline bool rk4With(Context& ctx, MotionPoint& p, double h,
-                                           Acceleration& mean, const Law& a) {
+[[gnu::always_inline]] inline StepStatus rk4With(MotionPoint& p, double h, Acceleration& mean,
+                                                 const Law& a) {
     const double x = p.x, y = p.y, vx = p.vx, vy = p.vy;
     const double h2 = h / 2;
     const Acceleration k1 = a(x, y, vx, vy);
-    if (ctx.state.runTime >= ctx.state.endTime()) return false;
+    if (lawTouched(a)) return StepStatus::ContactBeforeStep;
     // Velocities at the three later stages; the positions of a stage advance with the velocity
     // of the stage before it, y downward.
     const double v1x = vx + k1.x * h2, v1y = vy + k1.y * h2;
@@ -282,22 +286,20 @@ template <class Law>
     mean.y = sumY / 6;
     p.vx = vx + h6 * sumX;
     p.vy = vy + h6 * sumY;
-    return true;
+    return lawTouched(a) ? StepStatus::SteppedIntoContact : StepStatus::Stepped;
 }
 
 }  // namespace motion_detail
 
 // One classical fourth-order Runge-Kutta step of length h from `p`, with the constant part `c`.
-// Returns false, leaving `p` alone, when the run was ended (runTime = endTime) by the time the
-// first evaluation returns: from outside (Fin, Esc) or by the contact test of kind 5. Otherwise
-// advances `p` and gives the step's mean acceleration (k1 + 2k2 + 2k3 + k4)/6 in `mean`.
-// The run and the benchmark both call this one function. The kind and the law's values are read
-// afresh at every step, since a command run between two steps may change them.
-[[gnu::always_inline]] inline bool rk4Step(Context& ctx, MotionPoint& p, double h, Acceleration c,
-                                           Acceleration& mean) {
-    return motion_detail::withLaw<true>(ctx, c, [&](const auto& law) {
-        return motion_detail::rk4With(ctx, p, h, mean, law);
-    });
+// Advances `p` and gives the step's mean acceleration (k1 + 2k2 + 2k3 + k4)/6 in `mean`, unless
+// the point already touches the attracting body (kind 5) at the start of the step: then `p` is
+// left alone. The run and the benchmark both call this one function; the run loop, not the
+// step, tells the user about a contact.
+[[gnu::always_inline]] inline StepStatus rk4Step(const LawParameters& law, MotionPoint& p,
+                                                 double h, Acceleration c, Acceleration& mean) {
+    return motion_detail::withLaw<true>(
+        law, c, [&](const auto& a) { return motion_detail::rk4With(p, h, mean, a); });
 }
 
 }  // namespace velmora

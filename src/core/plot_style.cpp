@@ -40,7 +40,7 @@ void drawPaving(Surface& surface, double x, double y, Colour colour) {
 }
 
 void tracepoint(Context& ctx) {
-    SimulationState& s = ctx.state;
+    Model& s = ctx.state;
     if (s.pendingColour != kNoColour) {
         s.ini.trajectoryColour = s.pendingColour;
         s.pendingColour = kNoColour;

@@ -23,6 +23,8 @@ struct PlotStyle {
 };
 
 constexpr int kPlotStyleCount = 8;
+// The style that marks every tenth point with a filled square, and the origin with one too.
+constexpr int kPavingStyle = 7;
 inline constexpr const char* kEveryTenthTooltip = "Tracé d'1 point sur 10 calculés";
 
 const std::array<PlotStyle, kPlotStyleCount>& plotStyles();

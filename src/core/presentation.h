@@ -58,13 +58,12 @@ struct GridModel {
     }
 };
 
-// The presentation model of the main window: plain data keyed by the control names used
+// The presentation model of a window: plain data keyed by the control names used
 // everywhere (`lblvalv`, `mnutracé`, `icone(18)`, …). Commands write it; the widget layer mirrors
 // it after every event. Asking for a name that was never defined is a programming error and
 // throws, so that a misspelt key cannot silently write into nowhere.
 class Presentation {
 public:
-    Presentation();
 
     ControlState& operator[](const std::string& name);
     const ControlState& operator[](const std::string& name) const;

@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "core/file_replace.h"
-#include "core/main_controller.h"
 #include "exchange/export_formats.h"
 #include "exchange/launcher.h"
 #include "exchange/utf8_text.h"
@@ -40,9 +39,10 @@ bool writeFileReplacing(const std::string& path, const std::string& bytes) {
     return replaceFileVia(target, temporary, bytes) == 0;
 }
 
-bool exportToChosenFile(UserPort& user, SimulationState& state, std::string& dialogTitle,
+bool exportToChosenFile(UserPort& user, Model& state, ExchangeState& exchange,
+                        std::string& dialogTitle,
                         int formatIndex, const std::string& contents) {
-    state.launcherDirect = false;
+    exchange.launcherDirect = false;
     FileDialogRequest request;
     request.filter = kExportFilter;
     request.filterIndex = state.ini.filterIndex;
@@ -60,11 +60,11 @@ bool exportToChosenFile(UserPort& user, SimulationState& state, std::string& dia
                                            MessageIcon::Question, MessageButtons::YesNo);
         if (answer != Answer::Yes) return false;
     }
-    state.exportFileName = chosen->path;
+    exchange.exportFileName = chosen->path;
     return writeFileReplacing(chosen->path, contents);
 }
 
-std::string exportMainTable(const SimulationState& state, const TrajectoryTable& table,
+std::string exportMainTable(const Model& state, const TrajectoryTable& table,
                             int formatIndex) {
     const ExportSource source =
         mainWindowSource(table, state.dt, state.frame.originXm, state.frame.originYm,
@@ -72,33 +72,24 @@ std::string exportMainTable(const SimulationState& state, const TrajectoryTable&
     return writeExport(source, formatIndex);
 }
 
-void exporte(Context& c) {
+void exporte(ExchangeContext& c) {
     const int format = c.state.ini.filterIndex;
-    exportToChosenFile(c.user, c.state, c.state.lastDialogTitle, format,
+    exportToChosenFile(c.user, c.state, c.exchange, c.exchange.lastDialogTitle, format,
                        exportMainTable(c.state, c.table, format));
 }
 
-void exportMenu(Context& c, int formatIndex) {
+void exportMenu(ExchangeContext& c, int formatIndex) {
     defineLauncherControls(c.view);
     c.state.ini.filterIndex = static_cast<std::int16_t>(formatIndex);
-    c.state.launcherDirect = false;
+    c.exchange.launcherDirect = false;
     c.view[launcherControl("mnufichmesures")].enabled = true;
     exporte(c);
     showLauncher(c.view);
 }
 
-void tableurMenu(Context& c) {
+void tableurMenu(ExchangeContext& c) {
     defineLauncherControls(c.view);
-    openLauncherDirect(c.state, c.view);
-}
-
-void registerExportCommands(MainController& controller) {
-    defineLauncherControls(controller.view());
-    controller.registerCommand("mnuexcel", [](Context& c) { exportMenu(c, 1); });
-    controller.registerCommand("mnuregressi", [](Context& c) { exportMenu(c, 2); });
-    controller.registerCommand("mnuregwin", [](Context& c) { exportMenu(c, 3); });
-    controller.registerCommand("mnusynchron", [](Context& c) { exportMenu(c, 4); });
-    controller.registerCommand("mnutableur", tableurMenu);
+    openLauncherDirect(c.exchange, c.view);
 }
 
 }  // namespace velmora

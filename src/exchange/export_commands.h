@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "core/context.h"
-#include "core/simulation_state.h"
+#include "exchange/exchange_context.h"
+#include "core/model.h"
 #include "core/trajectory_table.h"
 #include "core/user_port.h"
 
 namespace velmora {
 
-class MainController;
 
 inline constexpr const char* kExportFilter =
     "Excel (*.xls)|*.xls|Regressi (*.rrr)|*.rrr|Regressi pour Windows (*.rw3)|*.rw3|"
@@ -32,26 +31,24 @@ bool writeFileReplacing(const std::string& path, const std::string& bytes);
 // receives the new title. `launcherDirect` is cleared first, so the launcher then starts the
 // programs on the new file. Cancel, an empty name and "Non" write nothing; a failed write is
 // skipped silently, as the export has always done. True when the file was written.
-bool exportToChosenFile(UserPort& user, SimulationState& state, std::string& dialogTitle,
+bool exportToChosenFile(UserPort& user, Model& state, ExchangeState& exchange,
+                        std::string& dialogTitle,
                         int formatIndex, const std::string& contents);
 
 // The file contents of the main window's trajectory for filter index 1..4 (the batch command
 // line uses it too).
-std::string exportMainTable(const SimulationState& state, const TrajectoryTable& table,
+std::string exportMainTable(const Model& state, const TrajectoryTable& table,
                             int formatIndex);
 
 // The main window's `exporte`: the format is `filterIndex` as the menu handler set it.
-void exporte(Context& context);
+void exporte(ExchangeContext& context);
 
 // The menu handlers of Outils > Tableau > Exporter: set the format, clear launcherDirect, enable
 // the launcher's "&Fichier de mesures", export, then show the launcher (also after a cancel).
-void exportMenu(Context& context, int formatIndex);
+void exportMenu(ExchangeContext& context, int formatIndex);
 
 // The main window's Tableur command: the launcher, programs started without a file.
-void tableurMenu(Context& context);
+void tableurMenu(ExchangeContext& context);
 
-// Registers mnuexcel, mnuregressi, mnuregwin, mnusynchron and mnutableur, and defines the
-// launcher's controls in the presentation model.
-void registerExportCommands(MainController& controller);
 
 }  // namespace velmora

@@ -141,8 +141,8 @@ void showLauncher(Presentation& view) { view[kLauncherWindow].visible = true; }
 
 void closeLauncher(Presentation& view) { view[kLauncherWindow].visible = false; }
 
-void openLauncherDirect(SimulationState& state, Presentation& view) {
-    state.launcherDirect = true;
+void openLauncherDirect(ExchangeState& exchange, Presentation& view) {
+    exchange.launcherDirect = true;
     view[launcherControl("mnufichmesures")].enabled = false;
     showLauncher(view);
 }
@@ -181,8 +181,8 @@ void startProgram(Launcher& l, AnalysisProgram program) {
     }
 
     std::vector<std::string> args;
-    if (p.takesFile && !l.state.launcherDirect && !l.state.exportFileName.empty()) {
-        args.push_back(shortenpath(l.state.exportFileName));
+    if (p.takesFile && !l.exchange.launcherDirect && !l.exchange.exportFileName.empty()) {
+        args.push_back(shortenpath(l.exchange.exportFileName));
     }
     if (!l.starter.startDetached(path, args)) {
         reportLauncherError(l.user, err::kFileNotFound, program);
@@ -200,11 +200,11 @@ void choosePath(Launcher& l, AnalysisProgram program) {
 }
 
 void chooseMeasureFile(Launcher& l) {
-    FileDialogRequest request = exeRequest(l.state.exportFileName);
+    FileDialogRequest request = exeRequest(l.exchange.exportFileName);
     // Export files are not programs: the dialog opens on "Tous fichiers" so that they show.
     request.filterIndex = 2;
     const auto chosen = l.user.openFile(request);
-    if (chosen && !chosen->path.empty()) l.state.exportFileName = chosen->path;
+    if (chosen && !chosen->path.empty()) l.exchange.exportFileName = chosen->path;
 }
 
 }  // namespace velmora

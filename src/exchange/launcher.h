@@ -7,7 +7,8 @@
 
 #include "core/ini_settings.h"
 #include "core/presentation.h"
-#include "core/simulation_state.h"
+#include "core/model.h"
+#include "exchange/exchange_state.h"
 #include "core/user_port.h"
 
 namespace velmora {
@@ -72,7 +73,8 @@ const std::vector<LauncherMenuItem>& launcherMenu();
 // What the launcher's commands work on. The launcher owns nothing: it reads and writes the main
 // window's state.
 struct Launcher {
-    SimulationState& state;
+    Model& state;
+    ExchangeState& exchange;
     Presentation& view;
     UserPort& user;
     ProgramStarter& starter;
@@ -83,7 +85,7 @@ struct Launcher {
 // "&Fichier de mesures" is disabled. From an export of the main window, or from the video or
 // image window's Tableur command: "&Fichier de mesures" is enabled (launcherDirect is left as
 // the export or the module set it).
-void openLauncherDirect(SimulationState& state, Presentation& view);
+void openLauncherDirect(ExchangeState& exchange, Presentation& view);
 void openLauncherWithFile(Presentation& view);
 void showLauncher(Presentation& view);
 

@@ -126,9 +126,9 @@ void requireSlot(long index, long capacity) {
 // Runs the records one by one, handing a failing record to the caller's handler.
 class SimulationReader {
 public:
-    SimulationReader(std::istream& in, SimulationState& state, TrajectoryTable& table,
+    SimulationReader(std::istream& in, SimulationParts parts, TrajectoryTable& table,
                      const RecordErrorHandler& onError)
-        : m_in(in), m_s(state), m_table(table), m_onError(onError) {}
+        : m_in(in), m_s(parts.model), m_forces(parts.forces), m_annotations(parts.annotations), m_table(table), m_onError(onError) {}
 
     bool run(bool withTrajectory, const std::function<void()>& beforeTrajectory) {
         if (!(readHeader() && readForces() && readResultant() && readAnnotations() && readLaw())) {
@@ -148,8 +148,8 @@ private:
 
     bool readHeader() {
         WorldFrame& f = m_s.frame;
-        FrameRegisters& r = m_s.frameRegisters;
-        FieldSet& e = m_s.fields;
+        FrameRegisters& r = m_forces.frameRegisters;
+        FieldSet& e = m_forces.fields;
         FieldReader& in = m_in;
         return record([&] {  // 1. area
                    f.drawLeft = in.d();
@@ -189,9 +189,9 @@ private:
                }) &&
                // 6. counts: the loops run on what the file says, the state keeps what fits.
                record([&] {
-                   Annotations& a = m_s.annotations;
+                   Annotations& a = m_annotations;
                    m_forceCount = in.i();
-                   m_s.forces.count = clampCount(m_forceCount, kMaxForces);
+                   m_forces.list.count = clampCount(m_forceCount, kMaxForces);
                    m_rectangleCount = in.i();
                    a.rectangleCount = clampCount(m_rectangleCount, kMaxRectangles);
                    m_circleCount = in.i();
@@ -226,7 +226,7 @@ private:
         for (int i = 1; i <= m_forceCount; ++i) {
             const bool ok = record([&] {
                 requireSlot(i, ForceList::kCapacity + 1);
-                Force& force = m_s.forces.at(i);
+                Force& force = m_forces.list.at(i);
                 force.pointX = m_in.d();
                 force.pointY = m_in.d();
                 force.fx = m_in.d();
@@ -240,7 +240,7 @@ private:
     }
 
     bool readResultant() {
-        ResultantModes& r = m_s.resultant;
+        ResultantModes& r = m_forces.resultant;
         return record([&] {  // 9.
             r.sx = m_in.d();
             r.sy = m_in.d();
@@ -258,7 +258,7 @@ private:
     }
 
     bool readAnnotations() {
-        Annotations& a = m_s.annotations;
+        Annotations& a = m_annotations;
         for (int i = 0; i <= m_rectangleCount; ++i) {  // 10.
             if (!record([&] {
                     requireSlot(i, Annotations::kRectangleCapacity);
@@ -336,7 +336,7 @@ private:
     }
 
     bool readLaw() {
-        ForceList& forces = m_s.forces;
+        ForceList& forces = m_forces.list;
         return record([&] {  // 14. parameters
                    m_s.m = m_in.d();
                    m_s.dt = m_in.d();
@@ -350,8 +350,8 @@ private:
                record([&] {  // 15. law
                    m_s.frictionCoefficient = m_in.d();
                    m_s.lawConstant = m_in.d();
-                   m_s.frameRegisters.centreX = m_in.d();
-                   m_s.frameRegisters.centreY = m_in.d();
+                   m_forces.frameRegisters.centreX = m_in.d();
+                   m_forces.frameRegisters.centreY = m_in.d();
                }) &&
                record([&] {  // 16. law forces
                    for (Force* f :
@@ -403,7 +403,9 @@ private:
     }
 
     FieldReader m_in;
-    SimulationState& m_s;
+    Model& m_s;
+    ForcesState& m_forces;
+    Annotations& m_annotations;
     TrajectoryTable& m_table;
     const RecordErrorHandler& m_onError;
     // The counts as the file gives them; the loops over the records follow these.
@@ -412,14 +414,14 @@ private:
 
 }  // namespace
 
-void writeSimulation(std::ostream& out, const SimulationState& s, const TrajectoryTable& table,
+void writeSimulation(std::ostream& out, const Model& s, const ForcesState& forcesState,
+                     const Annotations& a, const TrajectoryTable& table,
                      bool withTrajectory) {
     RecordWriter w(out);
     const WorldFrame& f = s.frame;
-    const FrameRegisters& r = s.frameRegisters;
-    const FieldSet& e = s.fields;
-    const Annotations& a = s.annotations;
-    const ForceList& forces = s.forces;
+    const FrameRegisters& r = forcesState.frameRegisters;
+    const FieldSet& e = forcesState.fields;
+    const ForceList& forces = forcesState.list;
 
     w.d(f.drawLeft).d(f.drawRight).d(f.drawBottom).d(f.drawTop).i(s.areaFrameColour).end();
     w.d(f.lengthScale).d(f.velocityScale).d(f.fieldScale).d(f.forceScale).end();
@@ -459,7 +461,7 @@ void writeSimulation(std::ostream& out, const SimulationState& s, const Trajecto
             .t(force.name)
             .end();
     }
-    const ResultantModes& res = s.resultant;
+    const ResultantModes& res = forcesState.resultant;
     w.d(res.sx)
         .d(res.sy)
         .d(res.x1x)
@@ -512,16 +514,16 @@ void writeSimulation(std::ostream& out, const SimulationState& s, const Trajecto
     }
 }
 
-void readSimulation(std::istream& in, SimulationState& state, TrajectoryTable& table,
+void readSimulation(std::istream& in, SimulationParts parts, TrajectoryTable& table,
                     bool withTrajectory) {
-    readSimulation(in, state, table, withTrajectory,
+    readSimulation(in, parts, table, withTrajectory,
                    [](const VbError& error) -> ErrorAction { throw error; });
 }
 
-bool readSimulation(std::istream& in, SimulationState& state, TrajectoryTable& table,
+bool readSimulation(std::istream& in, SimulationParts parts, TrajectoryTable& table,
                     bool withTrajectory, const RecordErrorHandler& onError,
                     const std::function<void()>& beforeTrajectory) {
-    SimulationReader reader(in, state, table, onError);
+    SimulationReader reader(in, parts, table, onError);
     return reader.run(withTrajectory, beforeTrajectory);
 }
 

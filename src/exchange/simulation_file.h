@@ -5,7 +5,9 @@
 #include <ostream>
 
 #include "core/error_report.h"
-#include "core/simulation_state.h"
+#include "annotations/annotation_state.h"
+#include "core/model.h"
+#include "forces/forces_state.h"
 #include "core/trajectory_table.h"
 #include "core/vb_error.h"
 
@@ -17,9 +19,18 @@ namespace velmora {
 // shortest digits that read back to the same double, singles likewise as singles, 16-bit integers
 // and colours as plain integers, so every record reads back to the value that was written.
 
+// The states a simulation file stores: the model's base, the forces with the fields and the
+// frame, and the annotations.
+struct SimulationParts {
+    Model& model;
+    ForcesState& forces;
+    Annotations& annotations;
+};
+
 // Writes records 1 to 17, and with `withTrajectory` the point count and the points 1 to
 // `pointCount` (records 18 and 19). Never throws for a good stream.
-void writeSimulation(std::ostream& out, const SimulationState& state, const TrajectoryTable& table,
+void writeSimulation(std::ostream& out, const Model& model, const ForcesState& forces,
+                     const Annotations& annotations, const TrajectoryTable& table,
                      bool withTrajectory);
 
 // Reads the same records in the same order, assigning each item as soon as it is read. Throws
@@ -28,7 +39,7 @@ void writeSimulation(std::ostream& out, const SimulationState& state, const Traj
 // failure); and 9 at the first trajectory point, force or annotation that does not fit its array.
 // What was read before the error stays. The table is not re-dimensioned: the points go into the
 // arrays it has, and its point count never exceeds them.
-void readSimulation(std::istream& in, SimulationState& state, TrajectoryTable& table,
+void readSimulation(std::istream& in, SimulationParts parts, TrajectoryTable& table,
                     bool withTrajectory);
 
 // What a caller does when a record fails: the action codes of gestionerreurs. Retry reads the
@@ -40,7 +51,7 @@ using RecordErrorHandler = std::function<ErrorAction(const VbError&)>;
 // Returns false when the handler chose to leave.
 // `beforeTrajectory`, when given, runs once records 1 to 17 are read and before the trajectory
 // part, so that Open can mark the file kind at that point.
-bool readSimulation(std::istream& in, SimulationState& state, TrajectoryTable& table,
+bool readSimulation(std::istream& in, SimulationParts parts, TrajectoryTable& table,
                     bool withTrajectory, const RecordErrorHandler& onError,
                     const std::function<void()>& beforeTrajectory = {});
 

@@ -14,7 +14,7 @@ std::pair<double, double> componentsFromPolar(double magnitude, double angleDegr
     return {x, y};
 }
 
-bool frameEntryInRange(Context& ctx, double value, double angle, double currentMagnitude,
+bool frameEntryInRange(ForcesContext& ctx, double value, double angle, double currentMagnitude,
                        double currentAngle) {
     if (std::abs(value) < kSmallest || std::abs(value) > kLargest) {
         warn(ctx, "Réessayer", kWrongEntryTitle);

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "core/context.h"
-#include "core/simulation_state.h"
+#include "forces/forces_context.h"
+#include "core/model.h"
 
 namespace velmora {
 
@@ -20,12 +20,12 @@ inline constexpr double kShortVector = 39;
 inline constexpr const char* kWrongEntryTitle = "Saisie incorrecte";
 
 // The commands' warnings: a box with the warning icon and a single OK button.
-inline void warn(Context& ctx, const std::string& text, const std::string& title) {
+inline void warn(ForcesContext& ctx, const std::string& text, const std::string& title) {
     ctx.user.message(text, title, MessageIcon::Warning, MessageButtons::Ok);
 }
 
 // The force scale in the scale box, as the length of one centimetre of the drawing.
-inline void showForceScale(Context& ctx) {
+inline void showForceScale(ForcesContext& ctx) {
     ctx.view["txtechelle"].caption =
         ctx.format(kUnitsPerCentimetre * ctx.state.frame.forceScale, ctx.state.formats.formatValue);
 }
@@ -37,7 +37,7 @@ std::pair<double, double> componentsFromPolar(double magnitude, double angleDegr
 // The modification frame's range check of a typed magnitude and angle. An entry out of range is
 // refused with "Réessayer" and its box goes back to the vector's current value (the angle with
 // "#0.0"); the answer is then false and the frame stays open.
-bool frameEntryInRange(Context& ctx, double value, double angle, double currentMagnitude,
+bool frameEntryInRange(ForcesContext& ctx, double value, double angle, double currentMagnitude,
                        double currentAngle);
 
 }  // namespace velmora

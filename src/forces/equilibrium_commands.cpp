@@ -4,33 +4,33 @@
 #include <string>
 
 #include "core/number_format.h"
-#include "core/scene_redraw.h"
 #include "core/vb_error.h"
-#include "forces/guarded_steps.h"
+#include "core/guarded_steps.h"
 #include "forces/vector_drawing.h"
 
 namespace velmora {
 
 namespace {
 
-void takePendingColour(SimulationState& s) {
+void takePendingColour(ForcesContext& ctx) {
+    Model& s = ctx.state;
     if (s.pendingColour == kNoColour) return;
-    s.resultant.colour = s.pendingColour;
+    ctx.forces.resultant.colour = s.pendingColour;
     s.pendingColour = kNoColour;
 }
 
 // A result vector from the drawn point of application of force 1; its arrowhead points along
 // `headAngle`. Nothing for a zero vector.
-void drawResult(Context& ctx, const char* name, double rx, double ry, double headAngle) {
+void drawResult(ForcesContext& ctx, const char* name, double rx, double ry, double headAngle) {
     if (rx == 0 && ry == 0) return;
-    const SimulationState& s = ctx.state;
+    const Model& s = ctx.state;
     const double sF = s.frame.forceScale;
-    const Force& first = s.forces.at(1);
+    const Force& first = ctx.forces.list.at(1);
     const double ox = first.pointX / sF;
     const double oy = first.pointY / sF;
     const double tx = ox + rx / sF;
     const double ty = oy - ry / sF;
-    Colour colour = s.resultant.colour;
+    Colour colour = ctx.forces.resultant.colour;
     Surface& surface = ctx.surface;
     surface.line(ox, oy, tx, ty, colour);
     surface.setFont(FontSpec{});
@@ -47,20 +47,19 @@ double unknownHeadAngle(double theta, double x) {
     return std::cos(degreesToRadians(theta)) * x > 0 ? theta : theta + 180;
 }
 
-void drawUnknown(Context& ctx, const char* name, double x, double y, double theta) {
+void drawUnknown(ForcesContext& ctx, const char* name, double x, double y, double theta) {
     drawResult(ctx, name, x, y, unknownHeadAngle(theta, x));
 }
 
 // Clears the results, redraws, then sums the list forces (the law-force slots are not summed).
-void prepare(Context& ctx) {
-    SimulationState& s = ctx.state;
-    ResultantModes& r = s.resultant;
+void prepare(ForcesContext& ctx) {
+    ResultantModes& r = ctx.forces.resultant;
     r.sx = r.sy = 0;
     r.x1x = r.x1y = r.x2x = r.x2y = 0;
-    redessinetout(ctx);
-    for (int i = 1; i <= s.forces.count; ++i) {
-        r.sx += s.forces.at(i).fx;
-        r.sy += s.forces.at(i).fy;
+    ctx.scene.redessinetout();
+    for (int i = 1; i <= ctx.forces.list.count; ++i) {
+        r.sx += ctx.forces.list.at(i).fx;
+        r.sy += ctx.forces.list.at(i).fy;
     }
     etiquettesforce(ctx);
 }
@@ -72,9 +71,9 @@ void setMarkers(ResultantModes& r, bool shown, bool one, bool two) {
 }
 
 // Readout of an unknown of the given direction: its components, its magnitude, its direction.
-void showUnknownReadout(Context& ctx, double x, double y, double theta) {
+void showUnknownReadout(ForcesContext& ctx, double x, double y, double theta) {
     const std::string& pattern = ctx.state.formats.formatValue;
-    const double thetaPrime = ctx.state.frameRegisters.rotatedAxesAngle;
+    const double thetaPrime = ctx.forces.frameRegisters.rotatedAxesAngle;
     const double magnitude = std::sqrt(x * x + y * y);
     ctx.view["lblvalvx"].caption = ctx.format(x, pattern);
     ctx.view["lblvalvy"].caption = ctx.format(y, pattern);
@@ -88,7 +87,7 @@ void showUnknownReadout(Context& ctx, double x, double y, double theta) {
 
 // The angle answers are read with the point only, up to the first character that does not
 // belong to a number: "30,5" is 30.
-bool askAngle(Context& ctx, const char* prompt, const char* defaultText, double& theta) {
+bool askAngle(ForcesContext& ctx, const char* prompt, const char* defaultText, double& theta) {
     const std::string answer = ctx.user.inputBox(prompt, "Angle", defaultText);
     if (answer.empty()) return false;
     theta = readPointNumber(answer);
@@ -103,39 +102,39 @@ double divide(double a, double b) {
 
 }  // namespace
 
-void resultantCommand(Context& ctx) {
-    SimulationState& s = ctx.state;
-    ResultantModes& r = s.resultant;
+void resultantCommand(ForcesContext& ctx) {
+    Model& s = ctx.state;
+    ResultantModes& r = ctx.forces.resultant;
     setMarkers(r, true, false, false);
-    takePendingColour(s);
+    takePendingColour(ctx);
     prepare(ctx);
     showVectorReadout(ctx, r.sx, r.sy, true);
     drawResult(ctx, "S", r.sx, r.sy, anglevecteur(r.sx, r.sy));
-    if (s.frame.zoomFactor != 1) redessinetout(ctx);
+    if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();
 }
 
-void oneUnknownCommand(Context& ctx) {
-    SimulationState& s = ctx.state;
-    ResultantModes& r = s.resultant;
+void oneUnknownCommand(ForcesContext& ctx) {
+    Model& s = ctx.state;
+    ResultantModes& r = ctx.forces.resultant;
     setMarkers(r, false, true, false);
     // With a uniform field the weight is not in the list: the redraw shows the last sum instead.
-    if (s.fields.gy != 0) {
+    if (ctx.forces.fields.gy != 0) {
         r.resultantShown = true;
         return;
     }
-    takePendingColour(s);
+    takePendingColour(ctx);
     prepare(ctx);
     showVectorReadout(ctx, -r.sx, -r.sy, true);
     drawResult(ctx, "X", -r.sx, -r.sy, anglevecteur(-r.sx, -r.sy));
-    if (s.frame.zoomFactor != 1) redessinetout(ctx);
+    if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();
 }
 
-void twoUnknownsCommand(Context& ctx) {
-    SimulationState& s = ctx.state;
-    ResultantModes& r = s.resultant;
+void twoUnknownsCommand(ForcesContext& ctx) {
+    Model& s = ctx.state;
+    ResultantModes& r = ctx.forces.resultant;
     // 1.
     setMarkers(r, false, false, true);
-    if (s.fields.gy != 0) {
+    if (ctx.forces.fields.gy != 0) {
         r.resultantShown = true;
         return;
     }
@@ -176,19 +175,19 @@ void twoUnknownsCommand(Context& ctx) {
     // 6 and 7.
     steps.runAction([&] {
         showUnknownReadout(ctx, r.x1x, r.x1y, t1);
-        takePendingColour(s);
+        takePendingColour(ctx);
         if (x1 != 0) drawUnknown(ctx, "X1", r.x1x, r.x1y, t1);
     });
     // 8.
     steps.runAction([&] {
         showUnknownReadout(ctx, r.x2x, r.x2y, t2);
         if (x2 != 0) drawUnknown(ctx, "X2", r.x2x, r.x2y, t2);
-        if (s.frame.zoomFactor != 1) redessinetout(ctx);
+        if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();
     });
 }
 
-void drawResultant(Context& ctx) {
-    const ResultantModes& r = ctx.state.resultant;
+void drawResultant(ForcesContext& ctx) {
+    const ResultantModes& r = ctx.forces.resultant;
     if (r.resultantShown) drawResult(ctx, "S", r.sx, r.sy, anglevecteur(r.sx, r.sy));
     if (r.oneUnknownSolved) drawResult(ctx, "X", -r.sx, -r.sy, anglevecteur(-r.sx, -r.sy));
     if (r.twoUnknownsSolved) {

@@ -5,10 +5,8 @@
 #include <tuple>
 
 #include "core/number_format.h"
-#include "core/scene_redraw.h"
 #include "forces/command_helpers.h"
 #include "forces/modification_frame.h"
-#include "forces/pointer_dispatch.h"
 #include "forces/vector_drawing.h"
 
 namespace velmora {
@@ -33,41 +31,41 @@ const char* const kCaptions[] = {"lblv", "lblalpha", "lblvx", "lblvy", "lblvx2",
 const char* const kValues[] = {"lblvalv",  "lblvalalpha", "lblvalvx",
                                "lblvalvy", "lblvalvx2",   "lblvalvy2"};
 
-void showReadout(Context& ctx, int i, const char* caption) {
+void showReadout(ForcesContext& ctx, int i, const char* caption) {
     ctx.view[kCaptions[i]].caption = caption;
     ctx.view[kCaptions[i]].visible = true;
     ctx.view[kValues[i]].visible = true;
 }
 
-void hideReadout(Context& ctx, int i) {
+void hideReadout(ForcesContext& ctx, int i) {
     ctx.view[kCaptions[i]].visible = false;
     ctx.view[kValues[i]].visible = false;
 }
 
 // A colour chosen with the colour command goes to the fields.
-void takePendingColour(SimulationState& s) {
+void takePendingColour(Model& s) {
     if (s.pendingColour == kNoColour) return;
     s.ini.fieldColour = s.pendingColour;
     s.pendingColour = kNoColour;
 }
 
-void restoreTextColour(Context& ctx) {
-    ctx.surface.setForeColour(ctx.state.annotations.texts[0].colour);
+void restoreTextColour(ForcesContext& ctx) {
+    ctx.surface.setForeColour(ctx.labelColour);
 }
 
-void redrawWhenZoomed(Context& ctx) {
-    if (ctx.state.frame.zoomFactor != 1) redessinetout(ctx);
+void redrawWhenZoomed(ForcesContext& ctx) {
+    if (ctx.state.frame.zoomFactor != 1) ctx.scene.redessinetout();
 }
 
-double symbolX(const Context& ctx) {
+double symbolX(const ForcesContext& ctx) {
     return (ctx.state.frame.drawLeft + ctx.state.frame.drawRight) / 2;
 }
 
-double symbolTop(const Context& ctx) { return ctx.state.frame.drawTop; }
+double symbolTop(const ForcesContext& ctx) { return ctx.state.frame.drawTop; }
 
 // The vertical arrow of g or g' of `length` drawing units, with its label; `erase` draws it in
 // the background colour.
-void gArrow(Context& ctx, double length, const char* label, bool erase) {
+void gArrow(ForcesContext& ctx, double length, const char* label, bool erase) {
     Surface& surface = ctx.surface;
     const Colour colour = erase ? surface.backColour() : ctx.state.ini.fieldColour;
     const double x = symbolX(ctx);
@@ -89,8 +87,8 @@ void gArrow(Context& ctx, double length, const char* label, bool erase) {
 }
 
 // The E vector from its point of application, as a force is drawn.
-void eArrow(Context& ctx, bool erase) {
-    const FieldSet& e = ctx.state.fields;
+void eArrow(ForcesContext& ctx, bool erase) {
+    const FieldSet& e = ctx.forces.fields;
     const double fs = ctx.state.frame.fieldScale;
     const double ox = e.ePointX / fs;
     const double oy = e.ePointY / fs;
@@ -115,28 +113,28 @@ void eArrow(Context& ctx, bool erase) {
     }
 }
 
-void bCircle(Context& ctx, Colour colour) {
+void bCircle(ForcesContext& ctx, Colour colour) {
     ctx.surface.circle(symbolX(ctx), symbolTop(ctx) + kSymbolCentre, kSymbolRadius, colour);
 }
 
-void bCross(Context& ctx, Colour colour) {
+void bCross(ForcesContext& ctx, Colour colour) {
     const double x = symbolX(ctx);
     const double y = symbolTop(ctx) + kSymbolCentre;
     ctx.surface.line(x - 100, y, x + 100, y, colour);
     ctx.surface.line(x, y - 100, x, y + 100, colour);
 }
 
-void bDot(Context& ctx, Colour colour) {
+void bDot(ForcesContext& ctx, Colour colour) {
     ctx.surface.point(symbolX(ctx), symbolTop(ctx) + kSymbolCentre, colour);
 }
 
 // The mark of the sign of B: a dot out of the plane, a cross into it.
-void bMark(Context& ctx, double b, Colour colour) {
+void bMark(ForcesContext& ctx, double b, Colour colour) {
     if (b > 0) bDot(ctx, colour);
     if (b < 0) bCross(ctx, colour);
 }
 
-void bLabel(Context& ctx, bool erase) {
+void bLabel(ForcesContext& ctx, bool erase) {
     Surface& surface = ctx.surface;
     surface.setFont(FontSpec{});
     surface.setForeColour(erase ? surface.backColour() : kBlack);
@@ -150,28 +148,28 @@ void bLabel(Context& ctx, bool erase) {
     restoreTextColour(ctx);
 }
 
-void drawBSymbol(Context& ctx) {
+void drawBSymbol(ForcesContext& ctx) {
     const Colour colour = ctx.state.ini.fieldColour;
     bCircle(ctx, colour);
-    bMark(ctx, ctx.state.fields.b, colour);
+    bMark(ctx, ctx.forces.fields.b, colour);
     bLabel(ctx, false);
 }
 
 // The readout frame around "B(T)" alone.
-void showBReadout(Context& ctx) {
+void showBReadout(ForcesContext& ctx) {
     showReadout(ctx, 0, "B(T)");
     ctx.view["lblvalv"].caption =
-        ctx.format(ctx.state.fields.bValue, ctx.state.formats.formatValue);
+        ctx.format(ctx.forces.fields.bValue, ctx.state.formats.formatValue);
     for (int i = 1; i < 6; ++i) hideReadout(ctx, i);
 }
 
-void setReadoutWidth(Context& ctx, double width) {
+void setReadoutWidth(ForcesContext& ctx, double width) {
     ControlState& frame = ctx.view["cadre3"];
     frame.place(frame.geometry.left, frame.geometry.top, width, frame.geometry.height);
 }
 
-void showEReadout(Context& ctx) {
-    const FieldSet& e = ctx.state.fields;
+void showEReadout(ForcesContext& ctx) {
+    const FieldSet& e = ctx.forces.fields;
     const std::string& pattern = ctx.state.formats.formatValue;
     showReadout(ctx, 0, "E(V/m)");
     showReadout(ctx, 1, "alpha(°)");
@@ -185,7 +183,7 @@ void showEReadout(Context& ctx) {
     ctx.view["lblvalalpha"].caption = ctx.format(wholeDegrees(e.eAngle), "#0.0");
 }
 
-void showGReadout(Context& ctx, bool prime) {
+void showGReadout(ForcesContext& ctx, bool prime) {
     showReadout(ctx, 0, prime ? "g'(m/s2)" : "g(m/s2)");
     showReadout(ctx, 2, prime ? "g'x(m/s2)" : "gx(m/s2)");
     showReadout(ctx, 3, prime ? "g'y(m/s2)" : "gy(m/s2)");
@@ -195,7 +193,7 @@ void showGReadout(Context& ctx, bool prime) {
 }
 
 // Both uniform-field scales show "5" m/s² per centimetre.
-void useAccelerationScale(Context& ctx) {
+void useAccelerationScale(ForcesContext& ctx) {
     ctx.view["lblunite"].caption = "m/s2";
     ctx.view["txtechelle"].caption = "5";
     ctx.view["txtechelle"].enabled = false;
@@ -203,35 +201,35 @@ void useAccelerationScale(Context& ctx) {
 }
 
 // Erases the g and g' arrows as they stand, before one of them is drawn again.
-void eraseGArrows(Context& ctx) {
-    const SimulationState& s = ctx.state;
+void eraseGArrows(ForcesContext& ctx) {
+    const Model& s = ctx.state;
     const double sa = s.frame.accelerationScale;
     gArrow(ctx, s.g / sa, "g", true);
-    gArrow(ctx, s.fields.gSinAlpha / sa, "g'", true);
+    gArrow(ctx, ctx.forces.fields.gSinAlpha / sa, "g'", true);
     restoreTextColour(ctx);
 }
 
-void showFieldScale(Context& ctx) {
+void showFieldScale(ForcesContext& ctx) {
     ctx.view["txtechelle"].caption = ctx.format(
         kUnitsPerCentimetre * ctx.state.frame.fieldScale, ctx.state.formats.formatValue);
 }
 
 // Ex, Ey from the first point of the drag to (x, y), drawing units.
-void dragComponents(Context& ctx, double x, double y) {
-    SimulationState& s = ctx.state;
+void dragComponents(ForcesContext& ctx, double x, double y) {
+    Model& s = ctx.state;
     const double fs = s.frame.fieldScale;
-    s.fields.ex = fs * (x - s.pointer.firstX);
-    s.fields.ey = fs * (s.pointer.firstY - y);
-    s.fields.eMagnitude = std::hypot(s.fields.ex, s.fields.ey);
-    s.fields.eAngle = anglevecteur(s.fields.ex, s.fields.ey);
+    ctx.forces.fields.ex = fs * (x - ctx.interaction.pointer.firstX);
+    ctx.forces.fields.ey = fs * (ctx.interaction.pointer.firstY - y);
+    ctx.forces.fields.eMagnitude = std::hypot(ctx.forces.fields.ex, ctx.forces.fields.ey);
+    ctx.forces.fields.eAngle = anglevecteur(ctx.forces.fields.ex, ctx.forces.fields.ey);
 }
 
 }  // namespace
 
 double wholeDegrees(double angle) { return std::nearbyint(angle); }
 
-void gFieldCommand(Context& ctx) {
-    SimulationState& s = ctx.state;
+void gFieldCommand(ForcesContext& ctx) {
+    Model& s = ctx.state;
     // 1.
     showGReadout(ctx, false);
     useAccelerationScale(ctx);
@@ -241,28 +239,28 @@ void gFieldCommand(Context& ctx) {
     // 3.
     gArrow(ctx, s.g / s.frame.accelerationScale, "g", false);
     // 4. The simple pendulum keeps its own kind; it uses g too.
-    s.fields.gx = 0;
-    s.fields.gy = -s.g;
-    s.fields.gSinAlpha = 0;
+    ctx.forces.fields.gx = 0;
+    ctx.forces.fields.gy = -s.g;
+    ctx.forces.fields.gSinAlpha = 0;
     if (s.motionKind != 7) s.motionKind = 8;
     // 5.
     ctx.view["lblvalv"].caption = ctx.format(s.g, "#0.00");
     ctx.view["lblvalalpha"].caption = "00,00";
     ctx.view["lblvalvx"].caption = "00,00";
-    ctx.view["lblvalvy"].caption = ctx.format(s.fields.gy, "#0.00");
+    ctx.view["lblvalvy"].caption = ctx.format(ctx.forces.fields.gy, "#0.00");
     ctx.view["lblg"].caption = ctx.format(s.g, "0.00");
     redrawWhenZoomed(ctx);
 }
 
-void gSinAlphaCommand(Context& ctx) {
-    SimulationState& s = ctx.state;
+void gSinAlphaCommand(ForcesContext& ctx) {
+    Model& s = ctx.state;
     // 1.
     useAccelerationScale(ctx);
     // 2. A wrong separator asks again from the start.
     double alpha = 0;
     for (;;) {
         const std::string answer = ctx.user.inputBox("valeur de l'angle alpha (en °)", "angle",
-                                                     ctx.format(s.fields.alpha, "0"));
+                                                     ctx.format(ctx.forces.fields.alpha, "0"));
         if (answer.empty()) return;
         if (refuseWrongSeparator(ctx.user, answer, s.commaDecimal)) continue;
         const auto value = readRegional(answer, ctx.separator());
@@ -274,36 +272,32 @@ void gSinAlphaCommand(Context& ctx) {
         alpha = *value;
         break;
     }
-    s.fields.alpha = alpha;
+    ctx.forces.fields.alpha = alpha;
     // 3.
     eraseGArrows(ctx);
-    s.fields.gSinAlpha = s.g * std::sin(alpha * kPi / 180);
+    ctx.forces.fields.gSinAlpha = s.g * std::sin(alpha * kPi / 180);
     takePendingColour(s);
-    gArrow(ctx, s.fields.gSinAlpha / s.frame.accelerationScale, "g'", false);
+    gArrow(ctx, ctx.forces.fields.gSinAlpha / s.frame.accelerationScale, "g'", false);
     // 4.
     showGReadout(ctx, true);
-    s.fields.gx = 0;
-    s.fields.gy = -s.fields.gSinAlpha;
+    ctx.forces.fields.gx = 0;
+    ctx.forces.fields.gy = -ctx.forces.fields.gSinAlpha;
     s.motionKind = 8;
-    ctx.view["lblvalv"].caption = ctx.format(s.fields.gSinAlpha, "#0.00");
+    ctx.view["lblvalv"].caption = ctx.format(ctx.forces.fields.gSinAlpha, "#0.00");
     ctx.view["lblvalalpha"].caption = "00,00";
     ctx.view["lblvalvx"].caption = "0,00";
-    ctx.view["lblvalvy"].caption = ctx.format(s.fields.gy, "#0.00");
+    ctx.view["lblvalvy"].caption = ctx.format(ctx.forces.fields.gy, "#0.00");
     redrawWhenZoomed(ctx);
 }
 
-void electricFieldCommand(Context& ctx) {
-    SimulationState& s = ctx.state;
-    PointerModes& m = s.pointerModes;
-    // 1.
+void electricFieldCommand(ForcesContext& ctx) {
+    Model& s = ctx.state;
+    // 1. The session arms the drag of E once the command has run.
     ctx.view["lblunite"].caption = "V/m";
-    m.vectorMode = true;
-    m.toolMode = m.velocityMode = m.originMode = m.lineMode = m.curveMode = false;
-    m.zoomMode = m.addForceMode = m.rectangleMode = m.circleMode = false;
     showFieldScale(ctx);
     ctx.view["txtechelle"].enabled = true;
     // 2.
-    if (s.fields.ex != 0 || s.fields.ey != 0) eArrow(ctx, true);
+    if (ctx.forces.fields.ex != 0 || ctx.forces.fields.ey != 0) eArrow(ctx, true);
     restoreTextColour(ctx);
     // 3. The value labels show the pattern itself until the drag gives them numbers.
     showReadout(ctx, 0, "E(V/m)");
@@ -316,19 +310,19 @@ void electricFieldCommand(Context& ctx) {
         ctx.view[name].caption = s.formats.formatValue;
     }
     ctx.view["lblvalalpha"].caption = " 0";
-    forgetFirstPoint(s);
+    ctx.interaction.pointer.forgetFirstPoint();
     s.motionKind = 10;
     takePendingColour(s);
 }
 
-StepFlow electricFieldMove(Context& ctx, const PointerEvent& event) {
-    SimulationState& s = ctx.state;
+StepFlow electricFieldMove(ForcesContext& ctx, const PointerEvent& event) {
+    Model& s = ctx.state;
     showFieldScale(ctx);
     ctx.view["txtechelle"].enabled = false;
     double x = event.x;
     double y = event.y;
     limitezone(ctx, x, y);
-    PointerRegisters& p = s.pointer;
+    PointerRegisters& p = ctx.interaction.pointer;
     if (!p.firstPoint) return StepFlow::Continue;
     // The rubber band: the previous shaft goes, the new one is drawn.
     ctx.surface.line(p.firstX, p.firstY, p.previousX, p.previousY, ctx.surface.backColour());
@@ -340,39 +334,37 @@ StepFlow electricFieldMove(Context& ctx, const PointerEvent& event) {
     return StepFlow::Continue;
 }
 
-StepFlow electricFieldRelease(Context& ctx, const PointerEvent& event) {
-    SimulationState& s = ctx.state;
-    s.pointerModes.vectorMode = false;
+StepFlow electricFieldRelease(ForcesContext& ctx, const PointerEvent& event) {
+    Model& s = ctx.state;
+    ctx.interaction.disarm({ToolKind::ElectricField});
     double x = event.x;
     double y = event.y;
     limitezone(ctx, x, y);
-    const PointerRegisters& p = s.pointer;
+    const PointerRegisters& p = ctx.interaction.pointer;
     dragComponents(ctx, x, y);
     // A click without a drag still leaves its name and arrowhead; E is 0 and the next full
     // redraw shows nothing.
     Surface& surface = ctx.surface;
     surface.setFont(FontSpec{});
-    surface.setForeColour(s.annotations.curveColour);
+    surface.setForeColour(ctx.curveColour);
     surface.setCurrentPosition((p.firstX + x) / 2, (p.firstY + y) / 2);
     printInline(surface, "E");
     surface.setCurrentPosition(surface.currentX() - 40, surface.currentY());
     flechenom(ctx);
     Colour head = s.ini.fieldColour;
-    flechevecteur(ctx, x, y, s.fields.eAngle, head);
-    s.fields.ePointX = s.frame.fieldScale * p.firstX;
-    s.fields.ePointY = s.frame.fieldScale * p.firstY;
+    flechevecteur(ctx, x, y, ctx.forces.fields.eAngle, head);
+    ctx.forces.fields.ePointX = s.frame.fieldScale * p.firstX;
+    ctx.forces.fields.ePointY = s.frame.fieldScale * p.firstY;
     ctx.view["txtechelle"].enabled = false;
     redrawWhenZoomed(ctx);
     return StepFlow::Continue;
 }
 
-void magneticFieldCommand(Context& ctx) {
-    SimulationState& s = ctx.state;
-    FieldSet& f = s.fields;
-    PointerModes& m = s.pointerModes;
+void magneticFieldCommand(ForcesContext& ctx) {
+    Model& s = ctx.state;
+    FieldSet& f = ctx.forces.fields;
     // 1.
-    m.vectorMode = m.velocityMode = m.originMode = m.lineMode = m.circleMode = false;
-    m.rectangleMode = false;
+    ctx.interaction.disarm({ToolKind::ElectricField, ToolKind::InitialVelocity, ToolKind::Origin});
     ctx.view["txtechelle"].enabled = false;
     // 2. A deletion left the signed value; with none, 1 mT into the plane.
     f.b = f.bValue;
@@ -395,25 +387,25 @@ void magneticFieldCommand(Context& ctx) {
     s.motionKind = 9;
 }
 
-void bPlusClick(Context& ctx) {
-    FieldSet& f = ctx.state.fields;
+void bPlusClick(ForcesContext& ctx) {
+    FieldSet& f = ctx.forces.fields;
     f.bValue += f.bStep;
     ctx.view["lblvalv"].caption = ctx.format(f.bValue, ctx.state.formats.formatValue);
 }
 
-void bMinusClick(Context& ctx) {
-    FieldSet& f = ctx.state.fields;
+void bMinusClick(ForcesContext& ctx) {
+    FieldSet& f = ctx.forces.fields;
     f.bValue -= f.bStep;
     if (f.bValue < 0) f.bValue = 0;
     ctx.view["lblvalv"].caption = ctx.format(f.bValue, ctx.state.formats.formatValue);
 }
 
-void bStepTimes10Click(Context& ctx) { ctx.state.fields.bStep *= 10; }
+void bStepTimes10Click(ForcesContext& ctx) { ctx.forces.fields.bStep *= 10; }
 
-void bStepBy10Click(Context& ctx) { ctx.state.fields.bStep /= 10; }
+void bStepBy10Click(ForcesContext& ctx) { ctx.forces.fields.bStep /= 10; }
 
-void bDirectionClick(Context& ctx) {
-    FieldSet& f = ctx.state.fields;
+void bDirectionClick(ForcesContext& ctx) {
+    FieldSet& f = ctx.forces.fields;
     const Colour colour = ctx.state.ini.fieldColour;
     bCross(ctx, kLightGrey);
     bCircle(ctx, colour);
@@ -429,28 +421,27 @@ void bDirectionClick(Context& ctx) {
     }
 }
 
-void bOkClick(Context& ctx) {
-    FieldSet& f = ctx.state.fields;
+void bOkClick(ForcesContext& ctx) {
+    FieldSet& f = ctx.forces.fields;
     f.b = ctx.view["cmdB3"].caption == "<" ? -f.bValue : f.bValue;
     ctx.view["cadreB"].visible = false;
     setReadoutWidth(ctx, f.readoutWidthBeforeB);
-    ctx.view.panel(1).text = ctx.state.statusHint;
+    ctx.view.panel(1).text = ctx.interaction.statusHint;
 }
 
-std::pair<double, double> currentElectricField(Context& ctx) {
-    const FieldSet& f = ctx.state.fields;
+std::pair<double, double> currentElectricField(ForcesContext& ctx) {
+    const FieldSet& f = ctx.forces.fields;
     return {f.eMagnitude, wholeDegrees(f.eAngle)};
 }
 
-std::pair<double, double> currentMagneticField(Context& ctx) {
-    const FieldSet& f = ctx.state.fields;
+std::pair<double, double> currentMagneticField(ForcesContext& ctx) {
+    const FieldSet& f = ctx.forces.fields;
     return {f.bValue, f.b > 0 ? 0.0 : 180.0};
 }
 
-void modifyElectricFieldCommand(Context& ctx) {
+void modifyElectricFieldCommand(ForcesContext& ctx) {
     runRestartable(ctx.user, [&](GuardedSteps& steps) {
-        SimulationState& s = ctx.state;
-        FieldSet& f = s.fields;
+        FieldSet& f = ctx.forces.fields;
         steps.run([&] {
             if (f.ex == 0 && f.ey == 0) return StepFlow::End;
             ctx.surface.setFont(FontSpec{});
@@ -466,10 +457,10 @@ void modifyElectricFieldCommand(Context& ctx) {
     });
 }
 
-void applyElectricFieldModification(Context& ctx) {
+void applyElectricFieldModification(ForcesContext& ctx) {
     runRestartable(ctx.user, [&](GuardedSteps& steps) {
-        SimulationState& s = ctx.state;
-        FieldSet& f = s.fields;
+        Model& s = ctx.state;
+        FieldSet& f = ctx.forces.fields;
         double value = 0, angle = 0;
         double ex = 0, ey = 0;
         // 2.
@@ -538,10 +529,10 @@ void applyElectricFieldModification(Context& ctx) {
     });
 }
 
-void modifyMagneticFieldCommand(Context& ctx) {
+void modifyMagneticFieldCommand(ForcesContext& ctx) {
     runRestartable(ctx.user, [&](GuardedSteps& steps) {
-        SimulationState& s = ctx.state;
-        FieldSet& f = s.fields;
+        Model& s = ctx.state;
+        FieldSet& f = ctx.forces.fields;
         steps.run([&] {
             if (f.b == 0) return StepFlow::End;
             ctx.surface.setFont(FontSpec{});
@@ -551,7 +542,7 @@ void modifyMagneticFieldCommand(Context& ctx) {
         steps.runAction([&] {
             setReadoutWidth(ctx, kReadoutWidthForBModification);
             showBReadout(ctx);
-            s.editing.frmmodifPurpose = kModifyMagneticField;
+            ctx.forces.editing.frmmodifPurpose = kModifyMagneticField;
             ctx.view["Frmmodif"].caption = "Modification du champ magnétique";
             ctx.view["Frmmodif"].visible = true;
             ctx.view["Txtmodifvaleur"].caption = ctx.format(f.bValue, s.formats.formatValue);
@@ -560,10 +551,10 @@ void modifyMagneticFieldCommand(Context& ctx) {
     });
 }
 
-void applyMagneticFieldModification(Context& ctx) {
+void applyMagneticFieldModification(ForcesContext& ctx) {
     runRestartable(ctx.user, [&](GuardedSteps& steps) {
-        SimulationState& s = ctx.state;
-        FieldSet& f = s.fields;
+        Model& s = ctx.state;
+        FieldSet& f = ctx.forces.fields;
         double value = 0, angle = 0, b = 0;
         steps.runAction([&] {
             value = readTypedNumber(ctx, ctx.view["Txtmodifvaleur"].caption);
@@ -617,9 +608,9 @@ void applyMagneticFieldModification(Context& ctx) {
     });
 }
 
-void deleteFieldsCommand(Context& ctx) {
-    SimulationState& s = ctx.state;
-    FieldSet& f = s.fields;
+void deleteFieldsCommand(ForcesContext& ctx) {
+    Model& s = ctx.state;
+    FieldSet& f = ctx.forces.fields;
     const Colour back = ctx.surface.backColour();
     // 1.
     const double sa = s.frame.accelerationScale;
@@ -640,9 +631,9 @@ void deleteFieldsCommand(Context& ctx) {
     redrawWhenZoomed(ctx);
 }
 
-void drawFields(Context& ctx) {
-    SimulationState& s = ctx.state;
-    const FieldSet& f = s.fields;
+void drawFields(ForcesContext& ctx) {
+    Model& s = ctx.state;
+    const FieldSet& f = ctx.forces.fields;
     const double sa = s.frame.accelerationScale;
     if (f.gy != 0) {
         // g·sin(alpha) leaves its strength set; g sets it back to 0.

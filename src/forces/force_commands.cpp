@@ -4,10 +4,8 @@
 #include <cmath>
 #include <tuple>
 
-#include "core/scene_redraw.h"
 #include "forces/command_helpers.h"
 #include "forces/modification_frame.h"
-#include "forces/pointer_dispatch.h"
 #include "forces/vector_drawing.h"
 
 namespace velmora {
@@ -32,8 +30,8 @@ std::string upper(std::string text) {
 bool present(const Force& slot) { return slot.fx != 0 || slot.fy != 0; }
 
 // Asks a force name and finds it; 0 (after the message when it is unknown) when there is none.
-int askForceName(Context& ctx, const std::string& prompt, const std::string& title) {
-    const ForceList& list = ctx.state.forces;
+int askForceName(ForcesContext& ctx, const std::string& prompt, const std::string& title) {
+    const ForceList& list = ctx.forces.list;
     const std::string answer = ctx.user.inputBox(prompt, title, list.at(list.count).name);
     if (answer.empty()) return 0;
     const int index = findForce(list, answer);
@@ -41,7 +39,7 @@ int askForceName(Context& ctx, const std::string& prompt, const std::string& tit
     return index;
 }
 
-std::string weightMessage(const Context& ctx, double weight, double mg) {
+std::string weightMessage(const ForcesContext& ctx, double weight, double mg) {
     return "Attention ! Si P représente le poids de l'objet, il doit être tel que P = mg. \r"
            "Or, P = " +
            ctx.format(weight, "#0.00") + " N et le produit mg vaut " + ctx.format(mg, "#0.00") +
@@ -49,7 +47,7 @@ std::string weightMessage(const Context& ctx, double weight, double mg) {
            "Pour conserver tout de même la valeur de P, clicker sur OK";
 }
 
-std::string verticalMessage(const Context& ctx, double fx) {
+std::string verticalMessage(const ForcesContext& ctx, double fx) {
     return "Attention ! Si P représente le poids de l'objet, il doit être vertical. \r"
            "Or, Px = " +
            ctx.format(fx, "#0.00") +
@@ -58,15 +56,15 @@ std::string verticalMessage(const Context& ctx, double fx) {
 }
 
 // The weight the user refused: the new force goes and the picture is rebuilt without it.
-StepFlow dropNewForce(Context& ctx) {
-    --ctx.state.forces.count;
-    forgetFirstPoint(ctx.state);
-    redessinetout(ctx);
+StepFlow dropNewForce(ForcesContext& ctx) {
+    --ctx.forces.list.count;
+    ctx.interaction.pointer.forgetFirstPoint();
+    ctx.scene.redessinetout();
     return StepFlow::End;
 }
 
 // A force named P is taken for the weight: it should equal m g and be vertical.
-StepFlow checkWeight(Context& ctx, double fx, double fy) {
+StepFlow checkWeight(ForcesContext& ctx, double fx, double fy) {
     const double weight = std::sqrt(fx * fx + fy * fy);
     const double mg = ctx.state.m * ctx.state.g;
     if (std::abs(weight - mg) / weight > kWeightTolerance) {
@@ -83,11 +81,11 @@ StepFlow checkWeight(Context& ctx, double fx, double fy) {
 }
 
 // One row of the force table: name, |F|, angle, components, and the rotated components.
-void fillTableRow(Context& ctx, int row, const std::string& name, double fx, double fy,
+void fillTableRow(ForcesContext& ctx, int row, const std::string& name, double fx, double fy,
                   double angle) {
     GridModel& grid = ctx.view.grid;
     const std::string& pattern = ctx.state.formats.formatValue;
-    const double thetaPrime = ctx.state.frameRegisters.rotatedAxesAngle;
+    const double thetaPrime = ctx.forces.frameRegisters.rotatedAxesAngle;
     const double magnitude = std::sqrt(fx * fx + fy * fy);
     grid.cell(row, 0) = name;
     grid.cell(row, 1) = ctx.format(magnitude, pattern);
@@ -102,17 +100,17 @@ void fillTableRow(Context& ctx, int row, const std::string& name, double fx, dou
     }
 }
 
-void fillTableRow(Context& ctx, int row, const std::string& name, double fx, double fy) {
+void fillTableRow(ForcesContext& ctx, int row, const std::string& name, double fx, double fy) {
     fillTableRow(ctx, row, name, fx, fy, anglevecteur(fx, fy));
 }
 
 // Steps 9 and 10 of a modification: components typed in the rotated axes or in x, y.
 // Returns false when the command must stop (empty answer, or a refusal that restarted it).
-bool askComponents(Context& ctx, Force& f, int index) {
-    SimulationState& s = ctx.state;
-    VectorEditing& e = s.editing;
+bool askComponents(ForcesContext& ctx, Force& f, int index) {
+    Model& s = ctx.state;
+    VectorEditing& e = ctx.forces.editing;
     const std::string& pattern = s.formats.formatValue;
-    const double thetaPrime = s.frameRegisters.rotatedAxesAngle;
+    const double thetaPrime = ctx.forces.frameRegisters.rotatedAxesAngle;
     if (thetaPrime != 0) {
         const auto rx = askNumber(ctx, "F'x : ", "Coordonnées", ctx.format(e.rotatedX, pattern));
         if (!rx) return false;
@@ -154,10 +152,10 @@ bool askComponents(Context& ctx, Force& f, int index) {
 
 }  // namespace
 
-void clearEquilibriumMarkers(SimulationState& state) {
-    state.resultant.resultantShown = false;
-    state.resultant.oneUnknownSolved = false;
-    state.resultant.twoUnknownsSolved = false;
+void clearEquilibriumMarkers(ForcesState& forces) {
+    forces.resultant.resultantShown = false;
+    forces.resultant.oneUnknownSolved = false;
+    forces.resultant.twoUnknownsSolved = false;
 }
 
 int findForce(const ForceList& list, const std::string& name) {
@@ -180,26 +178,25 @@ std::string springTensionName(const ForceList& list) {
     return list.springTension.name.empty() ? "T" : list.springTension.name;
 }
 
-void addForceCommand(Context& ctx) {
-    SimulationState& s = ctx.state;
-    ForceList& list = s.forces;
+bool addForceCommand(ForcesContext& ctx) {
+    Model& s = ctx.state;
+    ForceList& list = ctx.forces.list;
     if (list.count >= ForceList::kCapacity) {
         warn(ctx, kForceListFullMessage, "Ajout force");
-        return;
+        return false;
     }
     // 1.
-    clearEquilibriumMarkers(s);
+    clearEquilibriumMarkers(ctx.forces);
     ctx.view["MSFlexGrid"].visible = false;
-    ctx.view["txtechelle"].enabled = !s.frameRegisters.forceScaleTyped && list.count == 0;
+    ctx.view["txtechelle"].enabled = !ctx.forces.frameRegisters.forceScaleTyped && list.count == 0;
     etiquettesforce(ctx);
     const std::string zero = ctx.format(0, s.formats.formatValue);
     for (const char* name : {"lblvalv", "lblvalvx", "lblvalvy", "lblvalvx2", "lblvalvy2"}) {
         ctx.view[name].caption = zero;
     }
     ctx.view["lblvalalpha"].caption = "0";
-    // 2.
-    s.pointerModes.clearAll();
-    s.pointerModes.addForceMode = true;
+    // 2. Whatever waited for the mouse gives way; the session arms the drag once a name is given.
+    ctx.interaction.disarm();
     // 3.
     ++list.count;
     Force& f = list.at(list.count);
@@ -217,8 +214,7 @@ void addForceCommand(Context& ctx) {
     // 5.
     if (answer.empty()) {
         --list.count;
-        s.pointerModes.addForceMode = false;
-        return;
+        return false;
     }
     // 6.
     f.name = answer;
@@ -227,25 +223,23 @@ void addForceCommand(Context& ctx) {
         s.ini.newForceColour = s.pendingColour;
         s.pendingColour = kNoColour;
     }
-    // 7.
-    ctx.view.panel(1).text =
-        "Click gauche pour positionner l'origine du vecteur force, puis étirer le vecteur avec "
-        "la souris";
-    s.motionKind = 0;
+    // 7. The tool the session arms shows how to drag the force out.
+    s.motionKind = motion::kConstantForces;
+    return true;
 }
 
-void addForceMove(Context& ctx, double x, double y) {
-    SimulationState& s = ctx.state;
+void addForceMove(ForcesContext& ctx, double x, double y) {
+    Model& s = ctx.state;
     const double sF = s.frame.forceScale;
     showForceScale(ctx);
     ctx.view["txtechelle"].enabled = false;
     limitezone(ctx, x, y);
-    PointerRegisters& p = s.pointer;
+    PointerRegisters& p = ctx.interaction.pointer;
     if (!p.firstPoint) {
-        s.pointerModes.addForceMode = false;
+        ctx.interaction.disarm({ToolKind::AddForce});
         return;
     }
-    const Force& f = s.forces.at(s.forces.count);
+    const Force& f = ctx.forces.list.at(ctx.forces.list.count);
     ctx.surface.line(p.firstX, p.firstY, p.previousX, p.previousY, ctx.surface.backColour());
     ctx.surface.line(p.firstX, p.firstY, x, y, f.colour == kNoColour ? kBlack : f.colour);
     p.previousX = x;
@@ -253,36 +247,36 @@ void addForceMove(Context& ctx, double x, double y) {
     showVectorReadout(ctx, sF * (x - p.firstX), sF * (p.firstY - y), true);
 }
 
-StepFlow addForceRelease(Context& ctx, double x, double y) {
-    SimulationState& s = ctx.state;
+StepFlow addForceRelease(ForcesContext& ctx, double x, double y) {
+    Model& s = ctx.state;
     const double sF = s.frame.forceScale;
-    const PointerRegisters& p = s.pointer;
+    const PointerRegisters& p = ctx.interaction.pointer;
     // 10.
     limitezone(ctx, x, y);
     const double fx = sF * (x - p.firstX);
     const double fy = sF * (p.firstY - y);
-    Force& f = s.forces.at(s.forces.count);
+    Force& f = ctx.forces.list.at(ctx.forces.list.count);
     f.fx = fx;
     f.fy = fy;
     f.pointX = sF * p.firstX;
     f.pointY = sF * p.firstY;
-    s.pointerModes.addForceMode = false;
+    ctx.interaction.disarm({ToolKind::AddForce});
     // 11. A click without a drag defines nothing.
     if (fx == 0 && fy == 0) {
-        --s.forces.count;
-        forgetFirstPoint(s);
+        --ctx.forces.list.count;
+        ctx.interaction.pointer.forgetFirstPoint();
         return StepFlow::Continue;
     }
     // 12. A short vector keeps only its rubber-band shaft until the next full redraw.
     if (std::abs(fx) > kShortVector * sF || std::abs(fy) > kShortVector * sF) {
         Surface& surface = ctx.surface;
         surface.setFont(FontSpec{});
-        surface.setForeColour(s.annotations.curveColour);
+        surface.setForeColour(ctx.curveColour);
         surface.setCurrentPosition((p.firstX + x) / 2, (p.firstY + y) / 2);
         printInline(surface, f.name);
         flechenom(ctx);
         flechevecteur(ctx, x, y, anglevecteur(fx, fy), f.colour);
-        if (s.frame.zoomFactor != 1) redessinetout(ctx);
+        if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();
     }
     ctx.view["txtechelle"].enabled = false;
     // 13.
@@ -290,47 +284,46 @@ StepFlow addForceRelease(Context& ctx, double x, double y) {
     return StepFlow::Continue;
 }
 
-void modifyForceCommand(Context& ctx) {
+void modifyForceCommand(ForcesContext& ctx) {
     runRestartable(ctx.user, [&](GuardedSteps& steps) {
-        SimulationState& s = ctx.state;
         int index = 0;
         steps.run([&] {
             ctx.surface.setFont(FontSpec{});
             ctx.view["txtechelle"].enabled = false;
             ctx.view["MSFlexGrid"].visible = false;
-            if (s.forces.count == 0) return StepFlow::End;
-            clearEquilibriumMarkers(s);
+            if (ctx.forces.list.count == 0) return StepFlow::End;
+            clearEquilibriumMarkers(ctx.forces);
             return StepFlow::Continue;
         });
         steps.run([&] {
             index = askForceName(ctx, "Nom de la force à modifier : ", "Modification");
             if (index == 0) return StepFlow::End;
-            s.editing.selectedForce = static_cast<std::int16_t>(index);
+            ctx.forces.editing.selectedForce = static_cast<std::int16_t>(index);
             return StepFlow::Continue;
         });
         steps.runAction([&] {
-            const Force& f = s.forces.at(index);
+            const Force& f = ctx.forces.list.at(index);
             etiquettesforce(ctx);
             showVectorReadout(ctx, f.fx, f.fy, true);
         });
         steps.runAction([&] {
             openModificationFrame(ctx, kModifyForce, "Modification de la force",
-                                  s.editing.magnitude, s.editing.angle);
+                                  ctx.forces.editing.magnitude, ctx.forces.editing.angle);
         });
     });
 }
 
-void applyForceModification(Context& ctx) {
+void applyForceModification(ForcesContext& ctx) {
     runRestartable(ctx.user, [&](GuardedSteps& steps) {
-        SimulationState& s = ctx.state;
-        VectorEditing& e = s.editing;
+        Model& s = ctx.state;
+        VectorEditing& e = ctx.forces.editing;
         const int index = e.selectedForce;
-        if (index < 1 || index > s.forces.count) {
+        if (index < 1 || index > ctx.forces.list.count) {
             // The force went away while the frame was open.
             ctx.view["Frmmodif"].visible = false;
             return;
         }
-        Force& f = s.forces.at(index);
+        Force& f = ctx.forces.list.at(index);
         double value = 0, angle = 0;
         // The drawn origin in the scale in force before any automatic rescaling.
         const double originX = f.pointX / s.frame.forceScale;
@@ -358,7 +351,7 @@ void applyForceModification(Context& ctx) {
             if (!ctx.view["Checkmodifcoordonnees"].checked) {
                 effaceforce(ctx, index);
                 std::tie(f.fx, f.fy) = componentsFromPolar(value, angle);
-                const double thetaPrime = s.frameRegisters.rotatedAxesAngle;
+                const double thetaPrime = ctx.forces.frameRegisters.rotatedAxesAngle;
                 e.rotatedX = value * std::cos(degreesToRadians(angle - thetaPrime));
                 e.rotatedY = value * std::sin(degreesToRadians(angle - thetaPrime));
                 return StepFlow::Continue;
@@ -367,7 +360,7 @@ void applyForceModification(Context& ctx) {
         });
         // 11. With one force alone, the scale follows it so that it spans 390 to 1950 units.
         steps.runAction([&] {
-            if (s.forces.count != 1) return;
+            if (ctx.forces.list.count != 1) return;
             const double larger = std::abs(f.fx) > std::abs(f.fy) ? std::abs(f.fx) : std::abs(f.fy);
             if (larger == 0) return;
             double& sF = s.frame.forceScale;
@@ -394,49 +387,47 @@ void applyForceModification(Context& ctx) {
         });
         // 14. The erased force may have cut the cross of G.
         steps.runAction([&] {
-            if (originPlaced(s)) drawOriginCross(ctx);
-            if (s.frame.zoomFactor != 1) redessinetout(ctx);
+            if (originPlaced(s)) drawGCross(ctx);
+            if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();
         });
     });
 }
 
-void moveForceCommand(Context& ctx) {
-    SimulationState& s = ctx.state;
-    s.pointerModes.addForceMode = false;
+bool moveForceCommand(ForcesContext& ctx) {
+    ctx.interaction.disarm({ToolKind::AddForce});
     ctx.surface.setFont(FontSpec{});
     ctx.view["txtechelle"].enabled = false;
-    if (s.forces.count == 0) return;
-    clearEquilibriumMarkers(s);
+    if (ctx.forces.list.count == 0) return false;
+    clearEquilibriumMarkers(ctx.forces);
     const int index = askForceName(ctx, "Nom de la force à déplacer : ", "Déplacement");
-    if (index == 0) return;
-    s.editing.selectedForce = static_cast<std::int16_t>(index);
+    if (index == 0) return false;
+    ctx.forces.editing.selectedForce = static_cast<std::int16_t>(index);
     etiquettesforce(ctx);
-    showVectorReadout(ctx, s.forces.at(index).fx, s.forces.at(index).fy, true);
-    ctx.view.panel(1).text = "Click gauche pour indiquer l'origine du vecteur force. ";
-    s.pointerModes.movePending = true;
+    showVectorReadout(ctx, ctx.forces.list.at(index).fx, ctx.forces.list.at(index).fy, true);
+    return true;
 }
 
-void moveForceRelease(Context& ctx, double x, double y) {
-    SimulationState& s = ctx.state;
-    const int index = s.editing.selectedForce;
-    s.pointerModes.movePending = false;
-    if (index < 1 || index > s.forces.count) return;
-    Force& f = s.forces.at(index);
+void moveForceRelease(ForcesContext& ctx, double x, double y) {
+    Model& s = ctx.state;
+    const int index = ctx.forces.editing.selectedForce;
+    ctx.interaction.disarm({ToolKind::MoveForce});
+    if (index < 1 || index > ctx.forces.list.count) return;
+    Force& f = ctx.forces.list.at(index);
     effaceforce(ctx, index);
     f.pointX = s.frame.forceScale * x;
     f.pointY = s.frame.forceScale * y;
-    ctx.surface.setForeColour(s.annotations.texts[0].colour);
+    ctx.surface.setForeColour(ctx.labelColour);
     drawListForce(ctx, index);
-    if (s.frame.zoomFactor != 1) redessinetout(ctx);
+    if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();
 }
 
-void deleteForceCommand(Context& ctx) {
-    SimulationState& s = ctx.state;
-    ForceList& list = s.forces;
+void deleteForceCommand(ForcesContext& ctx) {
+    Model& s = ctx.state;
+    ForceList& list = ctx.forces.list;
     // 1.
     ctx.view["txtechelle"].enabled = false;
     ctx.view["MSFlexGrid"].visible = false;
-    clearEquilibriumMarkers(s);
+    clearEquilibriumMarkers(ctx.forces);
     // 2.
     const std::string answer = ctx.user.inputBox("Nom de la force à supprimer : ", "Suppression",
                                                  list.at(list.count).name);
@@ -446,7 +437,7 @@ void deleteForceCommand(Context& ctx) {
         list.springTension.fx = list.springTension.fy = 0;
         list.springDefined = false;
         s.lawConstant = 0;
-        redessinetout(ctx);
+        ctx.scene.redessinetout();
         return;
     }
     const bool solid = answer == solidFrictionName(list);
@@ -456,7 +447,7 @@ void deleteForceCommand(Context& ctx) {
         (solid ? list.solidFrictionDefined : list.fluidFrictionDefined) = false;
         s.lawConstant = 0;
         s.frictionCoefficient = 0;
-        redessinetout(ctx);
+        ctx.scene.redessinetout();
         return;
     }
     // 4.
@@ -471,24 +462,18 @@ void deleteForceCommand(Context& ctx) {
     effaceforce(ctx, index);
     s.lawConstant = 0;
     --list.count;
-    if (list.count == 0) s.frameRegisters.forceScaleTyped = false;
+    if (list.count == 0) ctx.forces.frameRegisters.forceScaleTyped = false;
     for (int i = index; i <= list.count; ++i) list.at(i) = list.at(i + 1);
     // 6.
-    if (s.frame.zoomFactor != 1) redessinetout(ctx);
+    if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();
 }
 
-void showForceTable(Context& ctx) {
-    SimulationState& s = ctx.state;
-    const ForceList& list = s.forces;
-    const ResultantModes& r = s.resultant;
-    // 1.
-    if (s.frame.zoomFactor != 1 && ctx.runCommand) {
-        // Back to normal size through the zoom's own command; the help topic stays this one.
-        const int number = s.commandNumber;
-        ctx.runCommand("mnutailllenormale");
-        s.commandNumber = number;
-    }
-    s.pointerModes.clearAll();
+void showForceTable(ForcesContext& ctx) {
+    Model& s = ctx.state;
+    const ForceList& list = ctx.forces.list;
+    const ResultantModes& r = ctx.forces.resultant;
+    // 1. A zoomed view went back to normal size before this command (the session does that).
+    ctx.interaction.disarm();
     // 2.
     const Force* slots[] = {&list.fluidFriction, &list.solidFriction, &list.springTension};
     const std::string slotNames[] = {fluidFrictionName(list), solidFrictionName(list),
@@ -500,7 +485,7 @@ void showForceTable(Context& ctx) {
     if (rows < 2) return;
 
     // 3.
-    const bool rotated = s.frameRegisters.rotatedAxesAngle != 0;
+    const bool rotated = ctx.forces.frameRegisters.rotatedAxesAngle != 0;
     GridModel& grid = ctx.view.grid;
     grid.resize(rows, rotated ? 7 : 5);
     double width = kGridStartWidth * (rotated ? 7.0 / 5 : 1.0);
@@ -561,13 +546,13 @@ void showForceTable(Context& ctx) {
     ctx.view.panel(1).text = "Click droit sur le tableau pour l'effacer";
 }
 
-void openForceLawMenu(Context& ctx) {
-    if (!ctx.state.frameRegisters.forceScaleTyped) ctx.view["txtechelle"].enabled = true;
-    ctx.state.pointerModes.addForceMode = false;
+void openForceLawMenu(ForcesContext& ctx) {
+    if (!ctx.forces.frameRegisters.forceScaleTyped) ctx.view["txtechelle"].enabled = true;
+    ctx.interaction.disarm({ToolKind::AddForce});
     ctx.view["MSFlexGrid"].visible = false;
 }
 
-void openSumMenu(Context& ctx) {
+void openSumMenu(ForcesContext& ctx) {
     ctx.view["txtechelle"].enabled = false;
     ctx.view["MSFlexGrid"].visible = false;
 }

@@ -2,32 +2,34 @@
 
 #include <string>
 
-#include "core/context.h"
-#include "forces/guarded_steps.h"
+#include "forces/forces_context.h"
+#include "core/guarded_steps.h"
 
 namespace velmora {
 
 // Menu commands of "F&orces".
-void addForceCommand(Context& ctx);     // mnuajout: names the force, arms the pointer
-void modifyForceCommand(Context& ctx);  // mnumodif: opens `Frmmodif` for a force
-void moveForceCommand(Context& ctx);    // mnudeplaceforce: arms the next release
-void deleteForceCommand(Context& ctx);  // mnusuppr
-void showForceTable(Context& ctx);      // mnuaffichforce
-void openForceLawMenu(Context& ctx);    // opening of mnudefinforce
-void openSumMenu(Context& ctx);         // opening of mnusomme
+// mnuajout: names the force; true when a force waits to be dragged out.
+bool addForceCommand(ForcesContext& ctx);
+void modifyForceCommand(ForcesContext& ctx);  // mnumodif: opens `Frmmodif` for a force
+// mnudeplaceforce: asks which force; true when it waits for its new point of application.
+bool moveForceCommand(ForcesContext& ctx);
+void deleteForceCommand(ForcesContext& ctx);  // mnusuppr
+void showForceTable(ForcesContext& ctx);      // mnuaffichforce
+void openForceLawMenu(ForcesContext& ctx);    // opening of mnudefinforce
+void openSumMenu(ForcesContext& ctx);         // opening of mnusomme
 
 // Pointer steps of adding a force (the press only records the first point, which the dispatcher
 // does for every placing command) and of moving one.
-void addForceMove(Context& ctx, double x, double y);
+void addForceMove(ForcesContext& ctx, double x, double y);
 // End when the user cancelled a weight check, which ends the release event.
-StepFlow addForceRelease(Context& ctx, double x, double y);
-void moveForceRelease(Context& ctx, double x, double y);
+StepFlow addForceRelease(ForcesContext& ctx, double x, double y);
+void moveForceRelease(ForcesContext& ctx, double x, double y);
 
 // The force purpose of the OK button of `Frmmodif`, after its separator check.
-void applyForceModification(Context& ctx);
+void applyForceModification(ForcesContext& ctx);
 
 // Every command of this menu invalidates the resultant and equilibrium solutions.
-void clearEquilibriumMarkers(SimulationState& state);
+void clearEquilibriumMarkers(ForcesState& forces);
 
 // Index of the last list force with this exact name, or 0.
 int findForce(const ForceList& list, const std::string& name);

@@ -1,11 +1,10 @@
 #include "forces/frame_commands.h"
+#include "core/command_numbers.h"
 
 #include <cmath>
 #include <tuple>
 
 #include "core/number_format.h"
-#include "core/scene_redraw.h"
-#include "core/window_lifecycle.h"
 #include "forces/command_helpers.h"
 #include "forces/modification_frame.h"
 #include "forces/vector_drawing.h"
@@ -14,25 +13,24 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* kPlaceOriginPrompt = "Click gauche pour positionner l'origine";
 
-void showLabel(Context& ctx, const char* caption, const char* valueLabel, const char* text) {
+void showLabel(ForcesContext& ctx, const char* caption, const char* valueLabel, const char* text) {
     ctx.view[caption].caption = text;
     ctx.view[caption].visible = true;
     ctx.view[valueLabel].visible = true;
 }
 
-void hideLabel(Context& ctx, const char* caption, const char* valueLabel) {
+void hideLabel(ForcesContext& ctx, const char* caption, const char* valueLabel) {
     ctx.view[caption].visible = false;
     ctx.view[valueLabel].visible = false;
 }
 
-void showScale(Context& ctx, double scale) {
+void showScale(ForcesContext& ctx, double scale) {
     ctx.view["txtechelle"].caption =
         ctx.format(kUnitsPerCentimetre * scale, ctx.state.formats.formatValue);
 }
 
-void showVelocityCaptions(Context& ctx) {
+void showVelocityCaptions(ForcesContext& ctx) {
     showLabel(ctx, "lblv", "lblvalv", "v(m/s)");
     showLabel(ctx, "lblalpha", "lblvalalpha", "alpha(°)");
     showLabel(ctx, "lblvx", "lblvalvx", "vx(m/s)");
@@ -41,37 +39,37 @@ void showVelocityCaptions(Context& ctx) {
 }
 
 // The area's size in metres in the readout, as the scale command shows it.
-void showAreaSize(Context& ctx) {
+void showAreaSize(ForcesContext& ctx) {
     const double s = ctx.state.frame.lengthScale;
     ctx.view["lblvalv"].caption = ctx.format((11700 - 1000) * s, ctx.state.formats.formatValue);
     ctx.view["lblvalalpha"].caption = ctx.format((7200 - 900) * s, ctx.state.formats.formatValue);
 }
 
-bool lengthModeArmed(const PointerModes& m) {
-    return m.rectangleMode || m.curveMode || m.circleMode || m.lineMode || m.zoomMode ||
-           m.originMode;
+// The scale the armed tool places its quantity with, if a tool is armed.
+bool armedFor(const Interaction& interaction, ScaleQuantity quantity) {
+    return interaction.armed() != nullptr && interaction.armed()->scaleQuantity() == quantity;
 }
 
 // A refused key puts back the scale of the quantity being placed; later modes win.
-void restoreScaleBox(Context& ctx) {
-    SimulationState& s = ctx.state;
-    const PointerModes& m = s.pointerModes;
-    FrameRegisters& r = s.frameRegisters;
-    // With no mode armed the box belongs to the scale command, which edits the length scale.
+void restoreScaleBox(ForcesContext& ctx) {
+    Model& s = ctx.state;
+    const Interaction& m = ctx.interaction;
+    FrameRegisters& r = ctx.forces.frameRegisters;
+    // With no tool armed the box belongs to the scale command, which edits the length scale.
     double working = s.frame.lengthScale;
-    if (lengthModeArmed(m)) {
+    if (armedFor(m, ScaleQuantity::Length)) {
         working = s.frame.lengthScale;
         r.lengthScaleModified = false;
     }
-    if (m.velocityMode) {
+    if (armedFor(m, ScaleQuantity::Velocity)) {
         working = s.frame.velocityScale;
         r.velocityScaleModified = false;
     }
-    if (m.vectorMode) {
+    if (armedFor(m, ScaleQuantity::Field)) {
         working = s.frame.fieldScale;
         r.fieldScaleTyped = false;
     }
-    if (m.addForceMode) {
+    if (armedFor(m, ScaleQuantity::Force)) {
         working = s.frame.forceScale;
         r.forceScaleTyped = false;
     }
@@ -85,28 +83,28 @@ bool refusedScaleKey(int key) {
 
 }  // namespace
 
-void scaleCommand(Context& ctx) {
-    SimulationState& s = ctx.state;
+void scaleCommand(ForcesContext& ctx) {
+    Model& s = ctx.state;
     WorldFrame& f = s.frame;
     // The controller may already have recorded this command's number; the file name panel needs
     // the one before it.
-    const int previousCommand = s.commandNumber;
+    const int previousCommand = ctx.interaction.commandNumber;
     // 1.
     const bool anythingSet =
         static_cast<float>(f.lengthScale) != static_cast<float>(kDefaultLengthScale) ||
-        s.forces.count != 0 || s.vx0 != 0 || s.vy0 != 0 || originPlaced(s);
+        ctx.forces.list.count != 0 || s.vx0 != 0 || s.vy0 != 0 || originPlaced(s);
     if (anythingSet &&
         ctx.user.message("Voulez-vous réinitialiser ?", "Echelle", MessageIcon::Question,
                          MessageButtons::YesNo) != Answer::Yes) {
         return;
     }
     // 2.
-    reinitialise(ctx);
+    ctx.scene.reinitialise();
     f.drawLeft = 1000;
     f.drawRight = 11700;
     f.drawTop = 900;
     f.drawBottom = 7200;
-    redessinetout(ctx);
+    ctx.scene.redessinetout();
     const double top = 7200 + 400 - ctx.twipsToLengthY(ctx.view["lblaid"].geometry.height);
     const char* const buttons[] = {"cmdstopper", "cmdrelancer", "cmdfin"};
     for (int i = 0; i < 3; ++i) {
@@ -116,21 +114,21 @@ void scaleCommand(Context& ctx) {
     }
     // 3.
     etiquetteslongueur(ctx);
-    s.pointerModes.clearAll();
+    ctx.interaction.disarm();
     ctx.view.panel(1).text = "Indiquer le nouveau rapport d'échelle";
-    ctx.view["txtechelle"].enabled = !s.frameRegisters.lengthScaleModified;
+    ctx.view["txtechelle"].enabled = !ctx.forces.frameRegisters.lengthScaleModified;
     showScale(ctx, f.lengthScale);
     showAreaSize(ctx);
     if (s.pendingColour != kNoColour) {
         s.areaFrameColour = s.pendingColour;
         s.pendingColour = kNoColour;
     }
-    if (s.fileName.empty() || previousCommand == 10) ctx.view.panel(2).text = "Sans nom";
-    s.commandNumber = 20;
+    if (s.fileName.empty() || previousCommand == command::kNew) ctx.view.panel(2).text = "Sans nom";
+    ctx.interaction.commandNumber = command::kScale;
 }
 
-bool scaleBoxKey(Context& ctx, int keyAscii) {
-    SimulationState& s = ctx.state;
+bool scaleBoxKey(ForcesContext& ctx, int keyAscii) {
+    Model& s = ctx.state;
     // 1.
     if (refusedScaleKey(keyAscii)) {
         restoreScaleBox(ctx);
@@ -138,8 +136,8 @@ bool scaleBoxKey(Context& ctx, int keyAscii) {
     }
     if (keyAscii != 13) return true;
     GuardedSteps steps(ctx.user, RetryMeaning::RepeatStep, [&ctx] {
-        reinitialise(ctx);
-        redessinetout(ctx);
+        ctx.scene.reinitialise();
+        ctx.scene.redessinetout();
     });
     double value = 0;
     // 2.
@@ -162,23 +160,23 @@ bool scaleBoxKey(Context& ctx, int keyAscii) {
     // 4. Every armed quantity takes the value (the box shows 390 units of it).
     steps.runAction([&] {
         value /= kUnitsPerCentimetre;
-        const PointerModes& m = s.pointerModes;
-        if (lengthModeArmed(m) || s.commandNumber == 20) {
+        const Interaction& m = ctx.interaction;
+        if (armedFor(m, ScaleQuantity::Length) || ctx.interaction.commandNumber == command::kScale) {
             s.frame.lengthScale = value;
-            s.frameRegisters.lengthScaleModified = true;
+            ctx.forces.frameRegisters.lengthScaleModified = true;
             showAreaSize(ctx);
         }
-        if (m.velocityMode) {
+        if (armedFor(m, ScaleQuantity::Velocity)) {
             s.frame.velocityScale = value;
-            s.frameRegisters.velocityScaleModified = true;
+            ctx.forces.frameRegisters.velocityScaleModified = true;
         }
-        if (m.vectorMode) {
+        if (armedFor(m, ScaleQuantity::Field)) {
             s.frame.fieldScale = value;
-            s.frameRegisters.fieldScaleTyped = true;
+            ctx.forces.frameRegisters.fieldScaleTyped = true;
         }
-        if (m.addForceMode) {
+        if (armedFor(m, ScaleQuantity::Force)) {
             s.frame.forceScale = value;
-            s.frameRegisters.forceScaleTyped = true;
+            ctx.forces.frameRegisters.forceScaleTyped = true;
         }
     });
     // 5.
@@ -189,8 +187,8 @@ bool scaleBoxKey(Context& ctx, int keyAscii) {
     return false;
 }
 
-void originCommand(Context& ctx) {
-    SimulationState& s = ctx.state;
+void originCommand(ForcesContext& ctx) {
+    Model& s = ctx.state;
     const std::string zero = ctx.format(0, s.formats.formatValue);
     showLabel(ctx, "lblv", "lblvalv", "x(m)");
     showLabel(ctx, "lblalpha", "lblvalalpha", "y(m)");
@@ -201,8 +199,6 @@ void originCommand(Context& ctx) {
     hideLabel(ctx, "lblvx2", "lblvalvx2");
     hideLabel(ctx, "lblvy2", "lblvalvy2");
     ctx.view["lblunite"].caption = "m";
-    s.pointerModes.clearAll();
-    s.pointerModes.originMode = true;
     showScale(ctx, s.frame.lengthScale);
     ctx.view["txtechelle"].enabled = false;
     ctx.view["mnuposi"].enabled = true;
@@ -210,54 +206,40 @@ void originCommand(Context& ctx) {
         s.ini.trajectoryColour = s.pendingColour;
         s.pendingColour = kNoColour;
     }
-    ctx.view.panel(1).text = kPlaceOriginPrompt;
 }
 
-StepFlow originPress(Context& ctx, const PointerEvent& event, const PointerBranches& branches) {
-    SimulationState& s = ctx.state;
+bool placeOrigin(ForcesContext& ctx, const PointerEvent& event) {
+    Model& s = ctx.state;
     WorldFrame& f = s.frame;
     // G moves only through a reset: a second click leaves it where it is.
-    if (originPlaced(s)) return StepFlow::Continue;
+    if (originPlaced(s)) return false;
     f.originXm = f.lengthScale * event.x;
     f.originYm = f.lengthScale * event.y;
     f.originX = event.x;
     f.originY = event.y;
     ctx.view["mnuvitesse"].enabled = true;
-    if (s.measuredData && branches.measuredOrigin) {
-        branches.measuredOrigin(ctx, event);
-        return StepFlow::Continue;
-    }
-    if (s.motionKind == 7 && branches.pendulumPivot) {
-        branches.pendulumPivot(ctx, event);
-    } else {
-        drawOriginCross(ctx);
-    }
-    for (const char* menu : {"mnureinit", "mnuaxes", "mnuchangeaxes"}) {
-        ctx.view[menu].enabled = true;
-    }
-    return StepFlow::Continue;
+    return true;
 }
 
-void axesCommand(Context& ctx) {
-    SimulationState& s = ctx.state;
+void axesCommand(ForcesContext& ctx) {
+    Model& s = ctx.state;
     // 1.
     if (!originPlaced(s)) return;
-    s.pointerModes.toolMode = false;
     if (s.pendingColour != kNoColour) {
-        s.frameRegisters.axesColour = s.pendingColour;
+        ctx.forces.frameRegisters.axesColour = s.pendingColour;
         s.pendingColour = kNoColour;
     }
-    s.frameRegisters.axesDrawn = true;
+    ctx.forces.frameRegisters.axesDrawn = true;
     // 2 and 3.
     drawAxes(ctx);
     // 4.
     showScale(ctx, s.frame.lengthScale);
-    ctx.view["txtechelle"].enabled = !s.frameRegisters.lengthScaleModified;
+    ctx.view["txtechelle"].enabled = !ctx.forces.frameRegisters.lengthScaleModified;
     ctx.view["mnuchangeaxes"].enabled = true;
 }
 
-void changeAxesCommand(Context& ctx) {
-    SimulationState& s = ctx.state;
+void changeAxesCommand(ForcesContext& ctx) {
+    Model& s = ctx.state;
     const std::string answer =
         ctx.user.inputBox("Angle Ox-Ox' (entre -180° et +180°)", "Axes", "30");
     if (answer.empty()) return;
@@ -268,43 +250,39 @@ void changeAxesCommand(Context& ctx) {
                          MessageButtons::Ok);
         return;
     }
-    s.frameRegisters.rotatedAxesAngle = static_cast<float>(*angle);
+    ctx.forces.frameRegisters.rotatedAxesAngle = static_cast<float>(*angle);
     showScale(ctx, s.frame.lengthScale);
-    ctx.view["txtechelle"].enabled = !s.frameRegisters.lengthScaleModified;
+    ctx.view["txtechelle"].enabled = !ctx.forces.frameRegisters.lengthScaleModified;
     changeaxes(ctx);
 }
 
-void defineVelocityCommand(Context& ctx) {
-    SimulationState& s = ctx.state;
+bool defineVelocityCommand(ForcesContext& ctx) {
+    Model& s = ctx.state;
     // 1.
-    if (!originPlaced(s)) return;
+    if (!originPlaced(s)) return false;
     showVelocityCaptions(ctx);
     const std::string zero = ctx.format(0, s.formats.formatValue);
     for (const char* name : {"lblvalv", "lblvalvx", "lblvalvy"}) ctx.view[name].caption = zero;
     ctx.view["lblvalalpha"].caption = "0";
-    s.editing.x = s.editing.y = 0;
-    s.pointerModes.clearAll();
-    s.pointerModes.velocityMode = true;
+    ctx.forces.editing.x = ctx.forces.editing.y = 0;
     showScale(ctx, s.frame.velocityScale);
-    ctx.view["txtechelle"].enabled = !s.frameRegisters.velocityScaleModified;
+    ctx.view["txtechelle"].enabled = !ctx.forces.frameRegisters.velocityScaleModified;
     if (s.pendingColour != kNoColour) {
         s.ini.velocityColour = s.pendingColour;
         s.pendingColour = kNoColour;
     }
-    ctx.view.panel(1).text =
-        "Click gauche pour positionner l'origine du vecteur vitesse, puis étirer le vecteur avec "
-        "la souris";
+    return true;
 }
 
-void velocityMove(Context& ctx, double x, double y) {
-    SimulationState& s = ctx.state;
+void velocityMove(ForcesContext& ctx, double x, double y) {
+    Model& s = ctx.state;
     const double sv = s.frame.velocityScale;
     showScale(ctx, sv);
     ctx.view["txtechelle"].enabled = false;
     limitezone(ctx, x, y);
     const double x0 = originUnitsX(ctx);
     const double y0 = originUnitsY(ctx);
-    PointerRegisters& p = s.pointer;
+    PointerRegisters& p = ctx.interaction.pointer;
     ctx.surface.line(x0, y0, p.previousX, p.previousY, ctx.surface.backColour());
     ctx.surface.line(x0, y0, x, y, s.ini.velocityColour);
     p.previousX = x;
@@ -312,35 +290,35 @@ void velocityMove(Context& ctx, double x, double y) {
     showVectorReadout(ctx, sv * (x - x0), sv * (y0 - y), false);
 }
 
-void velocityRelease(Context& ctx, double x, double y) {
-    SimulationState& s = ctx.state;
+void velocityRelease(ForcesContext& ctx, double x, double y) {
+    Model& s = ctx.state;
     const double sv = s.frame.velocityScale;
     limitezone(ctx, x, y);
-    s.pointerModes.velocityMode = false;
+    ctx.interaction.disarm({ToolKind::InitialVelocity});
     // The last move's readout decides: a drag of 39 units or less along both axes defines nothing.
-    if (std::abs(s.editing.x) > kShortVector * sv || std::abs(s.editing.y) > kShortVector * sv) {
+    if (std::abs(ctx.forces.editing.x) > kShortVector * sv || std::abs(ctx.forces.editing.y) > kShortVector * sv) {
         const double x0 = originUnitsX(ctx);
         const double y0 = originUnitsY(ctx);
         s.vx0 = sv * (x - x0);
         s.vy0 = sv * (y0 - y);
         Surface& surface = ctx.surface;
         surface.setFont(FontSpec{});
-        surface.setForeColour(s.annotations.curveColour);
+        surface.setForeColour(ctx.curveColour);
         surface.setCurrentPosition((x0 + x) / 2, (y0 + y) / 2);
         printInline(surface, "V0");
         surface.setCurrentPosition(surface.currentX() - 80, surface.currentY());
         flechenom(ctx);
         Colour head = s.ini.velocityColour;
         flechevecteur(ctx, x, y, anglevecteur(s.vx0, s.vy0), head);
-        if (s.frame.zoomFactor != 1) redessinetout(ctx);
+        if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();
     }
     ctx.view["mnuaxes"].enabled = true;
     ctx.view["txtechelle"].enabled = false;
 }
 
-void modifyVelocityCommand(Context& ctx) {
+void modifyVelocityCommand(ForcesContext& ctx) {
     runRestartable(ctx.user, [&](GuardedSteps& steps) {
-        SimulationState& s = ctx.state;
+        Model& s = ctx.state;
         steps.run([&] {
             if (s.vx0 == 0 && s.vy0 == 0) return StepFlow::End;
             ctx.view["txtechelle"].enabled = false;
@@ -354,9 +332,9 @@ void modifyVelocityCommand(Context& ctx) {
     });
 }
 
-void applyVelocityModification(Context& ctx) {
+void applyVelocityModification(ForcesContext& ctx) {
     runRestartable(ctx.user, [&](GuardedSteps& steps) {
-        SimulationState& s = ctx.state;
+        Model& s = ctx.state;
         double value = 0, angle = 0, vx = 0, vy = 0;
         // 1.
         steps.runAction([&] {
@@ -373,8 +351,8 @@ void applyVelocityModification(Context& ctx) {
         });
         // 3.
         steps.runAction([&] {
-            s.editing.magnitude = value;
-            s.editing.angle = angle;
+            ctx.forces.editing.magnitude = value;
+            ctx.forces.editing.angle = angle;
             ctx.view["Frmmodif"].visible = false;
         });
         // 4.
@@ -404,7 +382,7 @@ void applyVelocityModification(Context& ctx) {
         // 5.
         steps.runAction([&] {
             if (s.vx0 != 0 || s.vy0 != 0) drawVelocityVector(ctx, s.vx0, s.vy0, true);
-            ctx.surface.setForeColour(s.annotations.texts[0].colour);
+            ctx.surface.setForeColour(ctx.labelColour);
         });
         // 6. The scale follows the vector so that it spans 390 to 1950 units.
         steps.runAction([&] {
@@ -426,7 +404,7 @@ void applyVelocityModification(Context& ctx) {
             if (s.vx0 == 0 && s.vy0 == 0) return StepFlow::End;
             drawVelocityVector(ctx, s.vx0, s.vy0, false);
             ctx.view["mnuaxes"].enabled = true;
-            drawOriginCross(ctx);
+            drawGCross(ctx);
             return StepFlow::Continue;
         });
     });

@@ -5,11 +5,9 @@
 #include <string>
 
 #include "core/number_format.h"
-#include "core/scene_redraw.h"
-#include "core/window_lifecycle.h"
 #include "forces/command_helpers.h"
 #include "forces/force_commands.h"
-#include "forces/guarded_steps.h"
+#include "core/guarded_steps.h"
 #include "forces/modification_frame.h"
 #include "forces/vector_drawing.h"
 
@@ -29,7 +27,7 @@ constexpr double kLargestFriction = 2;
 const char* const kFrictionControls[] = {"Shpfrotte", "Lblh", "Txth", "HScrollfrotte",
                                          "Cmdokfrotte"};
 
-void showForceScaleInNewtons(Context& ctx) {
+void showForceScaleInNewtons(ForcesContext& ctx) {
     ctx.view["lblunite"].caption = "N";
     showForceScale(ctx);
 }
@@ -41,7 +39,7 @@ enum class Typed { Value, Empty, Restart, Refused };
 
 // The friction and spring commands take numbers without an error trap: a wrong separator starts
 // the command again, and a text that is not a number is refused so that nothing changes.
-Typed askTyped(Context& ctx, const std::string& prompt, const std::string& title,
+Typed askTyped(ForcesContext& ctx, const std::string& prompt, const std::string& title,
                const std::string& defaultText, double& value) {
     const std::string answer = ctx.user.inputBox(prompt, title, defaultText);
     if (answer.empty()) return Typed::Empty;
@@ -57,9 +55,9 @@ Typed askTyped(Context& ctx, const std::string& prompt, const std::string& title
 
 // Adds the list entry a law force is drawn with, at G, in the colour of a new force. 0 when the
 // list is full.
-int openListEntry(Context& ctx, const std::string& name) {
-    SimulationState& s = ctx.state;
-    ForceList& list = s.forces;
+int openListEntry(ForcesContext& ctx, const std::string& name) {
+    Model& s = ctx.state;
+    ForceList& list = ctx.forces.list;
     if (list.count >= ForceList::kCapacity) {
         warn(ctx, kForceListFullMessage, "Ajout force");
         return 0;
@@ -81,7 +79,7 @@ int openListEntry(Context& ctx, const std::string& name) {
 
 // A law force of the slots, drawn like a list force; `erase` draws it in the background colour,
 // with its shaft only when `withShaft`.
-void slotVector(Context& ctx, const Force& f, const std::string& name, bool erase,
+void slotVector(ForcesContext& ctx, const Force& f, const std::string& name, bool erase,
                 bool withShaft) {
     const double sF = ctx.state.frame.forceScale;
     const double ox = f.pointX / sF;
@@ -109,25 +107,25 @@ void slotVector(Context& ctx, const Force& f, const std::string& name, bool eras
     }
 }
 
-void drawGCrossIfPlaced(Context& ctx) {
-    if (originPlaced(ctx.state)) drawOriginCross(ctx);
+void drawGCrossIfPlaced(ForcesContext& ctx) {
+    if (originPlaced(ctx.state)) drawGCross(ctx);
 }
 
 // The list entry goes once its force has been drawn; the motion computes the law itself.
-void closeListEntry(SimulationState& s, int entry) {
+void closeListEntry(ForcesContext& ctx, int entry) {
     if (entry == 0) return;
-    s.forces.at(entry).fx = s.forces.at(entry).fy = 0;
-    --s.forces.count;
+    ctx.forces.list.at(entry).fx = ctx.forces.list.at(entry).fy = 0;
+    --ctx.forces.list.count;
 }
 
-void showFrictionFrame(Context& ctx, bool visible) {
+void showFrictionFrame(ForcesContext& ctx, bool visible) {
     for (const char* name : kFrictionControls) ctx.view[name].visible = visible;
 }
 
 // Shows the friction frame with the coefficient h and waits until "OK" hides it. False when the
 // program is closing.
-bool waitForFrictionFrame(Context& ctx) {
-    SimulationState& s = ctx.state;
+bool waitForFrictionFrame(ForcesContext& ctx) {
+    Model& s = ctx.state;
     const std::string text = formatGeneral(s.frictionCoefficient, ctx.separator());
     ctx.view["Txth"].caption = text;
     ctx.view["HScrollfrotte"].value =
@@ -144,9 +142,9 @@ bool waitForFrictionFrame(Context& ctx) {
     return !ctx.view.quitRequested;
 }
 
-void frictionCommand(Context& ctx, bool solid) {
-    SimulationState& s = ctx.state;
-    ForceList& list = s.forces;
+void frictionCommand(ForcesContext& ctx, bool solid) {
+    Model& s = ctx.state;
+    ForceList& list = ctx.forces.list;
     Force& slot = solid ? list.solidFriction : list.fluidFriction;
     Force& other = solid ? list.fluidFriction : list.solidFriction;
     const char* defaultName = solid ? "Fs" : "Ff";
@@ -220,7 +218,7 @@ void frictionCommand(Context& ctx, bool solid) {
     slotVector(ctx, slot, name, true, solid);
     f.fx = fx;
     f.fy = fy;
-    ctx.surface.setForeColour(s.annotations.texts[0].colour);
+    ctx.surface.setForeColour(ctx.labelColour);
     slotVector(ctx, f, name, false, true);
     drawGCrossIfPlaced(ctx);
     // 10.
@@ -230,14 +228,14 @@ void frictionCommand(Context& ctx, bool solid) {
     slot.pointY = f.pointY;
     slot.colour = f.colour;
     (solid ? list.solidFrictionDefined : list.fluidFrictionDefined) = true;
-    closeListEntry(s, entry);
-    redessinetout(ctx);
+    closeListEntry(ctx, entry);
+    ctx.scene.redessinetout();
 }
 
 // The body of the spring command; Restart when a wrong separator starts it again.
-Typed springPass(Context& ctx) {
-    SimulationState& s = ctx.state;
-    ForceList& list = s.forces;
+Typed springPass(ForcesContext& ctx) {
+    Model& s = ctx.state;
+    ForceList& list = ctx.forces.list;
     Force& slot = list.springTension;
     showForceScaleInNewtons(ctx);
     // 1.
@@ -255,7 +253,7 @@ Typed springPass(Context& ctx) {
     s.lawConstant = value;
     const double k = value;
     // 3.
-    FrameRegisters& o = s.frameRegisters;
+    FrameRegisters& o = ctx.forces.frameRegisters;
     t = askTyped(ctx, "abcisse de la position d'équilibre O en m : ", name,
                  ctx.format(o.centreX, "00E-0"), value);
     if (t != Typed::Value) return t;
@@ -294,8 +292,8 @@ Typed springPass(Context& ctx) {
     slot.pointX = f.pointX;
     slot.pointY = f.pointY;
     slot.colour = f.colour;
-    closeListEntry(s, entry);
-    if (s.frame.zoomFactor != 1) redessinetout(ctx);
+    closeListEntry(ctx, entry);
+    if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();
     return Typed::Value;
 }
 
@@ -307,7 +305,7 @@ struct CentralLaw {
 
 // Asks one number of a central-force command under the error reporter: a wrong separator asks
 // for a restart, an empty answer ends the command.
-StepFlow askCentral(Context& ctx, const std::string& prompt, const std::string& title,
+StepFlow askCentral(ForcesContext& ctx, const std::string& prompt, const std::string& title,
                     const std::string& defaultText, double& value, bool& restart) {
     const std::string answer = ctx.user.inputBox(prompt, title, defaultText);
     if (answer.empty()) return StepFlow::End;
@@ -320,21 +318,21 @@ StepFlow askCentral(Context& ctx, const std::string& prompt, const std::string& 
 }
 
 // Draws the central force N from G once the scale suits it.
-void drawCentralForce(Context& ctx, int entry) {
-    SimulationState& s = ctx.state;
-    Force& f = s.forces.at(entry);
+void drawCentralForce(ForcesContext& ctx, int entry) {
+    Model& s = ctx.state;
+    Force& f = ctx.forces.list.at(entry);
     showForceScaleInNewtons(ctx);
     f.pointX = s.frame.forceScale * originUnitsX(ctx);
     f.pointY = s.frame.forceScale * originUnitsY(ctx);
     drawListForce(ctx, entry);
     drawGCrossIfPlaced(ctx);
-    if (s.frame.zoomFactor != 1) redessinetout(ctx);
+    if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();
 }
 
 // One pass of Newton's or Coulomb's command; true when a wrong separator asks for another.
-bool centralPass(Context& ctx, const CentralLaw& law) {
-    SimulationState& s = ctx.state;
-    FrameRegisters& o = s.frameRegisters;
+bool centralPass(ForcesContext& ctx, const CentralLaw& law) {
+    Model& s = ctx.state;
+    FrameRegisters& o = ctx.forces.frameRegisters;
     const bool comma = s.commaDecimal;
     const bool newton = law.kind == 5;
     bool restart = false;
@@ -393,7 +391,7 @@ bool centralPass(Context& ctx, const CentralLaw& law) {
              newton ? "Echelle trop petite : modifier l'échelle puis recommencer."
                     : "Echelle trop grande : modifier l'échelle puis recommencer.",
              "Echelle incorrecte");
-        newSimulation(ctx);
+        ctx.scene.newSimulation();
         return StepFlow::End;
     });
     steps.run([&] {
@@ -408,7 +406,7 @@ bool centralPass(Context& ctx, const CentralLaw& law) {
         return StepFlow::Continue;
     });
     steps.runAction([&] {
-        Force& f = s.forces.at(entry);
+        Force& f = ctx.forces.list.at(entry);
         const double r = std::hypot(o.centreX, o.centreY);
         const double r3 = r * r * r;
         const double factor = newton ? s.m * s.lawConstant / r3 : -s.lawConstant * s.q / r3;
@@ -416,7 +414,7 @@ bool centralPass(Context& ctx, const CentralLaw& law) {
         f.fy = factor * o.centreY;
         // With this force alone, the scale follows it: Newton's may grow, Coulomb's only
         // shrinks.
-        if (s.forces.count != 1) return;
+        if (ctx.forces.list.count != 1) return;
         double& sF = s.frame.forceScale;
         const double c = larger(f.fx, f.fy);
         if (newton) {
@@ -425,28 +423,28 @@ bool centralPass(Context& ctx, const CentralLaw& law) {
         while (c < kUnitsPerCentimetre * sF && sF >= kShortestScale) sF /= 5;
     });
     steps.runAction([&] { drawCentralForce(ctx, entry); });
-    if (steps.stopped() && !keepEntry && entry != 0 && entry == s.forces.count) {
+    if (steps.stopped() && !keepEntry && entry != 0 && entry == ctx.forces.list.count) {
         // Abandoned before its force was computed: the entry would only be a nameless zero.
-        --s.forces.count;
+        --ctx.forces.list.count;
     }
     return restart;
 }
 
 }  // namespace
 
-void fluidFrictionCommand(Context& ctx) { frictionCommand(ctx, false); }
+void fluidFrictionCommand(ForcesContext& ctx) { frictionCommand(ctx, false); }
 
-void solidFrictionCommand(Context& ctx) { frictionCommand(ctx, true); }
+void solidFrictionCommand(ForcesContext& ctx) { frictionCommand(ctx, true); }
 
-void frictionScrollChange(Context& ctx, int value) {
+void frictionScrollChange(ForcesContext& ctx, int value) {
     const std::string text = ctx.format(value / 100.0, "#0.00");
     ctx.view["HScrollfrotte"].value = value;
     ctx.view["Txth"].caption = text;
     ctx.state.frictionAnswer = text;
 }
 
-void frictionTextEnter(Context& ctx) {
-    SimulationState& s = ctx.state;
+void frictionTextEnter(ForcesContext& ctx) {
+    Model& s = ctx.state;
     const std::string text = ctx.view["Txth"].caption;
     s.frictionAnswer = text;
     if (refuseWrongSeparator(ctx.user, text, s.commaDecimal)) return;
@@ -472,28 +470,28 @@ void frictionTextEnter(Context& ctx) {
     if (position != ctx.view["HScrollfrotte"].value) frictionScrollChange(ctx, position);
 }
 
-void frictionOkClick(Context& ctx) { showFrictionFrame(ctx, false); }
+void frictionOkClick(ForcesContext& ctx) { showFrictionFrame(ctx, false); }
 
-void springTensionCommand(Context& ctx) {
+void springTensionCommand(ForcesContext& ctx) {
     while (springPass(ctx) == Typed::Restart) {
     }
 }
 
-void newtonCommand(Context& ctx) {
+void newtonCommand(ForcesContext& ctx) {
     while (centralPass(ctx, CentralLaw{5, "Fg"})) {
     }
 }
 
-void coulombCommand(Context& ctx) {
+void coulombCommand(ForcesContext& ctx) {
     while (centralPass(ctx, CentralLaw{6, "Fe"})) {
     }
 }
 
-void drawCentreCross(Context& ctx) {
-    const SimulationState& s = ctx.state;
+void drawCentreCross(ForcesContext& ctx) {
+    const Model& s = ctx.state;
     const double scale = s.frame.lengthScale;
-    const double x = (s.frame.originXm + s.frameRegisters.centreX) / scale;
-    const double y = (s.frame.originYm - s.frameRegisters.centreY) / scale;
+    const double x = (s.frame.originXm + ctx.forces.frameRegisters.centreX) / scale;
+    const double y = (s.frame.originYm - ctx.forces.frameRegisters.centreY) / scale;
     ctx.surface.line(x - 100, y, x + 100, y, s.ini.trajectoryColour);
     ctx.surface.line(x, y - 100, x, y + 100, s.ini.trajectoryColour);
     ctx.surface.setCurrentPosition(x + 50, y + 50);
@@ -501,9 +499,9 @@ void drawCentreCross(Context& ctx) {
     ctx.surface.text("O");
 }
 
-void drawLawForces(Context& ctx) {
-    const SimulationState& s = ctx.state;
-    const ForceList& list = s.forces;
+void drawLawForces(ForcesContext& ctx) {
+    const Model& s = ctx.state;
+    const ForceList& list = ctx.forces.list;
     auto draw = [&ctx](const Force& slot, const std::string& name) {
         if (slot.fx == 0 && slot.fy == 0) return;
         slotVector(ctx, slot, name, false, true);

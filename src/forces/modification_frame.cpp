@@ -4,9 +4,10 @@
 
 #include "core/number_format.h"
 #include "core/vb_error.h"
+#include "forces/field_commands.h"
 #include "forces/force_commands.h"
 #include "forces/frame_commands.h"
-#include "forces/guarded_steps.h"
+#include "core/guarded_steps.h"
 #include "forces/vector_drawing.h"
 
 namespace velmora {
@@ -16,23 +17,21 @@ namespace {
 constexpr int kEnterKey = 13;
 
 // The magnitude and angle the boxes return to after an entry with the wrong separator.
-std::optional<std::pair<double, double>> currentVector(Context& ctx, const FrmmodifHandlers& h) {
-    const SimulationState& s = ctx.state;
-    switch (s.editing.frmmodifPurpose) {
+std::optional<std::pair<double, double>> currentVector(ForcesContext& ctx) {
+    const Model& s = ctx.state;
+    switch (ctx.forces.editing.frmmodifPurpose) {
         case kModifyVelocity:
             return std::make_pair(std::hypot(s.vx0, s.vy0), anglevecteur(s.vx0, s.vy0));
         case kModifyForce: {
-            const int i = s.editing.selectedForce;
-            if (i < 1 || i > s.forces.count) return std::nullopt;
-            const Force& f = s.forces.at(i);
+            const int i = ctx.forces.editing.selectedForce;
+            if (i < 1 || i > ctx.forces.list.count) return std::nullopt;
+            const Force& f = ctx.forces.list.at(i);
             return std::make_pair(std::hypot(f.fx, f.fy), anglevecteur(f.fx, f.fy));
         }
         case kModifyElectricField:
-            if (h.electricField.current) return h.electricField.current(ctx);
-            return std::nullopt;
+            return currentElectricField(ctx);
         case kModifyMagneticField:
-            if (h.magneticField.current) return h.magneticField.current(ctx);
-            return std::nullopt;
+            return currentMagneticField(ctx);
         default:
             return std::nullopt;
     }
@@ -54,16 +53,16 @@ void defineModificationFrame(Presentation& view) {
     defineOnce("Cmdmodifannuler", "Annuler");
 }
 
-void openModificationFrame(Context& ctx, int purpose, const std::string& caption, double magnitude,
+void openModificationFrame(ForcesContext& ctx, int purpose, const std::string& caption, double magnitude,
                            double angle) {
-    ctx.state.editing.frmmodifPurpose = purpose;
+    ctx.forces.editing.frmmodifPurpose = purpose;
     ctx.view["Frmmodif"].caption = caption;
     ctx.view["Frmmodif"].visible = true;
     ctx.view["Txtmodifvaleur"].caption = ctx.format(magnitude, ctx.state.formats.formatValue);
     ctx.view["Txtmodifangle"].caption = ctx.format(angle, "#0.0");
 }
 
-void cmdmodifok(Context& ctx, const FrmmodifHandlers& handlers) {
+void cmdmodifok(ForcesContext& ctx) {
     runRestartable(ctx.user, [&](GuardedSteps& steps) {
         steps.run([&] {
             const std::string& value = ctx.view["Txtmodifvaleur"].caption;
@@ -73,7 +72,7 @@ void cmdmodifok(Context& ctx, const FrmmodifHandlers& handlers) {
             if (message.empty()) return StepFlow::Continue;
             ctx.user.message(message, kRegionalSettingsTitle, MessageIcon::Warning,
                              MessageButtons::Ok);
-            if (const auto current = currentVector(ctx, handlers)) {
+            if (const auto current = currentVector(ctx)) {
                 ctx.view["Txtmodifvaleur"].caption =
                     ctx.format(current->first, ctx.state.formats.formatValue);
                 ctx.view["Txtmodifangle"].caption = ctx.format(current->second, "#0.0");
@@ -81,7 +80,7 @@ void cmdmodifok(Context& ctx, const FrmmodifHandlers& handlers) {
             return StepFlow::End;
         });
         steps.runAction([&] {
-            switch (ctx.state.editing.frmmodifPurpose) {
+            switch (ctx.forces.editing.frmmodifPurpose) {
                 case kModifyVelocity:
                     applyVelocityModification(ctx);
                     break;
@@ -89,10 +88,10 @@ void cmdmodifok(Context& ctx, const FrmmodifHandlers& handlers) {
                     applyForceModification(ctx);
                     break;
                 case kModifyElectricField:
-                    if (handlers.electricField.apply) handlers.electricField.apply(ctx);
+                    applyElectricFieldModification(ctx);
                     break;
                 case kModifyMagneticField:
-                    if (handlers.magneticField.apply) handlers.magneticField.apply(ctx);
+                    applyMagneticFieldModification(ctx);
                     break;
                 default:
                     break;
@@ -101,19 +100,19 @@ void cmdmodifok(Context& ctx, const FrmmodifHandlers& handlers) {
     });
 }
 
-void cmdmodifannuler(Context& ctx) { ctx.view["Frmmodif"].visible = false; }
+void cmdmodifannuler(ForcesContext& ctx) { ctx.view["Frmmodif"].visible = false; }
 
-bool txtmodifvaleurKeyPress(Context&, int keyAscii) { return keyAscii == kEnterKey; }
+bool txtmodifvaleurKeyPress(ForcesContext&, int keyAscii) { return keyAscii == kEnterKey; }
 
-void txtmodifangleKeyPress(Context& ctx, int keyAscii, const FrmmodifHandlers& handlers) {
-    if (keyAscii == kEnterKey) cmdmodifok(ctx, handlers);
+void txtmodifangleKeyPress(ForcesContext& ctx, int keyAscii) {
+    if (keyAscii == kEnterKey) cmdmodifok(ctx);
 }
 
-double readTypedNumber(const Context& ctx, const std::string& text) {
+double readTypedNumber(const ForcesContext& ctx, const std::string& text) {
     return readTypedRegional(text, ctx.separator());
 }
 
-std::optional<double> askNumber(Context& ctx, const std::string& prompt, const std::string& title,
+std::optional<double> askNumber(ForcesContext& ctx, const std::string& prompt, const std::string& title,
                                 const std::string& defaultText) {
     for (;;) {
         const std::string answer = ctx.user.inputBox(prompt, title, defaultText);

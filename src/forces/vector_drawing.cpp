@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "core/scene_redraw.h"
 
 namespace velmora {
 
@@ -16,7 +15,7 @@ constexpr double kAreaMargin = 50;   // drawing units kept between a pointer and
 const char* const kReadoutValues[] = {"lblvalv",  "lblvalalpha", "lblvalvx",
                                       "lblvalvy", "lblvalvx2",   "lblvalvy2"};
 
-void showLabel(Context& ctx, const char* caption, const char* valueLabel, const char* text) {
+void showLabel(ForcesContext& ctx, const char* caption, const char* valueLabel, const char* text) {
     ctx.view[caption].caption = text;
     ctx.view[caption].visible = true;
     ctx.view[valueLabel].visible = true;
@@ -109,7 +108,7 @@ double anglevecteur(double x, double y) {
     return a - 180;
 }
 
-void flechevecteur(Context& ctx, double tipX, double tipY, double alpha, Colour& colour,
+void flechevecteur(ForcesContext& ctx, double tipX, double tipY, double alpha, Colour& colour,
                    bool singleStrokes) {
     if (colour == kNoColour) colour = kBlack;
     if (tipX <= 0 || tipY <= 0) return;
@@ -117,17 +116,17 @@ void flechevecteur(Context& ctx, double tipX, double tipY, double alpha, Colour&
                   singleStrokes ? 1 : ctx.state.frame.zoomFactor);
 }
 
-void effaceflechevecteur(Context& ctx, double tipX, double tipY, double alpha) {
+void effaceflechevecteur(ForcesContext& ctx, double tipX, double tipY, double alpha) {
     drawArrowhead(ctx.surface, tipX, tipY, alpha, ctx.surface.backColour(),
                   ctx.state.frame.zoomFactor);
 }
 
-void flechenom(Context& ctx) { drawNameArrow(ctx.surface, kBlack); }
+void flechenom(ForcesContext& ctx) { drawNameArrow(ctx.surface, kBlack); }
 
-void effaceflechenom(Context& ctx) { drawNameArrow(ctx.surface, ctx.surface.backColour()); }
+void effaceflechenom(ForcesContext& ctx) { drawNameArrow(ctx.surface, ctx.surface.backColour()); }
 
-void effaceforce(Context& ctx, int i) {
-    const Force& f = ctx.state.forces.at(i);
+void effaceforce(ForcesContext& ctx, int i) {
+    const Force& f = ctx.forces.list.at(i);
     const double sF = ctx.state.frame.forceScale;
     const double ox = f.pointX / sF;
     const double oy = f.pointY / sF;
@@ -144,7 +143,7 @@ void effaceforce(Context& ctx, int i) {
     surface.setForeColour(kBlack);
 }
 
-void limitezone(Context& ctx, double& x, double& y) {
+void limitezone(ForcesContext& ctx, double& x, double& y) {
     const WorldFrame& f = ctx.state.frame;
     if (x < f.drawLeft + kAreaMargin) {
         x = f.drawLeft + kAreaMargin;
@@ -164,12 +163,12 @@ void limitezone(Context& ctx, double& x, double& y) {
     }
 }
 
-void etiquettesforce(Context& ctx) {
+void etiquettesforce(ForcesContext& ctx) {
     showLabel(ctx, "lblv", "lblvalv", "F(N)");
     showLabel(ctx, "lblalpha", "lblvalalpha", "alpha(°)");
     showLabel(ctx, "lblvx", "lblvalvx", "Fx(N)");
     showLabel(ctx, "lblvy", "lblvalvy", "Fy(N)");
-    if (ctx.state.frameRegisters.rotatedAxesAngle != 0) {
+    if (ctx.forces.frameRegisters.rotatedAxesAngle != 0) {
         showLabel(ctx, "lblvx2", "lblvalvx2", "F'x(N)");
         showLabel(ctx, "lblvy2", "lblvalvy2", "F'y(N)");
     }
@@ -178,7 +177,7 @@ void etiquettesforce(Context& ctx) {
         ctx.format(kUnitsPerCentimetre * ctx.state.frame.forceScale, ctx.state.formats.formatValue);
 }
 
-void etiquetteslongueur(Context& ctx) {
+void etiquetteslongueur(ForcesContext& ctx) {
     const std::string zero = ctx.format(0, ctx.state.formats.formatValue);
     showLabel(ctx, "lblv", "lblvalv", "L(m)");
     showLabel(ctx, "lblalpha", "lblvalalpha", "h(m)");
@@ -192,9 +191,9 @@ void etiquetteslongueur(Context& ctx) {
                                                 ctx.state.formats.formatValue);
 }
 
-void showVectorReadout(Context& ctx, double x, double y, bool withRotated) {
-    VectorEditing& e = ctx.state.editing;
-    const double thetaPrime = ctx.state.frameRegisters.rotatedAxesAngle;
+void showVectorReadout(ForcesContext& ctx, double x, double y, bool withRotated) {
+    VectorEditing& e = ctx.forces.editing;
+    const double thetaPrime = ctx.forces.frameRegisters.rotatedAxesAngle;
     e.x = x;
     e.y = y;
     e.magnitude = std::sqrt(x * x + y * y);
@@ -209,8 +208,8 @@ void showVectorReadout(Context& ctx, double x, double y, bool withRotated) {
     }
 }
 
-void drawListForce(Context& ctx, int i) {
-    const Force& f = ctx.state.forces.at(i);
+void drawListForce(ForcesContext& ctx, int i) {
+    const Force& f = ctx.forces.list.at(i);
     const double sF = ctx.state.frame.forceScale;
     const double ox = f.pointX / sF;
     const double oy = f.pointY / sF;
@@ -224,7 +223,7 @@ void drawListForce(Context& ctx, int i) {
     flechenom(ctx);
 }
 
-void drawGCross(Context& ctx) {
+void drawGCross(ForcesContext& ctx) {
     const double x = originUnitsX(ctx);
     const double y = originUnitsY(ctx);
     const Colour colour = ctx.state.ini.trajectoryColour;
@@ -234,25 +233,25 @@ void drawGCross(Context& ctx) {
     ctx.surface.text("G");
 }
 
-void drawAxes(Context& ctx) {
+void drawAxes(ForcesContext& ctx) {
     const WorldFrame& f = ctx.state.frame;
     const double x0 = originUnitsX(ctx);
     const double y0 = originUnitsY(ctx);
-    const Colour axes = ctx.state.frameRegisters.axesColour;
+    const Colour axes = ctx.forces.frameRegisters.axesColour;
     Surface& surface = ctx.surface;
     surface.setForeColour(axes);
     surface.line(x0, y0, f.drawRight, y0, axes);
     surface.text("x");
     surface.line(x0, y0, x0, f.drawTop, axes);
     printAt(surface, x0 + 50, f.drawTop, " y");
-    drawOriginCross(ctx);
+    drawGCross(ctx);
     Colour head = axes;
     flechevecteur(ctx, f.drawRight, y0, 0, head, true);
     flechevecteur(ctx, x0, f.drawTop, 90, head, true);
 }
 
-void changeaxes(Context& ctx) {
-    const double thetaPrime = ctx.state.frameRegisters.rotatedAxesAngle;
+void changeaxes(ForcesContext& ctx) {
+    const double thetaPrime = ctx.forces.frameRegisters.rotatedAxesAngle;
     if (thetaPrime == 0 || thetaPrime < -180 || thetaPrime > 180) return;
     const WorldFrame& f = ctx.state.frame;
     const double x0 = originUnitsX(ctx);
@@ -260,8 +259,8 @@ void changeaxes(Context& ctx) {
     double xEndX = 0, xEndY = 0, yEndX = 0, yEndY = 0;
     rayEnd(f, x0, y0, thetaPrime, xEndX, xEndY);
     rayEnd(f, x0, y0, thetaPrime + 90, yEndX, yEndY);
-    const Colour axes = ctx.state.frameRegisters.axesColour;
-    drawOriginCross(ctx);
+    const Colour axes = ctx.forces.frameRegisters.axesColour;
+    drawGCross(ctx);
     Colour head = axes;
     flechevecteur(ctx, xEndX, xEndY, thetaPrime, head, true);
     flechevecteur(ctx, yEndX, yEndY, thetaPrime + 90, head, true);
@@ -273,7 +272,7 @@ void changeaxes(Context& ctx) {
     printAt(surface, yEndX + 100, yEndY, " y'");
 }
 
-void drawVelocityVector(Context& ctx, double vx, double vy, bool erase) {
+void drawVelocityVector(ForcesContext& ctx, double vx, double vy, bool erase) {
     const WorldFrame& f = ctx.state.frame;
     const double sv = f.velocityScale;
     const double x0 = originUnitsX(ctx);
@@ -308,22 +307,22 @@ void drawVelocityVector(Context& ctx, double vx, double vy, bool erase) {
     }
 }
 
-void drawInitialVelocity(Context& ctx) {
+void drawInitialVelocity(ForcesContext& ctx) {
     if (ctx.state.vx0 == 0 && ctx.state.vy0 == 0) return;
     drawVelocityVector(ctx, ctx.state.vx0, ctx.state.vy0, false);
 }
 
-double originUnitsX(const Context& ctx) {
+double originUnitsX(const ForcesContext& ctx) {
     const WorldFrame& f = ctx.state.frame;
     return f.originX != 0 ? f.originX : f.originXm / f.lengthScale;
 }
 
-double originUnitsY(const Context& ctx) {
+double originUnitsY(const ForcesContext& ctx) {
     const WorldFrame& f = ctx.state.frame;
     return f.originY != 0 ? f.originY : f.originYm / f.lengthScale;
 }
 
-bool originPlaced(const SimulationState& state) {
+bool originPlaced(const Model& state) {
     return state.frame.originXm != 0 || state.frame.originYm != 0;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/colour.h"
-#include "core/context.h"
+#include "forces/forces_context.h"
 
 namespace velmora {
 
@@ -21,51 +21,51 @@ double anglevecteur(double x, double y);
 // black and written back as 0 in the caller's variable. Away from normal size each leg is a fan of
 // 5z + 1 strokes (z the zoom factor) so that it stays visible; `singleStrokes` draws plain legs
 // whatever the zoom, as the axes do.
-void flechevecteur(Context& ctx, double tipX, double tipY, double alpha, Colour& colour,
+void flechevecteur(ForcesContext& ctx, double tipX, double tipY, double alpha, Colour& colour,
                    bool singleStrokes = false);
 // The same arrowhead in the background colour, without the position test.
-void effaceflechevecteur(Context& ctx, double tipX, double tipY, double alpha);
+void effaceflechevecteur(ForcesContext& ctx, double tipX, double tipY, double alpha);
 
 // The small arrow drawn over a printed name to mark it as a vector, from the current text
 // position; and its eraser.
-void flechenom(Context& ctx);
-void effaceflechenom(Context& ctx);
+void flechenom(ForcesContext& ctx);
+void effaceflechenom(ForcesContext& ctx);
 
 // Erases list force i (shaft, arrowhead, name and its small arrow) by drawing it in the
 // background colour; the fore colour is black afterwards.
-void effaceforce(Context& ctx, int i);
+void effaceforce(ForcesContext& ctx, int i);
 
 // Pulls a pointer position inside the drawing area with a margin of 50 units; each coordinate
 // that had to be pulled in sounds a beep.
-void limitezone(Context& ctx, double& x, double& y);
+void limitezone(ForcesContext& ctx, double& x, double& y);
 
 // Readout captions for a force ("F(N)" …), and for a length ("L(m)", "h(m)").
-void etiquettesforce(Context& ctx);
-void etiquetteslongueur(Context& ctx);
+void etiquettesforce(ForcesContext& ctx);
+void etiquetteslongueur(ForcesContext& ctx);
 
 // Puts (x, y) into the shared readout vector and its value labels: |v| and the components with
 // `formatValue`, the angle with "#0.0"; the rotated-axes components too when `withRotated` and
 // rotated axes exist.
-void showVectorReadout(Context& ctx, double x, double y, bool withRotated);
+void showVectorReadout(ForcesContext& ctx, double x, double y, bool withRotated);
 
 // Drawing of the picture's items, called by the commands and, through its hooks, by the scene
 // redraw. The commands draw the cross of G through the redraw's drawOriginCross, which hands it to
 // drawGCross once the hooks are installed.
-void drawListForce(Context& ctx, int i);  // shaft, arrowhead, name and its small arrow
-void drawGCross(Context& ctx);            // the cross of G and "G"
-void drawAxes(Context& ctx);              // x and y axes from G, labels, cross, arrowheads
-void changeaxes(Context& ctx);            // the rotated axes x′ and y′
-void drawInitialVelocity(Context& ctx);   // the vector "V0" from G
+void drawListForce(ForcesContext& ctx, int i);  // shaft, arrowhead, name and its small arrow
+void drawGCross(ForcesContext& ctx);            // the cross of G and "G"
+void drawAxes(ForcesContext& ctx);              // x and y axes from G, labels, cross, arrowheads
+void changeaxes(ForcesContext& ctx);            // the rotated axes x′ and y′
+void drawInitialVelocity(ForcesContext& ctx);   // the vector "V0" from G
 
 // The "V0" vector of (vx, vy) in `colour`, or erased when `erase`: shaft (a band of 5z + 1 lines
 // away from normal size), the name at its midpoint with its small arrow, the arrowhead.
-void drawVelocityVector(Context& ctx, double vx, double vy, bool erase);
+void drawVelocityVector(ForcesContext& ctx, double vx, double vy, bool erase);
 
 // G in drawing units; taken from the metre coordinates while the unit ones are still 0.
-double originUnitsX(const Context& ctx);
-double originUnitsY(const Context& ctx);
+double originUnitsX(const ForcesContext& ctx);
+double originUnitsY(const ForcesContext& ctx);
 // G is placed once one of its metre coordinates is non-zero.
-bool originPlaced(const SimulationState& state);
+bool originPlaced(const Model& state);
 
 // Prints at the current position and leaves the position just after the text, on the same line,
 // as the names of vectors need; and the number of characters of a UTF-8 text.

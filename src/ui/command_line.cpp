@@ -4,13 +4,12 @@
 #include <QTemporaryDir>
 
 #include "core/error_report.h"
-#include "core/main_controller.h"
-#include "core/run_control.h"
-#include "core/scene_redraw.h"
+#include "session/main_controller.h"
+#include "session/run_control.h"
+#include "session/scene_redraw.h"
 #include "exchange/export_commands.h"
-#include "exchange/simulation_commands.h"
-#include "ui/qt_surface.h"
-#include "ui/subsystems.h"
+#include "session/file_commands.h"
+#include "qtgui/qt_surface.h"
 
 namespace velmora::ui {
 
@@ -26,7 +25,7 @@ int exportFormatFromName(const QString& name) {
 class ConsoleUser : public SilentUser {
 public:
     explicit ConsoleUser(std::ostream& out) : m_out(out) {}
-    Context* context = nullptr;
+    SessionContext* context = nullptr;
     bool errorShown = false;
 
     Answer message(const std::string& text, const std::string& title, MessageIcon icon,
@@ -140,9 +139,7 @@ int runBatch(const CommandLine& request, std::ostream& messages) {
     Surface& surface = render ? static_cast<Surface&>(*picture) : nullSurface;
     ConsoleUser user(messages);
     MainController controller(surface, user, iniLocationIn(settings.path().toStdString()));
-    Subsystems subsystems;
-    installSubsystems(controller, subsystems);
-    Context& ctx = controller.context();
+    SessionContext& ctx = controller.context();
     user.context = &ctx;
 
     controller.load(QLocale::system().toString(9.81).toStdString());
@@ -153,7 +150,7 @@ int runBatch(const CommandLine& request, std::ostream& messages) {
     metrics.maximised = true;
     controller.resize(metrics);
 
-    if (!openSimulationPath(ctx, request.file, subsystems.files) || user.errorShown) {
+    if (!openSimulationPath(ctx, request.file) || user.errorShown) {
         return kExitFileError;
     }
     if (request.run) {

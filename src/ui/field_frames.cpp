@@ -15,7 +15,7 @@ namespace {
 struct BButton {
     const char* name;
     double left, top, width, height;  // twips, inside `cadreB`
-    void (*click)(Context&);
+    void (*click)(ForcesContext&);
 };
 
 // Two rows of three buttons under the frame's caption.

@@ -232,7 +232,7 @@ QAction* LauncherWindow::action(const std::string& name) const {
 
 void LauncherWindow::run(const std::function<void(Launcher&)>& command) {
     MainController& c = m_main.controller();
-    Launcher launcher{c.state(), c.view(), m_main.userPort(), *m_starter,
+    Launcher launcher{c.state(), c.document().files, c.view(), m_main.userPort(), *m_starter,
                       c.context().iniLocation};
     command(launcher);
     m_main.sync();

@@ -1,4 +1,5 @@
 #include "ui/main_window.h"
+#include "core/command_numbers.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,16 +23,16 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "core/menu_table.h"
-#include "core/window_lifecycle.h"
-#include "exchange/simulation_commands.h"
+#include "session/menu_table.h"
+#include "forces/modification_frame.h"
+#include "session/window_lifecycle.h"
+#include "session/file_commands.h"
 #include "forces/frame_commands.h"
-#include "forces/pointer_dispatch.h"
+#include "session/pointer_dispatch.h"
 #include "ui/field_frames.h"
 #include "ui/launcher_window.h"
 #include "ui/parameter_tabs.h"
 #include "ui/plot_options_window.h"
-#include "ui/subsystems.h"
 #include "ui/tool_icons.h"
 
 namespace velmora::ui {
@@ -98,7 +99,6 @@ MainWindow::MainWindow(IniLocation iniLocation, QWidget* parent)
       m_surface(QSize(1200, 800)),
       m_user(this),
       m_controller(m_surface, m_user, std::move(iniLocation)) {
-    installSubsystems(m_controller, m_subsystems);
     setWindowTitle("Velmora");
     setObjectName("Velmora");
     QFont formFont("Arial");
@@ -156,9 +156,9 @@ void MainWindow::load() {
 }
 
 void MainWindow::openFile(const std::string& path) {
-    Context& ctx = m_controller.context();
-    ctx.state.commandNumber = 11;
-    openSimulationPath(ctx, path, m_subsystems.files);
+    SessionContext& ctx = m_controller.context();
+    ctx.interaction.commandNumber = command::kOpen;
+    openSimulationPath(ctx, path);
     sync();
 }
 
@@ -385,7 +385,7 @@ void MainWindow::buildHiddenFrames(QWidget* parent) {
     // A right click on the table puts it away.
     connect(grid, &QWidget::customContextMenuRequested, this, [this] {
         m_controller.view()["MSFlexGrid"].visible = false;
-        m_controller.view().panel(1).text = m_controller.state().statusHint;
+        m_controller.view().panel(1).text = m_controller.interaction().statusHint;
         sync();
     });
     m_widgets["MSFlexGrid"] = grid;
@@ -488,11 +488,11 @@ void MainWindow::buildModificationFrame(QWidget* frame) {
         sync();
     });
     connect(angle, &QLineEdit::returnPressed, this, [this] {
-        txtmodifangleKeyPress(m_controller.context(), key::kEnter, m_subsystems.modificationFrame);
+        txtmodifangleKeyPress(m_controller.context(), key::kEnter);
         sync();
     });
     connect(ok, &QPushButton::clicked, this, [this] {
-        cmdmodifok(m_controller.context(), m_subsystems.modificationFrame);
+        cmdmodifok(m_controller.context());
         sync();
     });
     connect(cancel, &QPushButton::clicked, this, [this] {
@@ -514,16 +514,15 @@ void MainWindow::pointer(Canvas::PointerKind kind, QMouseEvent* event) {
     if (event->modifiers() & Qt::ControlModifier) shift |= 2;
     if (event->modifiers() & Qt::AltModifier) shift |= 4;
     const QPointF at = m_surface.toUnits(event->position());
-    Context& ctx = m_controller.context();
     switch (kind) {
         case Canvas::PointerKind::Press:
-            pointerPress(ctx, button, shift, at.x(), at.y(), m_subsystems.pointer);
+            m_controller.pointerPress(button, shift, at.x(), at.y());
             break;
         case Canvas::PointerKind::Move:
-            pointerMove(ctx, button, shift, at.x(), at.y(), m_subsystems.pointer);
+            m_controller.pointerMove(button, shift, at.x(), at.y());
             break;
         case Canvas::PointerKind::Release:
-            pointerRelease(ctx, button, shift, at.x(), at.y(), m_subsystems.pointer);
+            m_controller.pointerRelease(button, shift, at.x(), at.y());
             break;
     }
     sync();
@@ -689,7 +688,7 @@ void MainWindow::sync() {
     if (statusBar()->isVisibleTo(this) != view.statusBarVisible) {
         statusBar()->setVisible(view.statusBarVisible);
     }
-    const SimulationState& state = m_controller.state();
+    const Model& state = m_controller.state();
     if (state.slowDown) {
         const int interval = std::clamp(state.timerIntervalMs, 1, 1000);
         if (!m_pacingTimer->isActive() || m_pacingTimer->interval() != interval) {
@@ -725,7 +724,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 bool MainWindow::event(QEvent* event) {
     // Tab must reach the annotation selection instead of moving the focus.
-    if (event->type() == QEvent::KeyPress && m_controller.state().tools.textSelectMode) {
+    if (event->type() == QEvent::KeyPress && m_controller.interaction().textSelectMode) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab) {
             keyPressEvent(key);
@@ -737,7 +736,7 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // A run in progress ends before the program does.
-    SimulationState& state = m_controller.state();
+    Model& state = m_controller.state();
     if (state.running) {
         state.paused = false;
         state.runTime = state.endTime();

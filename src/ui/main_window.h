@@ -8,10 +8,9 @@
 #include <map>
 #include <string>
 
-#include "core/main_controller.h"
-#include "ui/qt_surface.h"
+#include "session/main_controller.h"
+#include "qtgui/qt_surface.h"
 #include "ui/qt_user_port.h"
-#include "ui/subsystems.h"
 
 class QAction;
 class QTimer;
@@ -50,7 +49,6 @@ public:
     explicit MainWindow(IniLocation iniLocation, QWidget* parent = nullptr);
 
     MainController& controller() { return m_controller; }
-    Subsystems& subsystems() { return m_subsystems; }
     Canvas* canvas() const { return m_canvas; }
     QtSurface& surface() { return m_surface; }
     QtUserPort& userPort() { return m_user; }
@@ -99,7 +97,6 @@ private:
     QtSurface m_surface;
     QtUserPort m_user;
     MainController m_controller;
-    Subsystems m_subsystems;
     Canvas* m_canvas = nullptr;
     std::map<std::string, QAction*> m_actions;
     std::map<std::string, QMenu*> m_menus;

@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <memory>
 
-#include "core/parameter_dialog.h"
+#include "session/parameter_dialog.h"
 #include "ui/main_window.h"
 
 namespace velmora::ui {

@@ -15,7 +15,7 @@
 #include <array>
 #include <functional>
 
-#include "core/plot_options.h"
+#include "session/plot_options.h"
 #include "core/plot_style.h"
 #include "ui/main_window.h"
 

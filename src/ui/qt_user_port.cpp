@@ -9,7 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "ui/qt_surface.h"
+#include "qtgui/qt_surface.h"
 
 namespace velmora::ui {
 

@@ -30,9 +30,8 @@ class ExportCommandsTest : public test::ControllerTest {
 protected:
     ExportCommandsTest() : ControllerTest("velmora-export-", "ini") {
         fs::create_directories(m_folder);
-        registerExportCommands(m_controller);
         // The trajectory of the hand-written main-window files: G at (1, 2), dt 0.01 s.
-        SimulationState& s = m_controller.state();
+        Model& s = m_controller.state();
         s.dt = 0.01;
         s.frame.originXm = 1;
         s.frame.originYm = 2;
@@ -54,10 +53,10 @@ protected:
 };
 
 TEST_F(ExportCommandsTest, ExcelProposesTheNameOfTheSavedSimulationAndWritesTheMenusFormat) {
-    state().lastDialogTitle = "chute.dat";
-    state().launcherDirect = true;
+    document().files.lastDialogTitle = "chute.dat";
+    document().files.launcherDirect = true;
     view()[launcherControl("mnufichmesures")].enabled = false;
-    state().commandNumber = 10;
+    interaction().commandNumber = 10;
     // The user picks the Synchronie type in the dialog: the menu's format is written all the same.
     answerFile(m_folder / "chute.xls", 4);
 
@@ -71,11 +70,11 @@ TEST_F(ExportCommandsTest, ExcelProposesTheNameOfTheSavedSimulationAndWritesTheM
     EXPECT_EQ(r.filter, "Excel (*.xls)|*.xls|Regressi (*.rrr)|*.rrr|Regressi pour Windows "
                         "(*.rw3)|*.rw3|Synchronie (*.txt)|*.txt");
     EXPECT_EQ(readFile(m_folder / "chute.xls"), golden("main_point.xls"));
-    EXPECT_EQ(state().exportFileName, (m_folder / "chute.xls").string());
-    EXPECT_EQ(state().lastDialogTitle, "chute.xls");
-    EXPECT_EQ(state().commandNumber, 14);
+    EXPECT_EQ(document().files.exportFileName, (m_folder / "chute.xls").string());
+    EXPECT_EQ(document().files.lastDialogTitle, "chute.xls");
+    EXPECT_EQ(interaction().commandNumber, 14);
     EXPECT_EQ(state().ini.filterIndex, 1);
-    EXPECT_FALSE(state().launcherDirect);
+    EXPECT_FALSE(document().files.launcherDirect);
     EXPECT_TRUE(view()[launcherControl("mnufichmesures")].enabled);
     EXPECT_TRUE(launcherShown());
     EXPECT_TRUE(m_user.messages.empty());
@@ -133,17 +132,17 @@ TEST_F(ExportCommandsTest, AnsweringNoLeavesTheOldFileAndStillShowsTheLauncher) 
     m_user.answers.push_back(Answer::No);
     m_controller.command("mnuexcel");
     EXPECT_EQ(readFile(out), "old");
-    EXPECT_EQ(state().exportFileName, "");
+    EXPECT_EQ(document().files.exportFileName, "");
     EXPECT_TRUE(launcherShown());
 }
 
 TEST_F(ExportCommandsTest, CancelWritesNothingAndStillShowsTheLauncher) {
-    state().launcherDirect = true;
+    document().files.launcherDirect = true;
     m_user.files.push_back(std::nullopt);
     m_controller.command("mnuregressi");
     EXPECT_TRUE(fs::is_empty(m_folder));
-    EXPECT_EQ(state().exportFileName, "");
-    EXPECT_FALSE(state().launcherDirect);
+    EXPECT_EQ(document().files.exportFileName, "");
+    EXPECT_FALSE(document().files.launcherDirect);
     EXPECT_TRUE(launcherShown());
 }
 
@@ -166,10 +165,10 @@ TEST_F(ExportCommandsTest, AFailedWriteKeepsThePreviousFile) {
 }
 
 TEST_F(ExportCommandsTest, TableurStartsTheProgramsWithoutAFile) {
-    state().commandNumber = 10;
+    interaction().commandNumber = 10;
     m_controller.command("mnutableur");
-    EXPECT_EQ(state().commandNumber, 14);
-    EXPECT_TRUE(state().launcherDirect);
+    EXPECT_EQ(interaction().commandNumber, 14);
+    EXPECT_TRUE(document().files.launcherDirect);
     EXPECT_FALSE(view()[launcherControl("mnufichmesures")].enabled);
     EXPECT_TRUE(launcherShown());
 }

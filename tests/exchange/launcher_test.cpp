@@ -70,7 +70,7 @@ protected:
                    ("velmora-launcher-" + std::string(::testing::UnitTest::GetInstance()
                                                           ->current_test_info()
                                                           ->name()))),
-          m_launcher{m_state, m_view, m_user, m_starter, iniLocationIn(m_folder.string())} {
+          m_launcher{m_state, m_exchange, m_view, m_user, m_starter, iniLocationIn(m_folder.string())} {
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
         defineLauncherControls(m_view);
@@ -79,7 +79,7 @@ protected:
         m_state.ini.excelPath = makeProgram("excel.exe");
         m_state.ini.generisPath = makeProgram("generis.exe");
         m_state.ini.synchroniePath = (m_folder / "absent" / "synchron.exe").string();
-        m_state.exportFileName = R"(C:\Mes documents\chute.rrr)";
+        m_exchange.exportFileName = R"(C:\Mes documents\chute.rrr)";
         openLauncherWithFile(m_view);
     }
     ~LauncherTest() override { fs::remove_all(m_folder); }
@@ -97,7 +97,8 @@ protected:
     bool shown() const { return m_view[kLauncherWindow].visible; }
 
     fs::path m_folder;
-    SimulationState m_state;
+    Model m_state;
+    ExchangeState m_exchange;
     Presentation m_view;
     test::ScriptedUser m_user;
     RecordingStarter m_starter;
@@ -116,7 +117,7 @@ TEST_F(LauncherTest, StartsTheProgramOnTheShortenedExportFileAndCloses) {
 
 TEST_F(LauncherTest, AFileNameStaysOneArgumentWhateverItHolds) {
     const std::string name = (m_folder / "tp 1" / "a \"b\"; rm -rf ~ & echo 'x'.rrr").string();
-    m_state.exportFileName = name;
+    m_exchange.exportFileName = name;
     startProgram(m_launcher, AnalysisProgram::Generis);
     ASSERT_EQ(m_starter.calls.size(), 1u);
     EXPECT_EQ(m_starter.calls[0].args, std::vector<std::string>{name});
@@ -124,7 +125,7 @@ TEST_F(LauncherTest, AFileNameStaysOneArgumentWhateverItHolds) {
 
 TEST_F(LauncherTest, ExcelAndTheTableurCommandStartWithoutAFile) {
     startProgram(m_launcher, AnalysisProgram::Excel);
-    openLauncherDirect(m_state, m_view);
+    openLauncherDirect(m_exchange, m_view);
     EXPECT_FALSE(m_view[launcherControl("mnufichmesures")].enabled);
     startProgram(m_launcher, AnalysisProgram::Regressi);
     ASSERT_EQ(m_starter.calls.size(), 2u);
@@ -209,10 +210,10 @@ TEST_F(LauncherTest, TheMeasureFileMenuReplacesTheExportFileUnlessCancelled) {
     m_user.files.push_back(FileDialogResult{"/data/tp/chute.rw3", 2});
     chooseMeasureFile(m_launcher);
     EXPECT_EQ(m_user.fileRequests[0].proposedName, R"(C:\Mes documents\chute.rrr)");
-    EXPECT_EQ(m_state.exportFileName, "/data/tp/chute.rw3");
+    EXPECT_EQ(m_exchange.exportFileName, "/data/tp/chute.rw3");
     m_user.files.push_back(std::nullopt);
     chooseMeasureFile(m_launcher);
-    EXPECT_EQ(m_state.exportFileName, "/data/tp/chute.rw3");
+    EXPECT_EQ(m_exchange.exportFileName, "/data/tp/chute.rw3");
 }
 
 }  // namespace

@@ -20,10 +20,10 @@ struct CommaNumbers : std::numpunct<char> {
     std::string do_grouping() const override { return "\3"; }
 };
 
-std::string written(const SimulationState& s, const TrajectoryTable& t, bool withTrajectory) {
+std::string written(const Document& s, const TrajectoryTable& t, bool withTrajectory) {
     std::ostringstream out;
     out.imbue(std::locale(std::locale::classic(), new CommaNumbers));
-    writeSimulation(out, s, t, withTrajectory);
+    writeSimulation(out, s.model, s.forces, s.annotations, t, withTrajectory);
     return out.str();
 }
 
@@ -46,7 +46,7 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 struct Rich {
-    SimulationState state;
+    Document state;
     TrajectoryTable table;
     Rich() {
         test::fillRichSimulation(state);
@@ -55,12 +55,12 @@ struct Rich {
 };
 
 // Reads `text` into a default state and a table of capacity 51; returns the error number or 0.
-int readInto(const std::string& text, SimulationState& s, TrajectoryTable& t,
+int readInto(const std::string& text, Document& s, TrajectoryTable& t,
              bool withTrajectory = true, long n = 50) {
     t.redimension(n);
     std::istringstream in(text);
     try {
-        readSimulation(in, s, t, withTrajectory);
+        readSimulation(in, SimulationParts{s.model, s.forces, s.annotations}, t, withTrajectory);
     } catch (const VbError& e) {
         return e.number();
     }
@@ -72,7 +72,7 @@ TEST(SimulationFile, RoundTripsEveryFieldAndTheTable) {
     for (bool withTrajectory : {false, true}) {
         SCOPED_TRACE(withTrajectory ? "tra" : "dat");
         const std::string text = written(rich.state, rich.table, withTrajectory);
-        SimulationState back;
+        Document back;
         TrajectoryTable table;
         ASSERT_EQ(readInto(text, back, table, withTrajectory), 0);
         test::expectSameSimulation(back, rich.state);
@@ -114,19 +114,19 @@ TEST(SimulationFile, RecordsAreCrLfLinesInTheirOrderWithAPointAndQuotedTexts) {
 }
 
 TEST(SimulationFile, EmptyItemsReadAsZeroAndTextsMayHoldCommasAndLineBreaks) {
-    SimulationState s;
+    Document s;
     TrajectoryTable t;
     std::string text = written(s, t, false);
     auto lines = linesOf(text);
     lines[0] = ",,7200,,65535";             // area: three empty items
     lines.back() = "\"a,b\",\"c\r\nd\",e";  // names: quoted comma and line break, bare text
     ASSERT_EQ(readInto(joined(lines), s, t, false), 0);
-    EXPECT_EQ(s.frame.drawLeft, 0);
-    EXPECT_EQ(s.frame.drawRight, 0);
-    EXPECT_EQ(s.frame.drawBottom, 7200);
-    EXPECT_EQ(s.forces.fluidFriction.name, "a,b");
-    EXPECT_EQ(s.forces.solidFriction.name, "c\r\nd");
-    EXPECT_EQ(s.forces.springTension.name, "e");
+    EXPECT_EQ(s.model.frame.drawLeft, 0);
+    EXPECT_EQ(s.model.frame.drawRight, 0);
+    EXPECT_EQ(s.model.frame.drawBottom, 7200);
+    EXPECT_EQ(s.forces.list.fluidFriction.name, "a,b");
+    EXPECT_EQ(s.forces.list.solidFriction.name, "c\r\nd");
+    EXPECT_EQ(s.forces.list.springTension.name, "e");
 }
 
 TEST(SimulationFile, EveryTruncationAtALineEndIsInputPastEndWithWhatWasReadKept) {
@@ -135,18 +135,18 @@ TEST(SimulationFile, EveryTruncationAtALineEndIsInputPastEndWithWhatWasReadKept)
     for (std::size_t kept = 0; kept < lines.size(); ++kept) {
         SCOPED_TRACE("lines kept: " + std::to_string(kept));
         const std::vector<std::string> head(lines.begin(), lines.begin() + kept);
-        SimulationState s;
+        Document s;
         TrajectoryTable t;
         ASSERT_EQ(readInto(joined(head), s, t), err::kInputPastEnd);
         EXPECT_LE(t.pointCount(), t.lastIndex());
         if (kept >= 1) {
-            EXPECT_EQ(s.frame.drawBottom, 7200.25);
+            EXPECT_EQ(s.model.frame.drawBottom, 7200.25);
         }
         if (kept >= 9) {
-            EXPECT_EQ(s.forces.at(2).name, rich.state.forces.at(2).name);
+            EXPECT_EQ(s.forces.list.at(2).name, rich.state.forces.list.at(2).name);
         }
         if (kept >= 32) {
-            EXPECT_EQ(s.N, 30000);
+            EXPECT_EQ(s.model.N, 30000);
         }
         if (kept > 36) {
             EXPECT_EQ(t.x(1), rich.table.x(1));
@@ -155,12 +155,12 @@ TEST(SimulationFile, EveryTruncationAtALineEndIsInputPastEndWithWhatWasReadKept)
 }
 
 TEST(SimulationFile, ATruncatedRecordKeepsTheItemsBeforeTheGap) {
-    SimulationState s;
+    Document s;
     TrajectoryTable t;
     ASSERT_EQ(readInto("12,345", s, t), err::kInputPastEnd);
-    EXPECT_EQ(s.frame.drawLeft, 12);
-    EXPECT_EQ(s.frame.drawRight, 345);
-    EXPECT_EQ(s.frame.drawBottom, SimulationState{}.frame.drawBottom);
+    EXPECT_EQ(s.model.frame.drawLeft, 12);
+    EXPECT_EQ(s.model.frame.drawRight, 345);
+    EXPECT_EQ(s.model.frame.drawBottom, Document{}.model.frame.drawBottom);
 }
 
 struct Malformed {
@@ -207,12 +207,12 @@ TEST(SimulationFile, MalformedItemsRaiseTheirErrorAtThatItem) {
                 changed.insert(changed.end(), {"1,2", "3,4", "5,6"});
             }
         }
-        SimulationState s;
+        Document s;
         TrajectoryTable t;
         EXPECT_EQ(readInto(joined(changed), s, t), c.error);
         // Whatever happened, nothing counts beyond its array.
         EXPECT_LE(t.pointCount(), t.lastIndex());
-        EXPECT_LE(s.forces.count, ForceList::kCapacity);
+        EXPECT_LE(s.forces.list.count, ForceList::kCapacity);
         EXPECT_LT(s.annotations.circleCount, Annotations::kCircleCapacity);
         EXPECT_LT(s.annotations.rectangleCount, Annotations::kRectangleCapacity);
         EXPECT_LT(s.annotations.lineCount, Annotations::kLineCapacity);
@@ -223,7 +223,7 @@ TEST(SimulationFile, MalformedItemsRaiseTheirErrorAtThatItem) {
 TEST(SimulationFile, PointsBeyondTheArraysStopAtTheFirstOneThatDoesNotFit) {
     const Rich rich;
     const std::string text = written(rich.state, rich.table, true);
-    SimulationState s;
+    Document s;
     TrajectoryTable t;
     // Arrays 0..25 for a file of 40 points.
     ASSERT_EQ(readInto(text, s, t, true, 25), err::kSubscript);
@@ -236,7 +236,7 @@ TEST(SimulationFile, PointsBeyondTheArraysStopAtTheFirstOneThatDoesNotFit) {
     std::vector<int> errors;
     t.redimension(25);
     std::istringstream in(text);
-    const bool finished = readSimulation(in, s, t, true, [&](const VbError& e) {
+    const bool finished = readSimulation(in, SimulationParts{s.model, s.forces, s.annotations}, t, true, [&](const VbError& e) {
         errors.push_back(e.number());
         return errors.size() < 3 ? ErrorAction::Retry : ErrorAction::Leave;
     });
@@ -250,15 +250,15 @@ TEST(SimulationFile, MoreForcesThanTheListStopAtTheTwentyFirst) {
     auto lines = linesOf(written(rich.state, rich.table, false));
     lines[5] = replaceItem(lines[5], 0, "21");
     lines.insert(lines.begin() + 10, 18, "1,2,3,4,255,\"Fx\"");
-    SimulationState s;
+    Document s;
     TrajectoryTable t;
     ASSERT_EQ(readInto(joined(lines), s, t, false), err::kSubscript);
-    EXPECT_EQ(s.forces.count, ForceList::kCapacity);
-    EXPECT_EQ(s.forces.at(20).name, "Fx");
+    EXPECT_EQ(s.forces.list.count, ForceList::kCapacity);
+    EXPECT_EQ(s.forces.list.at(20).name, "Fx");
 }
 
 TEST(SimulationFile, AnEmptyStreamIsInputPastEnd) {
-    SimulationState s;
+    Document s;
     TrajectoryTable t;
     EXPECT_EQ(readInto("", s, t), err::kInputPastEnd);
     EXPECT_EQ(readInto("\r\n", s, t), err::kInputPastEnd);

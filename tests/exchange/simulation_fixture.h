@@ -4,12 +4,13 @@
 // comparison, shared by the file and the command tests.
 #include <gtest/gtest.h>
 
-#include "core/simulation_state.h"
+#include "session/document.h"
 #include "core/trajectory_table.h"
 
 namespace velmora::test {
 
-inline void fillRichSimulation(SimulationState& s) {
+inline void fillRichSimulation(Document& d) {
+    Model& s = d.model;
     WorldFrame& f = s.frame;
     f.drawLeft = 1000.5;
     f.drawRight = 11700;
@@ -22,7 +23,7 @@ inline void fillRichSimulation(SimulationState& s) {
     f.fieldScale = 51.282052;
     f.forceScale = 0.1 / 3.0;
 
-    FrameRegisters& r = s.frameRegisters;
+    FrameRegisters& r = d.forces.frameRegisters;
     r.lengthScaleModified = true;
     r.velocityScaleModified = false;
     r.fieldScaleTyped = true;
@@ -37,7 +38,7 @@ inline void fillRichSimulation(SimulationState& s) {
     s.ini.velocityColour = rgb(0, 128, 0);
 
     r.rotatedAxesAngle = 33.3f;
-    FieldSet& e = s.fields;
+    FieldSet& e = d.forces.fields;
     e.ex = 1e5;
     e.ey = -2.5e4;
     e.ePointX = 0.7;
@@ -46,7 +47,7 @@ inline void fillRichSimulation(SimulationState& s) {
     e.b = -0.002;
     s.ini.fieldColour = rgb(10, 20, 30);
 
-    ForceList& forces = s.forces;
+    ForceList& forces = d.forces.list;
     forces.count = 3;
     const char* const names[] = {"P", "F \"ext\", côté", "T"};
     for (int i = 1; i <= 3; ++i) {
@@ -59,7 +60,7 @@ inline void fillRichSimulation(SimulationState& s) {
         force.colour = i == 2 ? kNoColour : paletteColour(i + 8);
     }
 
-    ResultantModes& res = s.resultant;
+    ResultantModes& res = d.forces.resultant;
     res.sx = 1.25;
     res.sy = -3.5;
     res.x1x = 0.1;
@@ -73,7 +74,7 @@ inline void fillRichSimulation(SimulationState& s) {
     res.theta1 = 12.5;
     res.theta2 = -170.25;
 
-    Annotations& a = s.annotations;
+    Annotations& a = d.annotations;
     a.rectangleCount = 2;
     a.circleCount = 3;
     a.lineCount = 2;
@@ -140,58 +141,58 @@ inline void fillRichTable(TrajectoryTable& t) {
 #define VELMORA_SAME(field) EXPECT_EQ(actual.field, expected.field) << #field
 
 // Every field the file stores, compared exactly.
-inline void expectSameSimulation(const SimulationState& actual, const SimulationState& expected) {
-    VELMORA_SAME(frame.drawLeft);
-    VELMORA_SAME(frame.drawRight);
-    VELMORA_SAME(frame.drawBottom);
-    VELMORA_SAME(frame.drawTop);
-    VELMORA_SAME(areaFrameColour);
-    VELMORA_SAME(frame.lengthScale);
-    VELMORA_SAME(frame.velocityScale);
-    VELMORA_SAME(frame.fieldScale);
-    VELMORA_SAME(frame.forceScale);
-    VELMORA_SAME(frameRegisters.lengthScaleModified);
-    VELMORA_SAME(frameRegisters.velocityScaleModified);
-    VELMORA_SAME(frameRegisters.fieldScaleTyped);
-    VELMORA_SAME(frameRegisters.forceScaleTyped);
-    VELMORA_SAME(frame.originXm);
-    VELMORA_SAME(frame.originYm);
-    VELMORA_SAME(ini.trajectoryColour);
-    VELMORA_SAME(frameRegisters.axesDrawn);
-    VELMORA_SAME(frameRegisters.axesColour);
-    VELMORA_SAME(vx0);
-    VELMORA_SAME(vy0);
-    VELMORA_SAME(ini.velocityColour);
-    VELMORA_SAME(frameRegisters.rotatedAxesAngle);
-    VELMORA_SAME(fields.ex);
-    VELMORA_SAME(fields.ey);
-    VELMORA_SAME(fields.ePointX);
-    VELMORA_SAME(fields.ePointY);
-    VELMORA_SAME(fields.gy);
-    VELMORA_SAME(fields.b);
-    VELMORA_SAME(ini.fieldColour);
-    VELMORA_SAME(forces.count);
-    for (int i = 1; i <= expected.forces.count; ++i) {
+inline void expectSameSimulation(const Document& actual, const Document& expected) {
+    VELMORA_SAME(model.frame.drawLeft);
+    VELMORA_SAME(model.frame.drawRight);
+    VELMORA_SAME(model.frame.drawBottom);
+    VELMORA_SAME(model.frame.drawTop);
+    VELMORA_SAME(model.areaFrameColour);
+    VELMORA_SAME(model.frame.lengthScale);
+    VELMORA_SAME(model.frame.velocityScale);
+    VELMORA_SAME(model.frame.fieldScale);
+    VELMORA_SAME(model.frame.forceScale);
+    VELMORA_SAME(forces.frameRegisters.lengthScaleModified);
+    VELMORA_SAME(forces.frameRegisters.velocityScaleModified);
+    VELMORA_SAME(forces.frameRegisters.fieldScaleTyped);
+    VELMORA_SAME(forces.frameRegisters.forceScaleTyped);
+    VELMORA_SAME(model.frame.originXm);
+    VELMORA_SAME(model.frame.originYm);
+    VELMORA_SAME(model.ini.trajectoryColour);
+    VELMORA_SAME(forces.frameRegisters.axesDrawn);
+    VELMORA_SAME(forces.frameRegisters.axesColour);
+    VELMORA_SAME(model.vx0);
+    VELMORA_SAME(model.vy0);
+    VELMORA_SAME(model.ini.velocityColour);
+    VELMORA_SAME(forces.frameRegisters.rotatedAxesAngle);
+    VELMORA_SAME(forces.fields.ex);
+    VELMORA_SAME(forces.fields.ey);
+    VELMORA_SAME(forces.fields.ePointX);
+    VELMORA_SAME(forces.fields.ePointY);
+    VELMORA_SAME(forces.fields.gy);
+    VELMORA_SAME(forces.fields.b);
+    VELMORA_SAME(model.ini.fieldColour);
+    VELMORA_SAME(forces.list.count);
+    for (int i = 1; i <= expected.forces.list.count; ++i) {
         SCOPED_TRACE("force " + std::to_string(i));
-        VELMORA_SAME(forces.at(i).name);
-        VELMORA_SAME(forces.at(i).fx);
-        VELMORA_SAME(forces.at(i).fy);
-        VELMORA_SAME(forces.at(i).pointX);
-        VELMORA_SAME(forces.at(i).pointY);
-        VELMORA_SAME(forces.at(i).colour);
+        VELMORA_SAME(forces.list.at(i).name);
+        VELMORA_SAME(forces.list.at(i).fx);
+        VELMORA_SAME(forces.list.at(i).fy);
+        VELMORA_SAME(forces.list.at(i).pointX);
+        VELMORA_SAME(forces.list.at(i).pointY);
+        VELMORA_SAME(forces.list.at(i).colour);
     }
-    VELMORA_SAME(resultant.sx);
-    VELMORA_SAME(resultant.sy);
-    VELMORA_SAME(resultant.x1x);
-    VELMORA_SAME(resultant.x1y);
-    VELMORA_SAME(resultant.x2x);
-    VELMORA_SAME(resultant.x2y);
-    VELMORA_SAME(resultant.colour);
-    VELMORA_SAME(resultant.resultantShown);
-    VELMORA_SAME(resultant.oneUnknownSolved);
-    VELMORA_SAME(resultant.twoUnknownsSolved);
-    VELMORA_SAME(resultant.theta1);
-    VELMORA_SAME(resultant.theta2);
+    VELMORA_SAME(forces.resultant.sx);
+    VELMORA_SAME(forces.resultant.sy);
+    VELMORA_SAME(forces.resultant.x1x);
+    VELMORA_SAME(forces.resultant.x1y);
+    VELMORA_SAME(forces.resultant.x2x);
+    VELMORA_SAME(forces.resultant.x2y);
+    VELMORA_SAME(forces.resultant.colour);
+    VELMORA_SAME(forces.resultant.resultantShown);
+    VELMORA_SAME(forces.resultant.oneUnknownSolved);
+    VELMORA_SAME(forces.resultant.twoUnknownsSolved);
+    VELMORA_SAME(forces.resultant.theta1);
+    VELMORA_SAME(forces.resultant.theta2);
     const Annotations& a = expected.annotations;
     VELMORA_SAME(annotations.rectangleCount);
     VELMORA_SAME(annotations.circleCount);
@@ -232,21 +233,21 @@ inline void expectSameSimulation(const SimulationState& actual, const Simulation
         VELMORA_SAME(annotations.texts[i].font);
         VELMORA_SAME(annotations.texts[i].foreColour);
     }
-    VELMORA_SAME(m);
-    VELMORA_SAME(dt);
-    VELMORA_SAME(q);
-    VELMORA_SAME(g);
-    VELMORA_SAME(N);
-    VELMORA_SAME(motionKind);
-    VELMORA_SAME(frictionCoefficient);
-    VELMORA_SAME(lawConstant);
-    VELMORA_SAME(frameRegisters.centreX);
-    VELMORA_SAME(frameRegisters.centreY);
+    VELMORA_SAME(model.m);
+    VELMORA_SAME(model.dt);
+    VELMORA_SAME(model.q);
+    VELMORA_SAME(model.g);
+    VELMORA_SAME(model.N);
+    VELMORA_SAME(model.motionKind);
+    VELMORA_SAME(model.frictionCoefficient);
+    VELMORA_SAME(model.lawConstant);
+    VELMORA_SAME(forces.frameRegisters.centreX);
+    VELMORA_SAME(forces.frameRegisters.centreY);
     for (auto member :
          {&ForceList::fluidFriction, &ForceList::solidFriction, &ForceList::springTension}) {
-        EXPECT_EQ((actual.forces.*member).fx, (expected.forces.*member).fx);
-        EXPECT_EQ((actual.forces.*member).fy, (expected.forces.*member).fy);
-        EXPECT_EQ((actual.forces.*member).name, (expected.forces.*member).name);
+        EXPECT_EQ((actual.forces.list.*member).fx, (expected.forces.list.*member).fx);
+        EXPECT_EQ((actual.forces.list.*member).fy, (expected.forces.list.*member).fy);
+        EXPECT_EQ((actual.forces.list.*member).name, (expected.forces.list.*member).name);
     }
 }
 

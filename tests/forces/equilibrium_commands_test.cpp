@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "core/scene_redraw.h"
+#include "session/scene_redraw.h"
 #include "forces/field_law_fixture.h"
 
 namespace velmora::test {
@@ -19,7 +19,7 @@ protected:
     }
     // The weight (0, −9,81) and a push (3, 0), both applied at (5000, 4000).
     void twoForces() {
-        ForceList& list = state().forces;
+        ForceList& list = forces().list;
         const double sF = state().frame.forceScale;
         list.count = 2;
         list.at(1) = Force{"P", 0, -9.81, sF * 5000, sF * 4000, kBlack};
@@ -30,7 +30,7 @@ protected:
     bool shaftTo(double rx, double ry) {
         const double sF = state().frame.forceScale;
         for (const auto& l : m_surface.ofKind(Kind::Line)) {
-            if (l.colour != state().resultant.colour) continue;
+            if (l.colour != forces().resultant.colour) continue;
             const bool fromForce1 = std::abs(l.x1 - 5000) < 1e-6 && std::abs(l.y1 - 4000) < 1e-6;
             const bool toTip = std::abs(l.x2 - (5000 + rx / sF)) < 1e-3 &&
                                std::abs(l.y2 - (4000 - ry / sF)) < 1e-3;
@@ -51,9 +51,9 @@ TEST_F(EquilibriumTest, ResultantAndSingleUnknown) {
 
     twoForces();
     command("mnunonnulle");
-    EXPECT_TRUE(state().resultant.resultantShown);
-    EXPECT_DOUBLE_EQ(state().resultant.sx, 3);
-    EXPECT_DOUBLE_EQ(state().resultant.sy, -9.81);
+    EXPECT_TRUE(forces().resultant.resultantShown);
+    EXPECT_DOUBLE_EQ(forces().resultant.sx, 3);
+    EXPECT_DOUBLE_EQ(forces().resultant.sy, -9.81);
     EXPECT_EQ(view()["lblvalvx"].caption, "3,00E0");
     EXPECT_EQ(view()["lblvalvy"].caption, "-9,81E0");
     EXPECT_EQ(view()["lblv"].caption, "F(N)");
@@ -62,8 +62,8 @@ TEST_F(EquilibriumTest, ResultantAndSingleUnknown) {
 
     m_surface.forget();
     command("mnu1F");
-    EXPECT_FALSE(state().resultant.resultantShown);
-    EXPECT_TRUE(state().resultant.oneUnknownSolved);
+    EXPECT_FALSE(forces().resultant.resultantShown);
+    EXPECT_TRUE(forces().resultant.oneUnknownSolved);
     EXPECT_EQ(view()["lblvalvx"].caption, "-3,00E0");
     EXPECT_EQ(view()["lblvalvy"].caption, "9,81E0");
     EXPECT_TRUE(shaftTo(-3, 9.81));
@@ -82,7 +82,7 @@ TEST_F(EquilibriumTest, ResultantAndSingleUnknown) {
 TEST_F(EquilibriumTest, TwoUnknownsBySineRule) {
     twoForces();
     solveTwo("90", "180");
-    const ResultantModes& r = state().resultant;
+    const ResultantModes& r = forces().resultant;
     EXPECT_TRUE(r.twoUnknownsSolved);
     EXPECT_NEAR(r.x1x, 0, 1e-4);
     EXPECT_NEAR(r.x1y, 9.81, 1e-4);
@@ -115,8 +115,8 @@ TEST_F(EquilibriumTest, EqualAnglesAreADivisionByZero) {
     solveTwo("30", "30");
     ASSERT_EQ(m_user.texts(), std::vector<std::string>{"Division par zéro"});
     EXPECT_EQ(m_user.messages[0].buttons, MessageButtons::RetryCancel);
-    EXPECT_EQ(state().resultant.x1x, 0);
-    EXPECT_EQ(state().resultant.x2x, 0);
+    EXPECT_EQ(forces().resultant.x1x, 0);
+    EXPECT_EQ(forces().resultant.x2x, 0);
     EXPECT_TRUE(texts("X1").empty());
 
     // Retry runs the failing step again; the user gives up the second time.
@@ -129,7 +129,7 @@ TEST_F(EquilibriumTest, EqualAnglesAreADivisionByZero) {
 TEST_F(EquilibriumTest, AnglesAreReadWithThePointOnly) {
     twoForces();
     solveTwo("30,5", "120");
-    EXPECT_EQ(state().resultant.theta1, 30);
+    EXPECT_EQ(forces().resultant.theta1, 30);
     EXPECT_EQ(view()["lblvalalpha"].caption, "120,0");
 }
 
@@ -139,8 +139,8 @@ TEST_F(EquilibriumTest, WithAUniformFieldNothingIsSolved) {
     command("mnug");
     m_surface.forget();
     command("mnu1F");
-    EXPECT_TRUE(state().resultant.resultantShown);
-    EXPECT_TRUE(state().resultant.oneUnknownSolved);
+    EXPECT_TRUE(forces().resultant.resultantShown);
+    EXPECT_TRUE(forces().resultant.oneUnknownSolved);
     EXPECT_TRUE(m_surface.primitives().empty());
     // The next redraw shows S and X from the last sum.
     redessinetout(ctx());
@@ -149,8 +149,8 @@ TEST_F(EquilibriumTest, WithAUniformFieldNothingIsSolved) {
 
     command("mnu2F");
     EXPECT_TRUE(m_user.prompts.empty());
-    EXPECT_TRUE(state().resultant.twoUnknownsSolved);
-    EXPECT_FALSE(state().resultant.oneUnknownSolved);
+    EXPECT_TRUE(forces().resultant.twoUnknownsSolved);
+    EXPECT_FALSE(forces().resultant.oneUnknownSolved);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "core/scene_redraw.h"
+#include "session/scene_redraw.h"
 #include "forces/field_law_fixture.h"
 
 namespace velmora::test {
@@ -42,8 +42,8 @@ protected:
 TEST_F(FieldCommandsTest, FirstBIsOneMilliteslaIntoThePlaneAndMinusStopsAtZero) {
     const Colour field = state().ini.fieldColour;
     command("mnub");
-    EXPECT_DOUBLE_EQ(state().fields.b, -0.001);
-    EXPECT_DOUBLE_EQ(state().fields.bValue, 0.001);
+    EXPECT_DOUBLE_EQ(forces().fields.b, -0.001);
+    EXPECT_DOUBLE_EQ(forces().fields.bValue, 0.001);
     EXPECT_EQ(state().motionKind, 9);
     EXPECT_EQ(view()["cmdB3"].caption, "<");
     EXPECT_TRUE(view()["cadreB"].visible);
@@ -61,54 +61,54 @@ TEST_F(FieldCommandsTest, FirstBIsOneMilliteslaIntoThePlaneAndMinusStopsAtZero) 
     // "-" twice: the magnitude stops at 0 and B itself waits for OK.
     bMinusClick(ctx());
     bMinusClick(ctx());
-    EXPECT_EQ(state().fields.bValue, 0);
+    EXPECT_EQ(forces().fields.bValue, 0);
     EXPECT_EQ(view()["lblvalv"].caption, "0,00E0");
-    EXPECT_DOUBLE_EQ(state().fields.b, -0.001);
+    EXPECT_DOUBLE_EQ(forces().fields.b, -0.001);
     bStepTimes10Click(ctx());
     bPlusClick(ctx());
-    EXPECT_DOUBLE_EQ(state().fields.bValue, 0.01);
+    EXPECT_DOUBLE_EQ(forces().fields.bValue, 0.01);
     bStepBy10Click(ctx());
     bPlusClick(ctx());
-    EXPECT_DOUBLE_EQ(state().fields.bValue, 0.011);
+    EXPECT_DOUBLE_EQ(forces().fields.bValue, 0.011);
 
     // Reversing: the dot out of the plane, then back into it.
     m_surface.forget();
     bDirectionClick(ctx());
     EXPECT_EQ(view()["cmdB3"].caption, ">");
-    EXPECT_DOUBLE_EQ(state().fields.b, 0.011);
+    EXPECT_DOUBLE_EQ(forces().fields.b, 0.011);
     EXPECT_EQ(crossLines(kLightGrey), 2);
     EXPECT_EQ(dots(field), 1);
     bDirectionClick(ctx());
-    EXPECT_DOUBLE_EQ(state().fields.b, -0.011);
+    EXPECT_DOUBLE_EQ(forces().fields.b, -0.011);
     EXPECT_EQ(view()["cmdB3"].caption, "<");
 
     bOkClick(ctx());
-    EXPECT_DOUBLE_EQ(state().fields.b, -0.011);
+    EXPECT_DOUBLE_EQ(forces().fields.b, -0.011);
     EXPECT_FALSE(view()["cadreB"].visible);
     EXPECT_DOUBLE_EQ(view()["cadre3"].geometry.width, 5040);
-    EXPECT_EQ(view().panel(1).text, state().statusHint);
+    EXPECT_EQ(view().panel(1).text, interaction().statusHint);
 }
 
 TEST_F(FieldCommandsTest, DeletionRemembersTheSignedB) {
     command("mnub");
     for (int i = 0; i < 19; ++i) bPlusClick(ctx());
     bOkClick(ctx());
-    EXPECT_NEAR(state().fields.b, -0.02, 1e-15);
+    EXPECT_NEAR(forces().fields.b, -0.02, 1e-15);
     dragE(3000, 3000, 3390, 3000);
     const double fieldScale = state().frame.fieldScale;
-    const double pointX = state().fields.ePointX;
+    const double pointX = forces().fields.ePointX;
 
     command("mnuchampsuppr");
-    EXPECT_EQ(state().fields.b, 0);
-    EXPECT_EQ(state().fields.ex, 0);
+    EXPECT_EQ(forces().fields.b, 0);
+    EXPECT_EQ(forces().fields.ex, 0);
     EXPECT_EQ(state().motionKind, 0);
     EXPECT_EQ(state().frame.fieldScale, fieldScale);
-    EXPECT_EQ(state().fields.ePointX, pointX);
+    EXPECT_EQ(forces().fields.ePointX, pointX);
 
     m_surface.forget();
     command("mnub");
-    EXPECT_NEAR(state().fields.b, -0.02, 1e-15);
-    EXPECT_NEAR(state().fields.bValue, 0.02, 1e-15);
+    EXPECT_NEAR(forces().fields.b, -0.02, 1e-15);
+    EXPECT_NEAR(forces().fields.bValue, 0.02, 1e-15);
     EXPECT_EQ(view()["cmdB3"].caption, "<");
     EXPECT_EQ(crossLines(state().ini.fieldColour), 2);
 
@@ -116,12 +116,12 @@ TEST_F(FieldCommandsTest, DeletionRemembersTheSignedB) {
     bPlusClick(ctx());
     press(5000, 5000);
     EXPECT_FALSE(view()["cadreB"].visible);
-    EXPECT_NEAR(state().fields.b, -0.02, 1e-15);
+    EXPECT_NEAR(forces().fields.b, -0.02, 1e-15);
 }
 
 TEST_F(FieldCommandsTest, EClickWithoutDragLeavesItsMarksButNoField) {
     command("mnue");
-    EXPECT_TRUE(state().pointerModes.vectorMode);
+    EXPECT_TRUE(interaction().armedWith(ToolKind::ElectricField));
     EXPECT_EQ(state().motionKind, 10);
     EXPECT_EQ(view()["lblvalv"].caption, "0.00E-0");
     EXPECT_EQ(view()["lblvalalpha"].caption, " 0");
@@ -129,9 +129,9 @@ TEST_F(FieldCommandsTest, EClickWithoutDragLeavesItsMarksButNoField) {
     m_surface.forget();
     press(4000, 3000);
     release(4000, 3000);
-    EXPECT_EQ(state().fields.ex, 0);
-    EXPECT_EQ(state().fields.ey, 0);
-    EXPECT_FALSE(state().pointerModes.vectorMode);
+    EXPECT_EQ(forces().fields.ex, 0);
+    EXPECT_EQ(forces().fields.ey, 0);
+    EXPECT_FALSE(interaction().armedWith(ToolKind::ElectricField));
     ASSERT_EQ(texts("E").size(), 1u);
     EXPECT_DOUBLE_EQ(texts("E")[0].x1, 4000);
     // The arrowhead's legs meet at the click point in the field colour.
@@ -149,11 +149,11 @@ TEST_F(FieldCommandsTest, EClickWithoutDragLeavesItsMarksButNoField) {
 TEST_F(FieldCommandsTest, EDraggedThenModifiedRescalesByPowersOfFive) {
     const double fs0 = state().frame.fieldScale;
     dragE(3000, 3000, 3390, 2610);
-    EXPECT_NEAR(state().fields.ex, 390 * fs0, 1e-9);
-    EXPECT_NEAR(state().fields.ey, 390 * fs0, 1e-9);
+    EXPECT_NEAR(forces().fields.ex, 390 * fs0, 1e-9);
+    EXPECT_NEAR(forces().fields.ey, 390 * fs0, 1e-9);
     EXPECT_EQ(view()["lblvalalpha"].caption, "45,0");
     EXPECT_EQ(view()["lblv"].caption, "E(V/m)");
-    EXPECT_DOUBLE_EQ(state().fields.ePointX, fs0 * 3000);
+    EXPECT_DOUBLE_EQ(forces().fields.ePointX, fs0 * 3000);
 
     command("mnumodifE");
     EXPECT_TRUE(view()["Frmmodif"].visible);
@@ -166,19 +166,19 @@ TEST_F(FieldCommandsTest, EDraggedThenModifiedRescalesByPowersOfFive) {
     EXPECT_EQ(view()["Txtmodifangle"].caption, "45,0");
 
     // 100 times the magnitude along 0°: the larger component ends between 390 and 1950 units.
-    const double magnitude = 100 * std::hypot(state().fields.ex, state().fields.ey);
+    const double magnitude = 100 * std::hypot(forces().fields.ex, forces().fields.ey);
     modifyFrame(ctx().format(magnitude, "0.000000000E-0"), "0");
     EXPECT_FALSE(view()["Frmmodif"].visible);
-    EXPECT_NEAR(state().fields.ex, magnitude, magnitude * 1e-9);
-    EXPECT_EQ(state().fields.ey, 0);
+    EXPECT_NEAR(forces().fields.ex, magnitude, magnitude * 1e-9);
+    EXPECT_EQ(forces().fields.ey, 0);
     const double fs = state().frame.fieldScale;
     const double power = std::log(fs / fs0) / std::log(5.0);
     EXPECT_NEAR(power, std::round(power), 1e-9);
     EXPECT_GT(power, 0);
-    EXPECT_GE(state().fields.ex / fs, 390);
-    EXPECT_LE(state().fields.ex / fs, 1950);
+    EXPECT_GE(forces().fields.ex / fs, 390);
+    EXPECT_LE(forces().fields.ex / fs, 1950);
     // The arrow still starts where it was drawn.
-    EXPECT_NEAR(state().fields.ePointX / fs, 3000, 1e-9);
+    EXPECT_NEAR(forces().fields.ePointX / fs, 3000, 1e-9);
     EXPECT_EQ(view()["txtechelle"].caption, ctx().format(390 * fs, "0.00E-0"));
 }
 
@@ -190,10 +190,10 @@ TEST_F(FieldCommandsTest, BModificationAcceptsOnlyTheTwoSenses) {
     modifyFrame("0,5", "45");
     EXPECT_EQ(m_user.texts().back(), "Réessayer");
     EXPECT_EQ(view()["Txtmodifangle"].caption, "180");
-    EXPECT_DOUBLE_EQ(state().fields.b, -0.001);
+    EXPECT_DOUBLE_EQ(forces().fields.b, -0.001);
     modifyFrame("0,5", "0");
-    EXPECT_DOUBLE_EQ(state().fields.b, 0.5);
-    EXPECT_DOUBLE_EQ(state().fields.bValue, 0.5);
+    EXPECT_DOUBLE_EQ(forces().fields.b, 0.5);
+    EXPECT_DOUBLE_EQ(forces().fields.bValue, 0.5);
     EXPECT_EQ(view()["lblvalv"].caption, "5,00E-1");
 }
 
@@ -211,7 +211,7 @@ TEST_F(FieldCommandsTest, GAndGSinAlphaArrows) {
         return length;
     };
     command("mnug");
-    EXPECT_DOUBLE_EQ(state().fields.gy, -9.81);
+    EXPECT_DOUBLE_EQ(forces().fields.gy, -9.81);
     EXPECT_EQ(state().motionKind, 8);
     EXPECT_EQ(view()["lblv"].caption, "g(m/s2)");
     EXPECT_EQ(view()["lblvalvy"].caption, "-9,81");
@@ -231,7 +231,7 @@ TEST_F(FieldCommandsTest, GAndGSinAlphaArrows) {
         m_surface.forget();
         m_user.inputs = {c.angle};
         command("mnugsinalpha");
-        EXPECT_NEAR(state().fields.gy, c.gy, 1e-9);
+        EXPECT_NEAR(forces().fields.gy, c.gy, 1e-9);
         EXPECT_EQ(state().motionKind, 8);
         EXPECT_NEAR(arrowShaftLength(), -c.gy / sa, 1e-6);
         ASSERT_EQ(texts("g'").size(), 2u);
@@ -248,7 +248,7 @@ TEST_F(FieldCommandsTest, GAndGSinAlphaArrows) {
     command("mnugsinalpha");
     EXPECT_EQ(m_user.prompts.size(), 4u);
     EXPECT_EQ(m_user.messages.front().text, "Utiliser la virgule au lieu du point");
-    EXPECT_EQ(state().fields.alpha, 0);
+    EXPECT_EQ(forces().fields.alpha, 0);
     EXPECT_EQ(m_user.prompts.back().defaultText, "0");
 }
 
@@ -256,7 +256,7 @@ TEST_F(FieldCommandsTest, GKeepsThePendulumKind) {
     state().motionKind = 7;
     command("mnug");
     EXPECT_EQ(state().motionKind, 7);
-    EXPECT_DOUBLE_EQ(state().fields.gy, -9.81);
+    EXPECT_DOUBLE_EQ(forces().fields.gy, -9.81);
 }
 
 }  // namespace

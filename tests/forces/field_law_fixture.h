@@ -1,5 +1,5 @@
-// The forces fixture with the fields, the force laws and the statics problems registered, and
-// the modification frame's purposes that the window would hand to its OK button.
+// The forces fixture, with the modification frame and the friction frame driven as the window
+// drives them.
 #pragma once
 
 #include <functional>
@@ -7,21 +7,18 @@
 #include "forces/forces_fixture.h"
 #include "forces/law_commands.h"
 #include "forces/modification_frame.h"
-#include "forces/register_field_laws.h"
 
 namespace velmora::test {
 
 class FieldLawTest : public ForcesTest {
 protected:
-    FieldLawTest() { registerFieldLawEquilibriumCommands(m_controller, m_branches, m_frame); }
-
     void SetUp() override { start(); }
 
     // Types into `Frmmodif` and presses its OK.
     void modifyFrame(const std::string& value, const std::string& angle) {
         view()["Txtmodifvaleur"].caption = value;
         view()["Txtmodifangle"].caption = angle;
-        cmdmodifok(ctx(), m_frame);
+        cmdmodifok(ctx());
     }
 
     // What the user does in the friction frame once it shows, before pressing its "OK".
@@ -42,8 +39,6 @@ protected:
         return (m_controller.state().frame.drawLeft + m_controller.state().frame.drawRight) / 2;
     }
     double top() { return m_controller.state().frame.drawTop; }
-
-    FrmmodifHandlers m_frame;
 };
 
 }  // namespace velmora::test

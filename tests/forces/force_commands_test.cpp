@@ -25,21 +25,21 @@ protected:
         view()["Checkmodifcoordonnees"].checked = components;
         cmdmodifok(ctx());
     }
-    const ForceList& forces() { return state().forces; }
+    const ForceList& list() { return forces().list; }
 };
 
 TEST_F(ForceCommandsTest, AddedForceKeepsItsDragAsComponentsAndPointOfApplication) {
     const double sF = state().frame.forceScale;
     addForce("F1", 5000, 4000, 5200, 3900);
-    ASSERT_EQ(forces().count, 1);
-    const Force& f = forces().at(1);
+    ASSERT_EQ(list().count, 1);
+    const Force& f = list().at(1);
     EXPECT_EQ(f.name, "F1");
     EXPECT_DOUBLE_EQ(f.fx, sF * 200);
     EXPECT_DOUBLE_EQ(f.fy, sF * 100);
     EXPECT_DOUBLE_EQ(f.pointX / sF, 5000);
     EXPECT_DOUBLE_EQ(f.pointY / sF, 4000);
     EXPECT_EQ(f.colour, 255);
-    EXPECT_FALSE(state().pointerModes.addForceMode);
+    EXPECT_FALSE(interaction().armedWith(ToolKind::AddForce));
     EXPECT_EQ(m_user.prompts[0].prompt, "Nom de la force :");
     EXPECT_EQ(m_user.prompts[0].title, "Nom");
     EXPECT_EQ(m_user.prompts[0].defaultText, "P");
@@ -49,16 +49,16 @@ TEST_F(ForceCommandsTest, AddedForceKeepsItsDragAsComponentsAndPointOfApplicatio
 TEST_F(ForceCommandsTest, ADuplicateNameIsReportedOncePerMatchingForce) {
     addForce("F", 5000, 4000, 5200, 4000);
     // Two forces of one name can come from a file; each match is reported.
-    state().forces.count = 2;
-    state().forces.at(2) = forces().at(1);
+    forces().list.count = 2;
+    forces().list.at(2) = list().at(1);
     m_user.inputs.push_back("F");
     command("mnuajout");
     EXPECT_EQ(m_user.texts(),
               (std::vector<std::string>{"Nom de force déjà utilisé", "Nom de force déjà utilisé"}));
     EXPECT_EQ(m_user.messages[0].title, "Ajout force");
     EXPECT_EQ(m_user.messages[0].icon, MessageIcon::Warning);
-    EXPECT_EQ(forces().count, 2);
-    EXPECT_FALSE(state().pointerModes.addForceMode);
+    EXPECT_EQ(list().count, 2);
+    EXPECT_FALSE(interaction().armedWith(ToolKind::AddForce));
 }
 
 TEST_F(ForceCommandsTest, AClickWithoutDragAddsNothing) {
@@ -66,20 +66,20 @@ TEST_F(ForceCommandsTest, AClickWithoutDragAddsNothing) {
     command("mnuajout");
     press(5000, 4000);
     release(5000, 4000);
-    EXPECT_EQ(forces().count, 0);
-    EXPECT_FALSE(state().pointer.firstPoint);
+    EXPECT_EQ(list().count, 0);
+    EXPECT_FALSE(interaction().pointer.firstPoint);
 }
 
 TEST_F(ForceCommandsTest, OnlyAVectorLongerThan39UnitsGetsItsNameAndArrowhead) {
     addForce("A", 5000, 4000, 5039, 3961);
     EXPECT_TRUE(texts("A").empty());
-    EXPECT_EQ(forces().count, 1);
+    EXPECT_EQ(list().count, 1);
     m_surface.forget();
     addForce("B", 5000, 5000, 5040, 5000);
     const auto name = texts("B");
     ASSERT_EQ(name.size(), 1u);
     EXPECT_DOUBLE_EQ(name[0].x1, 5020);
-    EXPECT_EQ(name[0].colour, state().annotations.curveColour);
+    EXPECT_EQ(name[0].colour, document().annotations.curveColour);
     // The last lines are the arrowhead at the tip, in the force's colour.
     const auto lines = m_surface.ofKind(Kind::Line);
     ASSERT_GE(lines.size(), 2u);
@@ -101,7 +101,7 @@ TEST_F(ForceCommandsTest, AForceNamedPIsCheckedAgainstMgAndVerticality) {
         {"Q", 3, 50, {}},
     };
     for (const auto& c : cases) {
-        state().forces.count = 0;
+        forces().list.count = 0;
         state().frame.forceScale = 0.1;
         m_user.messages.clear();
         m_user.answers = {Answer::Cancel};
@@ -110,7 +110,7 @@ TEST_F(ForceCommandsTest, AForceNamedPIsCheckedAgainstMgAndVerticality) {
         for (const auto& m : m_user.messages) titles.push_back(m.title);
         EXPECT_EQ(titles, c.titles) << c.name << " " << c.dx;
         // Cancel takes the new force away again.
-        EXPECT_EQ(forces().count, c.titles.empty() ? 1 : 0) << c.name << " " << c.dx;
+        EXPECT_EQ(list().count, c.titles.empty() ? 1 : 0) << c.name << " " << c.dx;
     }
 }
 
@@ -131,16 +131,16 @@ TEST_F(ForceCommandsTest, WeightMessagesGiveTheValuesWithTheRegionalSeparator) {
               "Or, Px = 0,30 N.\r"
               "Pour redéfinir P, cliquer sur Annuler.\r"
               "Pour conserver tout de même la valeur de P, clicker sur OK");
-    EXPECT_EQ(forces().count, 1);  // OK keeps it
+    EXPECT_EQ(list().count, 1);  // OK keeps it
 }
 
 TEST_F(ForceCommandsTest, ATwentyFirstForceIsRefused) {
-    state().forces.count = 20;
+    forces().list.count = 20;
     command("mnuajout");
     EXPECT_EQ(m_user.texts(), std::vector<std::string>{kForceListFullMessage});
     EXPECT_TRUE(m_user.prompts.empty());
-    EXPECT_EQ(forces().count, 20);
-    EXPECT_FALSE(state().pointerModes.addForceMode);
+    EXPECT_EQ(list().count, 20);
+    EXPECT_FALSE(interaction().armedWith(ToolKind::AddForce));
 }
 
 TEST_F(ForceCommandsTest, ModifyingTheOnlyForceToHundredTimesRescalesByFives) {
@@ -150,11 +150,11 @@ TEST_F(ForceCommandsTest, ModifyingTheOnlyForceToHundredTimesRescalesByFives) {
     EXPECT_FALSE(view()["Frmmodif"].visible);
     const double sF = state().frame.forceScale;
     EXPECT_DOUBLE_EQ(sF, sF0 * 25);
-    EXPECT_DOUBLE_EQ(forces().at(1).fx, 25.6);
+    EXPECT_DOUBLE_EQ(list().at(1).fx, 25.6);
     EXPECT_LE(25.6 / sF, 1950);
     EXPECT_GE(25.6 / sF, 390);
     // The point of application stays where it was drawn.
-    EXPECT_DOUBLE_EQ(forces().at(1).pointX / sF, 5000);
+    EXPECT_DOUBLE_EQ(list().at(1).pointX / sF, 5000);
     EXPECT_EQ(view()["txtechelle"].caption, "2,50E1");  // 390 units now stand for 25 N
     EXPECT_EQ(m_user.prompts.back().prompt, "Nom de la force à modifier : ");
     EXPECT_EQ(m_user.prompts.back().defaultText, "F");
@@ -169,7 +169,7 @@ TEST_F(ForceCommandsTest, WithTwoForcesTheScaleStaysAndTooLongAVectorIsNotDrawn)
     EXPECT_EQ(state().frame.forceScale, sF0);
     EXPECT_EQ(m_user.texts().back(), "Tracé de la force impossible (hors échelle) ");
     EXPECT_EQ(m_user.messages.back().title, "Modification de force");
-    EXPECT_DOUBLE_EQ(forces().at(1).fx, 11);  // kept, though not drawn
+    EXPECT_DOUBLE_EQ(list().at(1).fx, 11);  // kept, though not drawn
     // Only the erasing of the old arrow was drawn.
     for (const auto& t : texts("F1")) EXPECT_EQ(t.colour, m_surface.backColour());
     for (const auto& l : m_surface.ofKind(Kind::Line)) {
@@ -180,8 +180,8 @@ TEST_F(ForceCommandsTest, WithTwoForcesTheScaleStaysAndTooLongAVectorIsNotDrawn)
 TEST_F(ForceCommandsTest, ModifyFrameAnglesAndSeparator) {
     addForce("F", 5000, 4000, 5100, 4000);
     modify("F", "1", "90");
-    EXPECT_EQ(forces().at(1).fx, 0.0);
-    EXPECT_NEAR(forces().at(1).fy, 1, 1e-11);
+    EXPECT_EQ(list().at(1).fx, 0.0);
+    EXPECT_NEAR(list().at(1).fy, 1, 1e-11);
 
     modify("F", "1", "360");
     EXPECT_TRUE(m_user.messages.empty());
@@ -192,7 +192,7 @@ TEST_F(ForceCommandsTest, ModifyFrameAnglesAndSeparator) {
     EXPECT_EQ(m_user.messages[0].title, "Saisie incorrecte");
     EXPECT_TRUE(view()["Frmmodif"].visible);
     EXPECT_EQ(view()["Txtmodifangle"].caption, "0,0");
-    EXPECT_NEAR(std::hypot(forces().at(1).fx, forces().at(1).fy), 1, 1e-11);
+    EXPECT_NEAR(std::hypot(list().at(1).fx, list().at(1).fy), 1, 1e-11);
 
     m_user.messages.clear();
     view()["Txtmodifvaleur"].caption = "2.5";
@@ -208,8 +208,8 @@ TEST_F(ForceCommandsTest, ModifyByComponentsAndUnknownName) {
     EXPECT_EQ(m_user.prompts[m_user.prompts.size() - 2].prompt, "Fx : ");
     EXPECT_EQ(m_user.prompts.back().prompt, "Fy : ");
     EXPECT_EQ(m_user.prompts.back().title, "Coordonnées");
-    EXPECT_DOUBLE_EQ(forces().at(1).fx, -0.5);
-    EXPECT_DOUBLE_EQ(forces().at(1).fy, 0.25);
+    EXPECT_DOUBLE_EQ(list().at(1).fx, -0.5);
+    EXPECT_DOUBLE_EQ(list().at(1).fy, 0.25);
 
     m_user.inputs = {"G"};
     command("mnumodif");
@@ -222,16 +222,16 @@ TEST_F(ForceCommandsTest, DeletingTheFirstOfThreeShiftsTheOthersWithTheirColours
     addForce("A", 5000, 4000, 5100, 4000);
     addForce("B", 5000, 5000, 5100, 5000);
     addForce("C", 5000, 6000, 5100, 6000);
-    state().forces.at(2).colour = paletteColour(2);
-    state().forces.at(3).colour = paletteColour(9);
+    forces().list.at(2).colour = paletteColour(2);
+    forces().list.at(3).colour = paletteColour(9);
     state().lawConstant = 20;
     m_user.inputs.push_back("A");
     command("mnusuppr");
-    ASSERT_EQ(forces().count, 2);
-    EXPECT_EQ(forces().at(1).name, "B");
-    EXPECT_EQ(forces().at(1).colour, paletteColour(2));
-    EXPECT_EQ(forces().at(2).name, "C");
-    EXPECT_EQ(forces().at(2).colour, paletteColour(9));
+    ASSERT_EQ(list().count, 2);
+    EXPECT_EQ(list().at(1).name, "B");
+    EXPECT_EQ(list().at(1).colour, paletteColour(2));
+    EXPECT_EQ(list().at(2).name, "C");
+    EXPECT_EQ(list().at(2).colour, paletteColour(9));
     EXPECT_EQ(state().lawConstant, 0);
     EXPECT_EQ(m_user.prompts.back().prompt, "Nom de la force à supprimer : ");
     EXPECT_EQ(m_user.prompts.back().defaultText, "C");
@@ -250,7 +250,7 @@ TEST_F(ForceCommandsTest, DeletingLawForcesClearsTheirConstants) {
         {"Fg", 0, 0.3, 0},  // Newton's force is a list force: its constant goes too
     };
     for (const auto& c : cases) {
-        ForceList& list = state().forces;
+        ForceList& list = forces().list;
         list.count = 1;
         list.at(1) = Force{"Fg", 0, -1, 0.01, 0.01, 255};
         list.springTension = Force{"", 1, 2};
@@ -267,7 +267,7 @@ TEST_F(ForceCommandsTest, DeletingLawForcesClearsTheirConstants) {
         EXPECT_EQ(state().motionKind, 5) << c.name;
         EXPECT_TRUE(m_user.messages.empty()) << c.name;
     }
-    EXPECT_EQ(state().forces.springTension.fx, 1);  // only the last case ran on this state
+    EXPECT_EQ(forces().list.springTension.fx, 1);  // only the last case ran on this state
 }
 
 TEST_F(ForceCommandsTest, TableOfOneForceAndASpringTensionHasThreeRows) {
@@ -275,8 +275,8 @@ TEST_F(ForceCommandsTest, TableOfOneForceAndASpringTensionHasThreeRows) {
     EXPECT_FALSE(view()["MSFlexGrid"].visible);  // header alone: nothing shown
 
     addForce("F", 5000, 4000, 5100, 4000);
-    state().forces.springTension = Force{"T", 0, -2};
-    state().pointerModes.originMode = true;
+    forces().list.springTension = Force{"T", 0, -2};
+    armTool(ctx(), originTool(ctx()));
     command("mnuaffichforce");
     const GridModel& grid = view().grid;
     ASSERT_EQ(grid.rows, 3);
@@ -286,7 +286,7 @@ TEST_F(ForceCommandsTest, TableOfOneForceAndASpringTensionHasThreeRows) {
     EXPECT_EQ(grid.cells[2],
               (std::vector<std::string>{"T", "2,00E0", "-90,0", "0,00E0", "-2,00E0"}));
     EXPECT_FALSE(grid.verticalScrollBar);
-    EXPECT_FALSE(state().pointerModes.originMode);
+    EXPECT_FALSE(interaction().armedWith(ToolKind::Origin));
     EXPECT_EQ(view().panel(1).text, "Click droit sur le tableau pour l'effacer");
     // A large window narrows the grid; its right edge is the area's.
     const ControlState& control = view()["MSFlexGrid"];
@@ -300,11 +300,11 @@ TEST_F(ForceCommandsTest, TableOfOneForceAndASpringTensionHasThreeRows) {
 
 TEST_F(ForceCommandsTest, TableWithRotatedAxesAndSolvedUnknownsScrolls) {
     addForce("F", 5000, 4000, 5100, 4000);
-    state().frameRegisters.rotatedAxesAngle = 30;
-    state().resultant.oneUnknownSolved = true;
-    state().resultant.twoUnknownsSolved = true;
-    state().resultant.x1x = 1;
-    state().resultant.theta1 = 0;
+    forces().frameRegisters.rotatedAxesAngle = 30;
+    forces().resultant.oneUnknownSolved = true;
+    forces().resultant.twoUnknownsSolved = true;
+    forces().resultant.x1x = 1;
+    forces().resultant.theta1 = 0;
     command("mnuaffichforce");
     const GridModel& grid = view().grid;
     ASSERT_EQ(grid.rows, 5);
@@ -322,18 +322,18 @@ TEST_F(ForceCommandsTest, TableWithRotatedAxesAndSolvedUnknownsScrolls) {
 
 TEST_F(ForceCommandsTest, MovingAForceKeepsItsComponents) {
     addForce("F", 5000, 4000, 5100, 4000);
-    const double fx = forces().at(1).fx;
+    const double fx = list().at(1).fx;
     m_user.inputs.push_back("F");
     command("mnudeplaceforce");
-    EXPECT_TRUE(state().pointerModes.movePending);
+    EXPECT_TRUE(interaction().armedWith(ToolKind::MoveForce));
     EXPECT_EQ(view().panel(1).text, "Click gauche pour indiquer l'origine du vecteur force. ");
     press(300, 6000);
     release(300, 6000);  // not pulled into the area
     const double sF = state().frame.forceScale;
-    EXPECT_DOUBLE_EQ(forces().at(1).pointX / sF, 300);
-    EXPECT_DOUBLE_EQ(forces().at(1).pointY / sF, 6000);
-    EXPECT_EQ(forces().at(1).fx, fx);
-    EXPECT_FALSE(state().pointerModes.movePending);
+    EXPECT_DOUBLE_EQ(list().at(1).pointX / sF, 300);
+    EXPECT_DOUBLE_EQ(list().at(1).pointY / sF, 6000);
+    EXPECT_EQ(list().at(1).fx, fx);
+    EXPECT_FALSE(interaction().armedWith(ToolKind::MoveForce));
 }
 
 }  // namespace

@@ -1,19 +1,17 @@
-// A started main window with the force, frame and velocity commands registered, and the pointer
-// driven as the window drives it.
+// A started main window, with the pointer driven as the window drives it.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "forces/pointer_dispatch.h"
-#include "forces/register_forces.h"
+#include "session/armed_tools.h"
 #include "support/controller_fixture.h"
 
 namespace velmora::test {
 
 class ForcesTest : public ControllerTest {
 protected:
-    ForcesTest() : ControllerTest("velmora-forces-") { registerForceCommands(m_controller); }
+    ForcesTest() : ControllerTest("velmora-forces-") {}
 
     // The shared start-up with the comma form of 9.81 by default; the messages it shows are
     // dropped so that a test sees only those of its own commands.
@@ -22,15 +20,14 @@ protected:
         m_user.messages.clear();
     }
 
-    Context& ctx() { return m_controller.context(); }
     void command(const std::string& key) { m_controller.command(key); }
 
     void press(double x, double y, int button = 1) {
-        pointerPress(ctx(), button, 0, x, y, m_branches);
+        m_controller.pointerPress(button, 0, x, y);
     }
-    void move(double x, double y) { pointerMove(ctx(), 1, 0, x, y, m_branches); }
+    void move(double x, double y) { m_controller.pointerMove(1, 0, x, y); }
     void release(double x, double y, int button = 1) {
-        pointerRelease(ctx(), button, 0, x, y, m_branches);
+        m_controller.pointerRelease(button, 0, x, y);
     }
     void drag(double x0, double y0, double x1, double y1) {
         press(x0, y0);
@@ -57,8 +54,6 @@ protected:
         }
         return out;
     }
-
-    PointerBranches m_branches;
 };
 
 }  // namespace velmora::test

@@ -1,4 +1,7 @@
 // Scale, origin, axes and initial velocity.
+#include <functional>
+#include <memory>
+
 #include "forces/frame_commands.h"
 
 #include <cmath>
@@ -29,7 +32,7 @@ protected:
 
 TEST_F(FrameCommandsTest, OriginIsPlacedOnceAndEnablesTheFrameMenus) {
     command("mnupos");
-    EXPECT_TRUE(state().pointerModes.originMode);
+    EXPECT_TRUE(interaction().armedWith(ToolKind::Origin));
     EXPECT_EQ(view().panel(1).text, "Click gauche pour positionner l'origine");
     EXPECT_EQ(view()["lblv"].caption, "x(m)");
     EXPECT_FALSE(view()["lblvx"].visible);
@@ -61,13 +64,13 @@ TEST_F(FrameCommandsTest, OriginIsPlacedOnceAndEnablesTheFrameMenus) {
     EXPECT_DOUBLE_EQ(state().frame.originX, 5000);
     EXPECT_DOUBLE_EQ(state().frame.originYm, s * 4000);
     EXPECT_TRUE(m_surface.primitives().empty());
-    EXPECT_TRUE(state().pointerModes.originMode);
+    EXPECT_TRUE(interaction().armedWith(ToolKind::Origin));
 }
 
 TEST_F(FrameCommandsTest, ScaleBoxRefusesTheWrongSeparatorAndZero) {
     command("mnucadre");
     EXPECT_TRUE(m_user.messages.empty());  // nothing set yet: no question
-    EXPECT_EQ(state().commandNumber, 20);
+    EXPECT_EQ(interaction().commandNumber, 20);
     EXPECT_TRUE(view()["txtechelle"].enabled);
     EXPECT_EQ(view().panel(1).text, "Indiquer le nouveau rapport d'échelle");
     const double s0 = state().frame.lengthScale;
@@ -88,27 +91,27 @@ TEST_F(FrameCommandsTest, ScaleBoxRefusesTheWrongSeparatorAndZero) {
     typeInScaleBox("2,5");
     EXPECT_TRUE(m_user.messages.empty());
     EXPECT_DOUBLE_EQ(state().frame.lengthScale, 2.5 / 390);
-    EXPECT_TRUE(state().frameRegisters.lengthScaleModified);
+    EXPECT_TRUE(forces().frameRegisters.lengthScaleModified);
     EXPECT_FALSE(view()["txtechelle"].enabled);
     EXPECT_EQ(view()["lblvalv"].caption, "6,86E1");  // 10700 units of 2,5/390 m
 }
 
-TEST_F(FrameCommandsTest, ScaleBoxKeysAndTheScaleOfEachMode) {
+TEST_F(FrameCommandsTest, ScaleBoxKeysAndTheScaleOfEachTool) {
     struct Case {
         const char* label;
-        bool PointerModes::*mode;
+        std::function<std::unique_ptr<ArmedTool>(SessionContext&)> tool;
         double WorldFrame::*scale;
     };
     const Case cases[] = {
-        {"velocity", &PointerModes::velocityMode, &WorldFrame::velocityScale},
-        {"field", &PointerModes::vectorMode, &WorldFrame::fieldScale},
-        {"force", &PointerModes::addForceMode, &WorldFrame::forceScale},
-        {"length", &PointerModes::lineMode, &WorldFrame::lengthScale},
+        {"velocity", [](SessionContext& c) { return initialVelocityTool(c); },
+         &WorldFrame::velocityScale},
+        {"field", [](SessionContext& c) { return electricFieldTool(c); }, &WorldFrame::fieldScale},
+        {"force", [](SessionContext& c) { return addForceTool(c); }, &WorldFrame::forceScale},
+        {"length", [](SessionContext& c) { return originTool(c); }, &WorldFrame::lengthScale},
     };
     for (const auto& c : cases) {
-        state().commandNumber = 50;
-        state().pointerModes.clearAll();
-        state().pointerModes.*c.mode = true;
+        interaction().commandNumber = 50;
+        armTool(ctx(), c.tool(ctx()));
         view()["txtechelle"].caption = "7";
         EXPECT_TRUE(scaleBoxKey(ctx(), '8')) << c.label;
         EXPECT_TRUE(scaleBoxKey(ctx(), 'E')) << c.label;
@@ -120,8 +123,8 @@ TEST_F(FrameCommandsTest, ScaleBoxKeysAndTheScaleOfEachMode) {
         typeInScaleBox("3,9");
         EXPECT_DOUBLE_EQ(state().frame.*c.scale, 0.01) << c.label;
     }
-    EXPECT_TRUE(state().frameRegisters.forceScaleTyped);
-    EXPECT_TRUE(state().frameRegisters.velocityScaleModified);
+    EXPECT_TRUE(forces().frameRegisters.forceScaleTyped);
+    EXPECT_TRUE(forces().frameRegisters.velocityScaleModified);
 }
 
 TEST_F(FrameCommandsTest, ScaleCommandAsksBeforeResettingWhatIsSet) {
@@ -136,7 +139,7 @@ TEST_F(FrameCommandsTest, ScaleCommandAsksBeforeResettingWhatIsSet) {
     m_user.answers.push_back(Answer::Yes);
     command("mnucadre");
     EXPECT_EQ(state().frame.originXm, 0);
-    EXPECT_FALSE(state().pointerModes.originMode);
+    EXPECT_FALSE(interaction().armedWith(ToolKind::Origin));
     EXPECT_EQ(view()["lblv"].caption, "L(m)");
 }
 
@@ -144,7 +147,7 @@ TEST_F(FrameCommandsTest, AxesAndRotatedAxes) {
     placeOrigin(5000, 4000);
     m_surface.forget();
     command("mnuaxes");
-    EXPECT_TRUE(state().frameRegisters.axesDrawn);
+    EXPECT_TRUE(forces().frameRegisters.axesDrawn);
     const auto lines = m_surface.ofKind(Kind::Line);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_DOUBLE_EQ(lines[0].x2, 11700);
@@ -158,7 +161,7 @@ TEST_F(FrameCommandsTest, AxesAndRotatedAxes) {
     m_surface.forget();
     m_user.inputs.push_back("200");
     command("mnuchangeaxes");
-    EXPECT_EQ(state().frameRegisters.rotatedAxesAngle, 200.0f);
+    EXPECT_EQ(forces().frameRegisters.rotatedAxesAngle, 200.0f);
     EXPECT_TRUE(m_surface.primitives().empty());
 
     // −90°: x′ straight down, y′ to the right.
@@ -180,7 +183,7 @@ TEST_F(FrameCommandsTest, AxesAndRotatedAxes) {
     // An answer that is not a number keeps θ′.
     m_user.inputs.push_back("abc");
     command("mnuchangeaxes");
-    EXPECT_EQ(state().frameRegisters.rotatedAxesAngle, -90.0f);
+    EXPECT_EQ(forces().frameRegisters.rotatedAxesAngle, -90.0f);
 }
 
 TEST_F(FrameCommandsTest, AShortVelocityDragDefinesNothing) {
@@ -188,7 +191,7 @@ TEST_F(FrameCommandsTest, AShortVelocityDragDefinesNothing) {
     defineVelocity(30, -30);
     EXPECT_EQ(state().vx0, 0);
     EXPECT_EQ(state().vy0, 0);
-    EXPECT_FALSE(state().pointerModes.velocityMode);
+    EXPECT_FALSE(interaction().armedWith(ToolKind::InitialVelocity));
     EXPECT_TRUE(view()["mnuaxes"].enabled);
 
     defineVelocity(40, 0);
@@ -235,18 +238,22 @@ TEST_F(FrameCommandsTest, ModificationFrameButtonsAndFieldPurposes) {
     cmdmodifannuler(ctx());
     EXPECT_FALSE(view()["Frmmodif"].visible);
 
-    // The fields plug their purposes in; the frame hands OK to them after its separator check.
-    int applied = 0;
-    FrmmodifHandlers handlers;
-    handlers.electricField.apply = [&applied](Context&) { ++applied; };
-    handlers.electricField.current = [](Context&) { return std::make_pair(3.0, 45.0); };
+    // The frame hands OK to the field it edits, after its separator check; a refused entry puts
+    // the field's own values back in the boxes.
+    forces().fields.eMagnitude = 3;
+    forces().fields.eAngle = 45;
     openModificationFrame(ctx(), kModifyElectricField, "Modification du champ", 1, 0);
     view()["Txtmodifvaleur"].caption = "4";
-    cmdmodifok(ctx(), handlers);
-    EXPECT_EQ(applied, 1);
+    view()["Txtmodifangle"].caption = "0";
+    cmdmodifok(ctx());
+    EXPECT_NEAR(forces().fields.ex, 4, 1e-9);
+    EXPECT_NEAR(forces().fields.ey, 0, 1e-9);
+    forces().fields.eMagnitude = 3;
+    forces().fields.eAngle = 45;
+    view()["Txtmodifvaleur"].caption = "5";
     view()["Txtmodifangle"].caption = "4.5";
-    cmdmodifok(ctx(), handlers);
-    EXPECT_EQ(applied, 1);
+    cmdmodifok(ctx());
+    EXPECT_NEAR(forces().fields.ex, 4, 1e-9);
     EXPECT_EQ(view()["Txtmodifvaleur"].caption, "3,00E0");
     EXPECT_EQ(view()["Txtmodifangle"].caption, "45,0");
 }

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "core/scene_redraw.h"
+#include "session/scene_redraw.h"
 #include "forces/field_law_fixture.h"
 
 namespace velmora::test {
@@ -36,10 +36,10 @@ TEST_F(LawCommandsTest, FluidFrictionAtRestStoresAZeroForceButTheLaw) {
     EXPECT_DOUBLE_EQ(state().frictionCoefficient, 0.25);
     EXPECT_EQ(state().motionKind, 1);
     EXPECT_EQ(state().frictionMode, 0);
-    EXPECT_EQ(state().forces.fluidFriction.name, "Ff");
-    EXPECT_EQ(state().forces.fluidFriction.fx, 0);
-    EXPECT_EQ(state().forces.fluidFriction.fy, 0);
-    EXPECT_EQ(state().forces.count, 0);  // the drawing entry is released
+    EXPECT_EQ(forces().list.fluidFriction.name, "Ff");
+    EXPECT_EQ(forces().list.fluidFriction.fx, 0);
+    EXPECT_EQ(forces().list.fluidFriction.fy, 0);
+    EXPECT_EQ(forces().list.count, 0);  // the drawing entry is released
 }
 
 TEST_F(LawCommandsTest, CoefficientAboveTwoIsRefusedAndTwoAccepted) {
@@ -59,8 +59,8 @@ TEST_F(LawCommandsTest, CoefficientAboveTwoIsRefusedAndTwoAccepted) {
     });
     command("mnufrottfluide");
     EXPECT_DOUBLE_EQ(state().frictionCoefficient, 2);
-    EXPECT_DOUBLE_EQ(state().forces.fluidFriction.fx, -1);
-    EXPECT_EQ(state().forces.fluidFriction.fy, 0);
+    EXPECT_DOUBLE_EQ(forces().list.fluidFriction.fx, -1);
+    EXPECT_EQ(forces().list.fluidFriction.fy, 0);
     // The redraw shows it from G under its name.
     ASSERT_FALSE(texts("Ff").empty());
 }
@@ -69,7 +69,7 @@ TEST_F(LawCommandsTest, SolidFrictionOnASpringKeepsTheSpring) {
     m_user.inputs = {"T", "20", "1", "0"};
     command("mnutensionressort");
     EXPECT_EQ(state().motionKind, 3);
-    EXPECT_DOUBLE_EQ(state().forces.springTension.fx, 20);
+    EXPECT_DOUBLE_EQ(forces().list.springTension.fx, 20);
 
     state().vx0 = 3;
     state().vy0 = 4;
@@ -78,8 +78,8 @@ TEST_F(LawCommandsTest, SolidFrictionOnASpringKeepsTheSpring) {
     command("mnufrottsolide");
     EXPECT_EQ(state().motionKind, 3);
     EXPECT_EQ(state().frictionMode, 2);
-    EXPECT_DOUBLE_EQ(state().forces.solidFriction.fx, -0.3);
-    EXPECT_DOUBLE_EQ(state().forces.solidFriction.fy, -0.4);
+    EXPECT_DOUBLE_EQ(forces().list.solidFriction.fx, -0.3);
+    EXPECT_DOUBLE_EQ(forces().list.solidFriction.fy, -0.4);
     m_surface.forget();
     redessinetout(ctx());
     EXPECT_EQ(texts("Fs").size(), 1u);
@@ -89,16 +89,16 @@ TEST_F(LawCommandsTest, SolidFrictionOnASpringKeepsTheSpring) {
 TEST_F(LawCommandsTest, SpringAtGIsDefinedButNotDrawn) {
     m_user.inputs = {"T", "20", "0,5", "0"};
     command("mnutensionressort");
-    ASSERT_DOUBLE_EQ(state().forces.springTension.fx, 10);
+    ASSERT_DOUBLE_EQ(forces().list.springTension.fx, 10);
     m_user.inputs = {"T", "35", "0", "0"};
     command("mnutensionressort");
     EXPECT_EQ(m_user.texts(), std::vector<std::string>{"Tracé du vecteur force impossible"});
     EXPECT_EQ(m_user.messages[0].title, "Tension d'un ressort");
     EXPECT_EQ(state().motionKind, 3);
     EXPECT_DOUBLE_EQ(state().lawConstant, 35);
-    EXPECT_EQ(state().frameRegisters.centreX, 0);
-    EXPECT_DOUBLE_EQ(state().forces.springTension.fx, 10);  // the previous tension stays
-    EXPECT_EQ(state().forces.count, 0);
+    EXPECT_EQ(forces().frameRegisters.centreX, 0);
+    EXPECT_DOUBLE_EQ(forces().list.springTension.fx, 10);  // the previous tension stays
+    EXPECT_EQ(forces().list.count, 0);
     // The stiffness is offered as the point reads it with the comma as separator.
     EXPECT_EQ(m_user.prompts[5].defaultText, "20");
     EXPECT_EQ(m_user.prompts[6].prompt, "abcisse de la position d'équilibre O en m : ");
@@ -107,8 +107,8 @@ TEST_F(LawCommandsTest, SpringAtGIsDefinedButNotDrawn) {
 TEST_F(LawCommandsTest, NewtonWithTheDefaultsPullsStraightDown) {
     m_user.inputs = {"6,38E6", "5,98E24", "00E0", "-3E7"};
     command("mnunewton");
-    ASSERT_EQ(state().forces.count, 1);
-    const Force& f = state().forces.at(1);
+    ASSERT_EQ(forces().list.count, 1);
+    const Force& f = forces().list.at(1);
     EXPECT_EQ(f.name, "Fg");
     EXPECT_EQ(state().motionKind, 5);
     const double expected = 6.67e-11 * 5.98e24 / (3e7 * 3e7);
@@ -139,7 +139,7 @@ TEST_F(LawCommandsTest, CoulombAtGAsksForAnotherScale) {
                                   "Echelle trop grande : modifier l'échelle puis recommencer."});
     EXPECT_EQ(m_user.messages[0].title, "Echelle incorrecte");
     EXPECT_TRUE(view()["frmParamètres"].visible);
-    EXPECT_EQ(state().forces.count, 0);
+    EXPECT_EQ(forces().list.count, 0);
     EXPECT_EQ(state().motionKind, 0);
     EXPECT_FALSE(state().frame.originSet());
 }
@@ -148,21 +148,21 @@ TEST_F(LawCommandsTest, CoulombAwayFromGRepels) {
     state().q = 1e-6;
     m_user.inputs = {"1E-6", "0,5", "0"};
     command("mnucoulomb");
-    ASSERT_EQ(state().forces.count, 1);
-    EXPECT_EQ(state().forces.at(1).name, "Fe");
+    ASSERT_EQ(forces().list.count, 1);
+    EXPECT_EQ(forces().list.at(1).name, "Fe");
     EXPECT_EQ(state().motionKind, 6);
     // k Q q / r², away from O which is on the right.
-    EXPECT_NEAR(state().forces.at(1).fx, -9e9 * 1e-6 * 1e-6 / 0.25, 1e-12);
+    EXPECT_NEAR(forces().list.at(1).fx, -9e9 * 1e-6 * 1e-6 / 0.25, 1e-12);
 }
 
 TEST_F(LawCommandsTest, CancelledCentralForceLeavesNoEntry) {
     m_user.inputs = {"6,38E6"};  // the mass is not given
     command("mnunewton");
-    EXPECT_EQ(state().forces.count, 0);
+    EXPECT_EQ(forces().list.count, 0);
     m_user.inputs = {"1.6E-19", "1,6E-19", "1", "0"};  // a wrong separator starts again
     command("mnucoulomb");
     EXPECT_EQ(m_user.messages[0].text, "Utiliser la virgule au lieu du point");
-    EXPECT_EQ(state().forces.count, 1);
+    EXPECT_EQ(forces().list.count, 1);
 }
 
 TEST_F(LawCommandsTest, ClosingTheProgramEndsTheFrictionWait) {

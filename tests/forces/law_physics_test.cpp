@@ -29,13 +29,13 @@ TEST_F(LawPhysicsTest, ChargeInCrossedFieldsDriftsAtEOverB) {
     bOkClick(ctx());
     command("mnumodifB");
     modifyFrame("1", "0");
-    ASSERT_EQ(state().fields.b, 1);
+    ASSERT_EQ(forces().fields.b, 1);
     command("mnue");
     drag(3000, 3000, 3390, 3000);
     command("mnumodifE");
     modifyFrame("1", "90");
-    ASSERT_EQ(state().fields.ex, 0);
-    ASSERT_NEAR(state().fields.ey, 1, 1e-9);  // sin 90° with π = 3,14159
+    ASSERT_EQ(forces().fields.ex, 0);
+    ASSERT_NEAR(forces().fields.ey, 1, 1e-9);  // sin 90° with π = 3,14159
     // A start off the drift velocity, so that the body never rests at a cusp.
     state().vx0 = 0;
     state().vy0 = 0.5;

@@ -30,8 +30,8 @@ TEST(AngleOfVector, QuadrantsAndAxes) {
 TEST_F(ForcesTest, AListForceIsShaftArrowheadNameAndNameArrow) {
     start();
     const double sF = state().frame.forceScale;
-    Force& f = state().forces.at(1);
-    state().forces.count = 1;
+    Force& f = forces().list.at(1);
+    forces().list.count = 1;
     f.name = "F";
     f.fx = 1;
     f.fy = 1;
@@ -110,8 +110,8 @@ TEST_F(ForcesTest, ZoomedArrowheadLegsAreFansWideningFromFiveZToTenZ) {
 TEST_F(ForcesTest, ErasingAForceRedrawsItInTheBackgroundColour) {
     start();
     const double sF = state().frame.forceScale;
-    state().forces.count = 1;
-    state().forces.at(1) = Force{"Fa", 0, -1, sF * 5000, sF * 4000, 255};
+    forces().list.count = 1;
+    forces().list.at(1) = Force{"Fa", 0, -1, sF * 5000, sF * 4000, 255};
     m_surface.forget();
     effaceforce(ctx(), 1);
     for (const auto& p : m_surface.primitives()) EXPECT_EQ(p.colour, m_surface.backColour());

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/main_controller.h"
+#include "session/main_controller.h"
 #include "core/recording_surface.h"
 #include "support/scripted_user.h"
 
@@ -42,7 +42,11 @@ protected:
         m_controller.resize(metrics);
     }
 
-    SimulationState& state() { return m_controller.state(); }
+    Model& state() { return m_controller.state(); }
+    ForcesState& forces() { return m_controller.forces(); }
+    Interaction& interaction() { return m_controller.interaction(); }
+    Document& document() { return m_controller.document(); }
+    SessionContext& ctx() { return m_controller.context(); }
     Presentation& view() { return m_controller.view(); }
     TrajectoryTable& table() { return m_controller.table(); }
 

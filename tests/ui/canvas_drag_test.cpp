@@ -38,7 +38,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QWidget* canvas = window.canvas();
-        const auto& forces = window.controller().state().forces;
+        const auto& forces = window.controller().forces().list;
         QCOMPARE(forces.count, 0);
 
         answerNextInputBox("F1");

@@ -41,11 +41,11 @@ private slots:
         QCOMPARE(plus->text(), QString("+"));
         QCOMPARE(sense->text(), QString("<"));
         QTest::mouseClick(plus, Qt::LeftButton);
-        QCOMPARE(m_window->controller().state().fields.bValue, 0.002);
+        QCOMPARE(m_window->controller().forces().fields.bValue, 0.002);
         QTest::mouseClick(sense, Qt::LeftButton);
         QCOMPARE(sense->text(), QString(">"));
         QTest::mouseClick(ok, Qt::LeftButton);
-        QCOMPARE(m_window->controller().state().fields.b, 0.002);
+        QCOMPARE(m_window->controller().forces().fields.b, 0.002);
         QVERIFY(!frame->isVisible());
     }
 

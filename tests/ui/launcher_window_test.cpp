@@ -35,7 +35,6 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         m_window = std::make_unique<MainWindow>(
             velmora::iniLocationIn(m_dir->path().toStdString()));
-        velmora::registerExportCommands(m_window->controller());
         velmora::ui::installLauncherWindow(*m_window);
         m_window->load();
         m_window->resize(1000, 700);
@@ -58,7 +57,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         m_window->controller().state().ini.regressiPath = program.toStdString();
-        m_window->controller().state().exportFileName = "/tmp/chute.rrr";
+        m_window->controller().document().files.exportFileName = "/tmp/chute.rrr";
         QVERIFY(!m_launcher->isVisible());
 
         m_window->menuAction("mnutableur")->trigger();

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/menu_table.h"
+#include "session/menu_table.h"
 #include "ui/main_window.h"
 
 using velmora::ui::MainWindow;
@@ -31,7 +31,7 @@ private slots:
     }
 
     void menuClickRecordsItsCommandNumber() {
-        m_window->controller().state().commandNumber = 0;
+        m_window->controller().interaction().commandNumber = 0;
         QMenuBar* bar = m_window->menuBar();
         QMenu* drawing = m_window->menu("mnudessin");
         QVERIFY(drawing);
@@ -41,7 +41,7 @@ private slots:
         QTRY_VERIFY(drawing->isVisible());
         QAction* redraw = m_window->menuAction("mnuredessine");
         QTest::mouseClick(drawing, Qt::LeftButton, {}, drawing->actionGeometry(redraw).center());
-        QTRY_COMPARE(m_window->controller().state().commandNumber, 32);
+        QTRY_COMPARE(m_window->controller().interaction().commandNumber, 32);
     }
 
     void menuBarMirrorsTheModel() {
@@ -54,16 +54,16 @@ private slots:
         QVERIFY(m_window->menuAction("mnusimplifié")->isChecked());
         QVERIFY(!m_window->menuAction("mnucomplete")->isChecked());
         QVERIFY(!m_window->menuAction("mnuchamp")->isVisible());
-        QCOMPARE(m_window->controller().state().commandNumber, 15);
+        QCOMPARE(m_window->controller().interaction().commandNumber, 15);
     }
 
     void toolIconClickRunsItsCommand() {
         auto* icon = qobject_cast<QToolButton*>(m_window->control(velmora::iconControlName(17)));
         QVERIFY(icon);
         QCOMPARE(icon->toolTip(), QString("Redessiner"));
-        m_window->controller().state().commandNumber = 0;
+        m_window->controller().interaction().commandNumber = 0;
         QTest::mouseClick(icon, Qt::LeftButton);
-        QCOMPARE(m_window->controller().state().commandNumber, 32);
+        QCOMPARE(m_window->controller().interaction().commandNumber, 32);
     }
 
     void panelsShowTheStartState() {

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "session/document.h"
+
+namespace velmora {
+
+// Owns the document, the table, the presentation and the interaction state for the life of the
+// program, and turns window events (menu items, tool icons, keys, the pointer, size changes) into
+// direct calls of the subsystems' commands. It is also the scene those commands ask for a full
+// redraw or a reset.
+class MainController : public Scene {
+public:
+    MainController(Surface& surface, UserPort& user, IniLocation iniLocation);
+    MainController(const MainController&) = delete;
+    MainController& operator=(const MainController&) = delete;
+
+    Document& document() { return m_document; }
+    Model& state() { return m_document.model; }
+    ForcesState& forces() { return m_document.forces; }
+    Interaction& interaction() { return m_interaction; }
+    TrajectoryTable& table() { return m_table; }
+    Presentation& view() { return m_view; }
+    WindowMetrics& window() { return m_window; }
+    SessionContext& context() { return m_context; }
+    ExchangeContext& filesContext() { return m_files; }
+
+    void load(const std::string& regionalTextOf981);
+    void resize(const WindowMetrics& metrics);
+    void keyDown(int keyCode);
+
+    // A menu item was chosen: records its command number, then runs its command.
+    void command(const std::string& menuKey);
+    // A parent menu was opened.
+    void menuOpened(const std::string& menuKey);
+    // Tool icon i runs the command of the same action.
+    void iconClick(int index);
+    bool hasCommand(const std::string& menuKey) const { return m_commands.count(menuKey) != 0; }
+
+    // The pointer on the drawing, in drawing units.
+    void pointerPress(int button, int shift, double x, double y);
+    void pointerMove(int button, int shift, double x, double y);
+    void pointerRelease(int button, int shift, double x, double y);
+
+    // The parameter-preset frame shown after "&Nouveau".
+    void presetOption(int index);
+    void presetOk();
+
+    // The run buttons "Stopper", "Relancer", "Fin" and the pacing timer `Minuterie1`, which the
+    // window calls every `timerIntervalMs` ms while `slowDown` is on.
+    void stopperClick();
+    void relancerClick();
+    void finClick();
+    void timerTick();
+
+    // The parameter dialog `SSTab`: OK and "Annuler" of tab i, a key typed in the box of tab i.
+    void parameterOk(int tab);
+    void parameterCancel(int tab);
+    void parameterKey(int tab, int keyCode);
+
+    // The plot-options window `OPTIONT`: a marker clicked, "Temporisation " clicked (leaving the
+    // box `checked`), the delay scroll bar moved, "OK".
+    void plotStyleClick(int style);
+    void slowDownClick(bool checked);
+    void delayChange(int milliseconds);
+    void plotOptionsOk();
+
+    // What the subsystems' commands ask of the whole picture.
+    void redessinetout() override;
+    void reinitialise() override;
+    void newSimulation() override;
+
+private:
+    void defineCommands();
+
+    Document m_document;
+    Interaction m_interaction;
+    TrajectoryTable m_table;
+    Presentation m_view;
+    WindowMetrics m_window;
+    ExchangeContext m_files;
+    SessionContext m_context;
+    std::map<std::string, std::function<void()>> m_commands;
+};
+
+}  // namespace velmora

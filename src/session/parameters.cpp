@@ -1,0 +1,58 @@
+#include "session/parameters.h"
+
+#include <string>
+
+#include "session/window_lifecycle.h"
+
+namespace velmora {
+
+namespace {
+
+const ParameterPreset kPresets[] = {
+    {"Inchangés", false, 0, 0, false, 0, 0, 0, 0, -1},
+    {"Projectile", true, 0.01, 1, false, 0, 8000, 0.0025641026, 0.012820513, -1},
+    {"Electron", true, 1e-11, 9.1e-31, true, -1.6e-19, 8000, 2.5641025641025643e-05,
+     25641.02564102564, -1},
+    // Satellites need many steps and spaced crosses to show the orbit.
+    {"Satellite", true, 5, 720, false, 0, 30000, 25641.02564102564, 2.5641025641025643, 4},
+    {"Par défaut", true, 0.01, 1, false, 0, 8000, 0.0025641026, 0.012820513, -1},
+};
+
+std::string optionName(int i) { return "Optparam(" + std::to_string(i) + ")"; }
+
+}  // namespace
+
+const ParameterPreset& parameterPreset(int option) { return kPresets[option]; }
+
+void choosePreset(SessionContext& ctx, int option) {
+    if (option < 0 || option > 4 || !ctx.view["Cmdokpar"].visible) return;
+    for (int i = 0; i < 5; ++i) ctx.view[optionName(i)].checked = i == option;
+    const ParameterPreset& p = kPresets[option];
+    if (!p.changesValues) return;
+    Model& s = ctx.state;
+    s.dt = p.dt;
+    s.m = p.m;
+    if (p.setsCharge) s.q = p.q;
+    s.N = p.N;
+    s.frame.lengthScale = p.lengthScale;
+    s.frame.velocityScale = p.velocityScale;
+    if (p.plotStyle >= 0) s.plotStyle = p.plotStyle;
+}
+
+void confirmPreset(SessionContext& ctx) {
+    Presentation& v = ctx.view;
+    v["lbldt"].caption = ctx.format(ctx.state.dt, ctx.state.formats.formatParam);
+    v["lblm"].caption = ctx.format(ctx.state.m, ctx.state.formats.formatParam);
+    v["lblq"].caption = ctx.format(ctx.state.q, ctx.state.formats.formatParam);
+    v["frmParamètres"].visible = false;
+    for (int i = 0; i < 5; ++i) {
+        v[optionName(i)].visible = false;
+        v[optionName(i)].checked = false;
+    }
+    v["Cmdokpar"].visible = false;
+    v["txtechelle"].enabled = false;
+    v["txtechelle"].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
+                                         ctx.state.formats.formatValue);
+}
+
+}  // namespace velmora

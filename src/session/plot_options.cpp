@@ -1,0 +1,80 @@
+#include "session/plot_options.h"
+#include "core/command_numbers.h"
+
+#include <algorithm>
+
+#include "core/plot_style.h"
+
+namespace velmora {
+
+namespace {
+
+// The marker of the current style stands out in light cyan; the others show the window's own
+// background (-1 in the presentation model).
+constexpr int kChosenMarkerColour = paletteColour(11);
+constexpr int kWindowBackground = -1;
+
+void highlightMarker(Presentation& view, int style) {
+    for (int i = 0; i < kPlotStyleCount; ++i) {
+        view[markerControlName(i)].backColour = i == style ? kChosenMarkerColour
+                                                           : kWindowBackground;
+    }
+}
+
+}  // namespace
+
+std::string markerControlName(int style) { return "lbltraject(" + std::to_string(style) + ")"; }
+
+std::string markerNameControlName(int style) {
+    return "lbltrace(" + std::to_string(style) + ")";
+}
+
+void definePlotOptionsCaptions(Presentation& view) {
+    const auto& styles = plotStyles();
+    for (int i = 0; i < kPlotStyleCount; ++i) {
+        const PlotStyle& style = styles[static_cast<std::size_t>(i)];
+        view[markerControlName(i)].caption = style.marker;
+        view[markerNameControlName(i)].caption = style.name;
+    }
+}
+
+void openPlotOptions(SessionContext& ctx) {
+    Presentation& v = ctx.view;
+    ctx.interaction.commandNumber = command::kPlotOptions;
+    // Choosing the menu again while the window is open only brings it forward: nothing reloads.
+    if (v["OPTIONT"].visible) return;
+    // The window is unloaded by OK, so each opening starts from its design state.
+    v["Checkminuterie"].checked = false;
+    v["HScrolltempo"].value = kMinTimerIntervalMs;
+    v["HScrolltempo"].enabled = false;
+    if (ctx.state.slowDown) {
+        // Ticking the box from here runs its own click rule, which enables the scroll bar.
+        setSlowDown(ctx, true);
+        v["HScrolltempo"].value = ctx.state.timerIntervalMs;
+    }
+    highlightMarker(v, ctx.state.plotStyle);
+    v["OPTIONT"].visible = true;
+}
+
+void choosePlotStyle(SessionContext& ctx, int style) {
+    if (style < 0 || style >= kPlotStyleCount) return;
+    ctx.state.plotStyle = style;
+    highlightMarker(ctx.view, style);
+}
+
+void setSlowDown(SessionContext& ctx, bool checked) {
+    ctx.view["Checkminuterie"].checked = checked;
+    ctx.view["HScrolltempo"].enabled = checked;
+    ctx.state.slowDown = checked;
+}
+
+void setTimerInterval(SessionContext& ctx, int value) {
+    value = std::clamp(value, kMinTimerIntervalMs, kMaxTimerIntervalMs);
+    ctx.view["HScrolltempo"].value = value;
+    ctx.state.timerIntervalMs = value;
+}
+
+void closePlotOptions(SessionContext& ctx) { ctx.view["OPTIONT"].visible = false; }
+
+
+}  // namespace velmora

@@ -1,0 +1,342 @@
+#include "session/run_control.h"
+#include "core/command_numbers.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/error_report.h"
+#include "core/motion_equations.h"
+#include "forces/law_parameters.h"
+#include "core/number_format.h"
+#include "core/plot_style.h"
+#include "session/scene_redraw.h"
+#include "core/vb_error.h"
+
+namespace velmora {
+
+namespace {
+
+const char* const kRunButtons[] = {"cmdstopper", "cmdrelancer", "cmdfin"};
+
+// Marks the state as running for the life of one "&Tracé", whatever way it ends.
+class RunningScope {
+public:
+    explicit RunningScope(Model& state) : m_state(state) { m_state.running = true; }
+    ~RunningScope() { m_state.running = false; }
+    RunningScope(const RunningScope&) = delete;
+    RunningScope& operator=(const RunningScope&) = delete;
+
+private:
+    Model& m_state;
+};
+
+void showRunButtons(SessionContext& ctx, bool visible) {
+    for (const char* button : kRunButtons) ctx.view[button].visible = visible;
+}
+
+// The readout panel of a run: x, y, vx, vy and t, with the length scale in the scale box.
+void showRunReadout(SessionContext& ctx) {
+    Presentation& v = ctx.view;
+    const char* const captions[][2] = {{"lblv", "x(m)"},
+                                       {"lblalpha", "y(m)"},
+                                       {"lblvx", "vx(m/s)"},
+                                       {"lblvy", "vy(m/s)"},
+                                       {"lblvy2", "t(s)"}};
+    const char* const values[] = {"lblvalv", "lblvalalpha", "lblvalvx", "lblvalvy", "lblvalvy2"};
+    for (const auto& c : captions) {
+        v[c[0]].caption = c[1];
+        v[c[0]].visible = true;
+    }
+    for (const char* value : values) v[value].visible = true;
+    v["lblvx2"].visible = false;
+    v["lblvalvx2"].visible = false;
+    v["txtechelle"].enabled = false;
+    v["txtechelle"].caption =
+        ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale, ctx.state.formats.formatValue);
+    v["lblunite"].caption = "m";
+}
+
+// The five value labels the run writes at every step, looked up once per run (the presentation
+// model's entries never move).
+struct RunReadout {
+    ControlState& x;
+    ControlState& y;
+    ControlState& vx;
+    ControlState& vy;
+    ControlState& t;
+
+    explicit RunReadout(Presentation& v)
+        : x(v["lblvalv"]), y(v["lblvalalpha"]), vx(v["lblvalvx"]), vy(v["lblvalvy"]),
+          t(v["lblvalvy2"]) {}
+};
+
+// The measuring tools would read a table being rewritten: they are switched off, the graph
+// windows stay.
+void switchOffMeasuringTools(SessionContext& ctx) { ctx.document.tools.switchOffTools(); }
+
+// The pendulum has its own loop, which this engine does not hold yet: a pendulum run computes
+// nothing until it is added here.
+void runPendulumLoop(SessionContext&) {}
+
+// The body of the Newton law was reached: the run ends there with a word for the user.
+void reportContact(SessionContext& ctx) {
+    Model& s = ctx.state;
+    if (s.stepIndex <= 1) {
+        ctx.user.message("Distance inférieure au rayon de l'Astre", "Tracé impossible",
+                         MessageIcon::Information, MessageButtons::Ok);
+    } else {
+        ctx.user.message("Mobile à la surface de l'Astre", "Fin du tracé de la trajectoire",
+                         MessageIcon::Information, MessageButtons::Ok);
+    }
+    s.runTime = s.endTime();
+}
+
+// Asks for a stop-at limit until it is empty or written with the regional separator.
+void askStopLimit(SessionContext& ctx, const char* prompt, double& limit, int& direction) {
+    Model& s = ctx.state;
+    for (;;) {
+        const std::string text =
+            ctx.user.inputBox(prompt, "Arrêt", ctx.format(limit, s.formats.formatValue));
+        if (refuseWrongSeparator(ctx.user, text, s.commaDecimal)) continue;
+        if (text.empty()) return;
+        const auto value = readRegional(text, ctx.separator());
+        // A text that is no number leaves the limit as it was, like any failed conversion.
+        if (!value) return;
+        limit = *value;
+        direction = *value > 0 ? 0 : 1;
+        return;
+    }
+}
+
+}  // namespace
+
+void rungexy(SessionContext& ctx) {
+    Model& s = ctx.state;
+    TrajectoryTable& table = ctx.table;
+    const WorldFrame& f = s.frame;
+
+    // Preparation.
+    table.redimension(static_cast<long>(s.N));
+    s.paused = false;
+    MotionPoint p{f.originXm, f.originYm, s.vx0, s.vy0};
+    s.runTime = 0;
+    s.stepIndex = 0;
+    if (s.pendingColour != kNoColour) {
+        s.ini.trajectoryColour = s.pendingColour;
+        s.pendingColour = kNoColour;
+    }
+    const Acceleration c = constantAcceleration(s, ctx.forces);
+    s.constantAx = c.x;
+    s.constantAy = c.y;
+    if (s.bodyRadius == 0) s.bodyRadius = kDefaultBodyRadius;
+    switchOffMeasuringTools(ctx);
+    showRunReadout(ctx);
+    if (s.plotStyle == kPavingStyle) drawPaving(ctx.surface, f.originX, f.originY, s.ini.trajectoryColour);
+
+    RunReadout readout(ctx.view);
+    // The running values of the last point computed. Formatting them costs more than the step
+    // itself, so it is done only when the window will show them, and always before a wait.
+    bool readoutStale = false;
+    auto showValues = [&] {
+        const std::string& pattern = s.formats.formatValue;
+        const char sep = ctx.separator();
+        readout.x.caption = formatNumber(p.x - f.originXm, pattern, sep);
+        readout.y.caption = formatNumber(f.originYm - p.y, pattern, sep);
+        readout.vx.caption = formatNumber(p.vx, pattern, sep);
+        readout.vy.caption = formatNumber(p.vy, pattern, sep);
+        readout.t.caption = formatNumber(s.runTime, pattern, sep);
+        readoutStale = false;
+    };
+    const long lastIndex = static_cast<long>(s.N);
+    auto inside = [&f](const MotionPoint& q) {
+        const double scale = f.lengthScale;
+        return scale * f.drawLeft < q.x && q.x < scale * f.drawRight && scale * f.drawTop < q.y &&
+               q.y < scale * f.drawBottom;
+    };
+
+    for (;;) {
+        if (!(s.runTime < s.endTime() && inside(p))) break;
+
+        // Stop-at limits; each one is moved to the edge of the area once it has fired.
+        const double scale = f.lengthScale;
+        const double X = p.x - f.originXm;
+        const double Y = f.originYm - p.y;
+        if ((s.stopXDirection == 0 && X >= s.stopX) || (s.stopXDirection == 1 && X <= s.stopX)) {
+            s.paused = true;
+            s.resumedFlag = true;
+            table.setPointCount(s.stepIndex);
+            s.stopX = s.stopXDirection == 0 ? scale * f.drawRight - f.originXm
+                                            : scale * f.drawLeft - f.originXm;
+        }
+        if ((s.stopYDirection == 0 && Y > s.stopY) || (s.stopYDirection == 1 && Y < s.stopY)) {
+            s.paused = true;
+            s.resumedFlag = true;
+            table.setPointCount(s.stepIndex);
+            s.stopY = s.stopYDirection == 0 ? f.originYm - scale * f.drawTop
+                                            : f.originYm - scale * f.drawBottom;
+        }
+
+        if (readoutStale && (s.paused || ctx.user.displayDue())) showValues();
+        ctx.user.processEvents();
+        // Paused: Relancer, Fin or Esc release the loop. Quitting must not leave it waiting.
+        if (readoutStale && s.paused) showValues();
+        while (s.paused && !ctx.view.quitRequested) ctx.user.processEvents();
+
+        if (s.stepIndex >= lastIndex) break;  // the table is full
+        if (s.stepIndex > 5 && std::fabs(p.vx) < 1e-10 && std::fabs(p.vy) < 1e-10) break;
+
+        // Fin or Esc pressed while the events were processed: nothing more is computed.
+        if (s.runTime >= s.endTime()) break;
+
+        ++s.stepIndex;
+        Acceleration mean;
+        StepStatus status = StepStatus::Stepped;
+        try {
+            // The law's values are read afresh at every step: a command run between two steps
+            // may change them.
+            status = rk4Step(lawParameters(s, ctx.forces), p, s.dt, c, mean);
+        } catch (...) {
+            // The failed step was not stored: the count stays the number of rows that hold values.
+            --s.stepIndex;
+            throw;
+        }
+        if (status != StepStatus::Stepped) reportContact(ctx);
+        if (status == StepStatus::ContactBeforeStep) {
+            --s.stepIndex;  // the point was on the body already: nothing is stored nor counted
+            break;
+        }
+        const long i = s.stepIndex;
+        table.x(i) = p.x;
+        table.y(i) = p.y;
+        table.vx(i) = p.vx;
+        table.vy(i) = p.vy;
+        table.ax(i) = mean.x;
+        table.ay(i) = mean.y;
+        s.runTime += s.dt;
+
+        if (s.slowDown) {
+            if (readoutStale) showValues();
+            while (ctx.interaction.timerTick != -1 && !ctx.view.quitRequested) ctx.user.processEvents();
+            ctx.interaction.timerTick = 0;
+        }
+
+        if (inside(p)) {
+            tracepoint(ctx);
+            for (RunObserver* observer : ctx.runObservers) observer->pointComputed(i);
+        } else {
+            --s.stepIndex;  // the first point outside is computed but neither drawn nor counted
+        }
+
+        readoutStale = true;
+        if (ctx.user.displayDue()) showValues();
+        ctx.user.processEvents();
+    }
+
+    if (readoutStale) showValues();
+    table.setPointCount(s.stepIndex);
+    ctx.view.panel(1).text = ctx.interaction.statusHint;
+    for (const char* menu : {"mnufenetres", "mnuoutils", "mnutracé"}) {
+        ctx.view[menu].enabled = true;
+    }
+}
+
+void runTrajectory(SessionContext& ctx) {
+    if (ctx.state.motionKind == motion::kPendulum) {
+        runPendulumLoop(ctx);
+    } else {
+        rungexy(ctx);
+    }
+}
+
+void mnutraceClick(SessionContext& ctx) {
+    Model& s = ctx.state;
+    Presentation& v = ctx.view;
+    // The tool icon stays active during a run; a second run inside the first would rewrite the
+    // table under it.
+    if (s.running) return;
+    const ResultantModes& r = ctx.forces.resultant;
+    if (!r.resultantGiven && (r.oneUnknown || r.twoUnknowns)) return;
+    RunningScope running(s);
+
+    ctx.interaction.commandNumber = command::kRun;
+    v["lblvy2"].visible = true;
+    v["lblvalvy2"].visible = true;
+    showRunButtons(ctx, true);
+    v["mnutracé"].enabled = false;
+
+    for (bool again = true; again;) {
+        again = false;
+        try {
+            runTrajectory(ctx);
+        } catch (const VbError& e) {
+            switch (gestionerreurs(ctx.user, e.number())) {
+                case ErrorAction::Retry:
+                    redessinetout(ctx);
+                    again = true;
+                    break;
+                case ErrorAction::Next:
+                    // The points computed before the failure stay in the table.
+                    ctx.table.setPointCount(s.stepIndex);
+                    redessinetout(ctx);
+                    break;
+                case ErrorAction::Leave:
+                case ErrorAction::LeaveSilently:
+                    showRunButtons(ctx, false);
+                    v["mnutracé"].enabled = true;
+                    return;
+            }
+        }
+    }
+
+    v["cadreB"].visible = false;
+    showRunButtons(ctx, false);
+    v["mnutracé"].enabled = true;
+}
+
+void cmdstopperClick(SessionContext& ctx) {
+    Model& s = ctx.state;
+    s.paused = true;
+    s.resumedFlag = true;
+    ctx.table.setPointCount(s.stepIndex);
+}
+
+void cmdrelancerClick(SessionContext& ctx) {
+    Model& s = ctx.state;
+    showRunReadout(ctx);
+    // Only a paused run goes back to the last counted point: a run that is going on keeps its
+    // own step index.
+    if (s.paused) {
+        s.paused = false;
+        s.stepIndex = ctx.table.pointCount();
+    }
+}
+
+void cmdfinClick(SessionContext& ctx) {
+    ctx.state.paused = false;
+    ctx.state.runTime = ctx.state.endTime();
+}
+
+void minuterieTimer(SessionContext& ctx) {
+    ctx.interaction.timerTick = -1;
+    ctx.user.processEvents();
+}
+
+void mnuarretxClick(SessionContext& ctx) {
+    ctx.interaction.commandNumber = command::kStopAt;
+    askStopLimit(ctx, "valeur limite de x (en m)", ctx.state.stopX, ctx.state.stopXDirection);
+}
+
+void mnuarretyClick(SessionContext& ctx) {
+    ctx.interaction.commandNumber = command::kStopAt;
+    askStopLimit(ctx, "valeur limite de y (en m)", ctx.state.stopY, ctx.state.stopYDirection);
+}
+
+void mnureinitClick(SessionContext& ctx) {
+    ctx.interaction.commandNumber = command::kResetRun;
+    ctx.view["mnufenetres"].enabled = false;
+    ctx.table.setPointCount(0);
+    redessinetout(ctx);
+}
+
+
+}  // namespace velmora

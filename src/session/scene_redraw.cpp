@@ -1,0 +1,230 @@
+#include "session/scene_redraw.h"
+
+#include <cstdio>
+
+#include "core/plot_style.h"
+#include "forces/equilibrium_commands.h"
+#include "forces/field_commands.h"
+#include "forces/law_commands.h"
+#include "forces/vector_drawing.h"
+#include "session/window_lifecycle.h"
+
+namespace velmora {
+
+namespace {
+
+const char* const kReadoutCaptions[] = {"lblv", "lblalpha", "lblvx", "lblvy", "lblvx2", "lblvy2"};
+const char* const kReadoutValues[] = {"lblvalv",  "lblvalalpha", "lblvalvx",
+                                      "lblvalvy", "lblvalvx2",   "lblvalvy2"};
+
+void setReadout(SessionContext& ctx, int index, const char* caption, const std::string& value) {
+    ctx.view[kReadoutCaptions[index]].caption = caption;
+    ctx.view[kReadoutCaptions[index]].visible = true;
+    ctx.view[kReadoutValues[index]].caption = value;
+    ctx.view[kReadoutValues[index]].visible = true;
+}
+
+void hideReadout(SessionContext& ctx, int index) {
+    ctx.view[kReadoutCaptions[index]].visible = false;
+    ctx.view[kReadoutValues[index]].visible = false;
+}
+
+void showScaleBox(SessionContext& ctx, const char* unit) {
+    ctx.view["txtechelle"].caption =
+        ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale, ctx.state.formats.formatValue);
+    ctx.view["lblunite"].caption = unit;
+}
+
+// The "Valeurs" panel: a large layout with the four parameters on a big maximised window in the
+// complete version, else dt and m only.
+void layoutValuesPanel(SessionContext& ctx) {
+    const WorldFrame& f = ctx.state.frame;
+    const WindowMetrics& w = ctx.window;
+    const bool complete = !ctx.state.simplified;
+    const bool large =
+        w.maximised && w.clientWidthTwips > 10000 && w.clientHeightTwips > 8500 && complete;
+    const bool moved =
+        w.maximised && w.clientWidthTwips > 15000 && w.clientHeightTwips > 11000 && complete;
+    const double frameWidth = ctx.view["Cadre2"].geometry.width;
+    if (large) {
+        ctx.view["Cadre2"].place(0, ctx.unitsToTwipsY(f.drawBottom - 2250), frameWidth,
+                                 ctx.lengthToTwipsY(2250));
+    } else {
+        ctx.view["Cadre2"].place(0, ctx.unitsToTwipsY(f.drawBottom - 1500), frameWidth,
+                                 ctx.lengthToTwipsY(1700));
+    }
+    // Rows inside the frame are in twips, the frame's own coordinate system.
+    const char* const rows[] = {"lblvaleurs", "lbldtcaption", "lbldt",       "lblmcaption", "lblm",
+                                "lblqcaption", "lblq",        "lblgcaption", "lblg"};
+    const double rowHeight = large ? 240 : 250;
+    const double shift = moved ? 800 : 0;
+    for (int i = 0; i < 9; ++i) {
+        ControlState& label = ctx.view[rows[i]];
+        const double left = moved ? 50 : 0;
+        label.place(left, shift + i * rowHeight, frameWidth - left, rowHeight);
+        label.visible = large || i < 5;
+    }
+}
+
+}  // namespace
+
+std::string shortDate(const CalendarDate& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.day % 100, date.month % 100,
+                  date.year % 10000);
+    return text;
+}
+
+void showAreaReadout(SessionContext& ctx) {
+    const WorldFrame& f = ctx.state.frame;
+    const double s = f.lengthScale;
+    const std::string& pattern = ctx.state.formats.formatValue;
+    setReadout(ctx, 0, "L(m)", ctx.format(s * (f.drawRight - f.drawLeft), pattern));
+    setReadout(ctx, 1, "h(m)", ctx.format(s * (f.drawBottom - f.drawTop), pattern));
+    for (int i = 2; i < 6; ++i) hideReadout(ctx, i);
+    showScaleBox(ctx, "m");
+}
+
+void redessinetout(SessionContext& ctx) {
+    Model& s = ctx.state;
+    WorldFrame& f = s.frame;
+    Presentation& v = ctx.view;
+    Surface& surface = ctx.surface;
+
+    surface.clear();
+    surface.setPointer(PointerShape::Hourglass);
+
+    // The status bar, the "Valeurs" panel and the run buttons follow the window's size, which is
+    // only known at normal size. The stop-at limits go back to the edges of the area.
+    if (f.scaleWindow.isNormal()) {
+        s.stopX = f.lengthScale * f.drawRight - f.originXm;
+        s.stopY = f.originYm - f.lengthScale * f.drawTop;
+        v.panel(1).width = ctx.lengthToTwipsX(f.drawRight - 4800);
+        v.panel(2).width = ctx.lengthToTwipsX(3000);
+        v.panel(3).width = ctx.lengthToTwipsX(1000);
+        v.panel(4).width = ctx.lengthToTwipsX(500);
+        v.panel(5).width = ctx.lengthToTwipsX(500);
+        layoutValuesPanel(ctx);
+        const double buttonTop =
+            f.drawBottom + 400 - ctx.twipsToLengthY(v["lblaid"].geometry.height);
+        const double third = f.drawRight / 3;
+        const char* const buttons[] = {"cmdstopper", "cmdrelancer", "cmdfin"};
+        for (int i = 0; i < 3; ++i) {
+            const double height = v[buttons[i]].geometry.height;
+            v[buttons[i]].place(ctx.unitsToTwipsX(i * third), ctx.unitsToTwipsY(buttonTop),
+                                ctx.lengthToTwipsX(third), height);
+        }
+        v.panel(1).text = ctx.interaction.statusHint;
+        v.panel(2).text = s.untitled ? "Sans nom" : s.fileName;
+        v.panel(3).text = shortDate(ctx.user.today());
+    }
+
+    // The outline of the simulation area, unless zoomed.
+    if (f.zoomFactor == 1) {
+        surface.box(f.drawLeft, f.drawTop, f.drawRight, f.drawBottom, s.areaFrameColour);
+    }
+
+    // The readout panel: the area's size with no trajectory, else the captions of a run.
+    if (ctx.table.pointCount() == 0) {
+        showAreaReadout(ctx);
+    } else {
+        const char* const captions[] = {"x(m)", "y(m)", "vx(m/s)", "vy(m/s)"};
+        for (int i = 0; i < 4; ++i) {
+            v[kReadoutCaptions[i]].caption = captions[i];
+            v[kReadoutCaptions[i]].visible = true;
+            v[kReadoutValues[i]].visible = true;
+        }
+        hideReadout(ctx, 4);
+        v["lblvy2"].caption = "t(s)";
+        v["lblvy2"].visible = true;
+        v["lblvalvy2"].visible = true;
+        v["txtechelle"].enabled = false;
+        showScaleBox(ctx, "m");
+    }
+
+    // The origin G, and the menus that need it.
+    const FontSpec labelFont{};
+    if (f.originSet()) {
+        v["mnuvitesse"].enabled = true;
+        v["mnuposi"].enabled = true;
+        surface.setFont(labelFont);
+        surface.setForeColour(ctx.labelColour);
+        drawGCross(ctx);
+    }
+
+    // The labels of the items below are written in the first text's colour.
+    surface.setFont(labelFont);
+    surface.setForeColour(ctx.labelColour);
+
+    // The items of the forces subsystem: axes, fields, the list's forces, the resultant and the
+    // unknowns of the equilibrium problems, the friction and spring tension.
+    if (ctx.forces.frameRegisters.axesDrawn) drawAxes(ctx);
+    changeaxes(ctx);
+    drawFields(ctx);
+    for (int i = 1; i <= ctx.forces.list.count; ++i) drawListForce(ctx, i);
+    drawResultant(ctx);
+    drawLawForces(ctx);
+    surface.setForeColour(kBlack);
+
+    // With N = 0 nothing further can be drawn.
+    if (s.N == 0) {
+        surface.setPointer(PointerShape::Default);
+        return;
+    }
+
+    v["lbldt"].caption = ctx.format(s.dt, s.formats.formatParam);
+    v["lblm"].caption = ctx.format(s.m, s.formats.formatParam);
+    ctx.user.processEvents();
+
+    // Replay of the stored trajectory, never beyond N, at the run's pace when it is slowed down.
+    if (ctx.table.pointCount() > static_cast<long>(s.N)) {
+        ctx.table.setPointCount(static_cast<long>(s.N));
+    }
+    const std::string& pattern = s.formats.formatValue;
+    for (long i = 1; i <= ctx.table.pointCount(); ++i) {
+        if (s.slowDown) {
+            while (ctx.interaction.timerTick != -1) ctx.user.processEvents();
+            ctx.interaction.timerTick = 0;
+        }
+        s.stepIndex = i;
+        tracepoint(ctx);
+        s.runTime = static_cast<double>(i) * s.dt;
+        v["lblvalv"].caption = ctx.format(ctx.table.x(i) - f.originXm, pattern);
+        v["lblvalalpha"].caption = ctx.format(f.originYm - ctx.table.y(i), pattern);
+        v["lblvalvx"].caption = ctx.format(ctx.table.vx(i), pattern);
+        v["lblvalvy"].caption = ctx.format(ctx.table.vy(i), pattern);
+        v["lblvalvy2"].caption = ctx.format(s.runTime, pattern);
+    }
+
+    // The initial velocity, on top of the trajectory.
+    if (s.vx0 != 0 || s.vy0 != 0) {
+        drawInitialVelocity(ctx);
+        v["mnuaxes"].enabled = true;
+    }
+
+    // The origin's marker again, on top of the trajectory (with its square in the paving style).
+    if (f.originSet()) {
+        if (s.plotStyle == kPavingStyle) {
+            drawPaving(surface, f.originX, f.originY, s.ini.trajectoryColour);
+        }
+        surface.setFont(labelFont);
+        drawGCross(ctx);
+    }
+
+    // Point O of the force laws.
+    const double cx = ctx.forces.frameRegisters.centreX;
+    const double cy = ctx.forces.frameRegisters.centreY;
+    if (cx != 0 || cy != 0) {
+        const double ox = (f.originXm + cx) / f.lengthScale;
+        const double oy = (f.originYm - cy) / f.lengthScale;
+        surface.line(ox - 100, oy, ox + 100, oy, s.ini.trajectoryColour);
+        surface.line(ox, oy - 100, ox, oy + 100, s.ini.trajectoryColour);
+        surface.setCurrentPosition(ox + 50, oy + 50);
+        surface.setForeColour(ctx.labelColour);
+        surface.text("O");
+    }
+
+    surface.setPointer(PointerShape::Default);
+}
+
+}  // namespace velmora

@@ -1,0 +1,282 @@
+#include "session/window_lifecycle.h"
+#include "core/command_numbers.h"
+
+#include "session/menu_table.h"
+#include "core/number_format.h"
+#include "session/scene_redraw.h"
+
+namespace velmora {
+
+namespace {
+
+// Menus that the simplified version hides.
+const char* const kSimplifiedHides[] = {
+    "mnutableur", "mnuarc",     "mnuarcconnecté", "mnuchangeaxes", "mnudefinforce",
+    "mnusomme",   "mnupendule", "mnuchamp",       "mnuarret",      "mnutéta",
+    "mnuenergies", "mnuvaleurs", "mnusaut9",      "mnusaut10"};
+
+// The values grid widens itself for the table of values; reset gives it back this width (twips).
+constexpr double kValuesGridDesignWidth = 5160;
+
+const char* const kGraphMenus[] = {"mnux", "mnuy", "mnuvx", "mnuvy"};
+
+void clearGraphWindows(SessionContext& ctx, bool includeTheta) {
+    ctx.document.tools.closeGraphs(includeTheta);
+    for (const char* menu : kGraphMenus) ctx.view[menu].checked = false;
+    if (includeTheta) ctx.view["mnutéta"].checked = false;
+}
+
+void applyScaleWindow(SessionContext& ctx) {
+    const auto& w = ctx.state.frame.scaleWindow;
+    ctx.surface.setScale(w.left, w.top, w.right, w.bottom);
+    ctx.window.scaleApplied = true;
+}
+
+}  // namespace
+
+void showParameterLabels(SessionContext& ctx) {
+    ctx.view["lbldt"].caption = ctx.format(ctx.state.dt, ctx.state.formats.formatParam);
+    ctx.view["lblm"].caption = ctx.format(ctx.state.m, ctx.state.formats.formatParam);
+    ctx.view["lblq"].caption = ctx.format(ctx.state.q, ctx.state.formats.formatParam);
+    ctx.view["lblg"].caption = ctx.format(ctx.state.g, "0.00");
+}
+
+void startup(SessionContext& ctx, const std::string& regionalTextOf981) {
+    Model& s = ctx.state;
+    ctx.document.annotations.textDefault = "Mouvement d'une particule dans E";
+    s.plotStyle = 0;
+    s.formats = NumberFormats{};
+    s.dt = 0.01;
+    s.m = 1;
+    s.q = 1.6e-19;
+    s.lawConstant = 20;
+    s.g = 9.81;
+    ctx.forces.fields.gx = 0;
+    ctx.forces.fields.gy = 0;
+    ctx.forces.fields.alpha = 30;
+    ctx.forces.fields.gSinAlpha = 0;
+    s.commaDecimal = commaDecimalFromSample(regionalTextOf981);
+    ctx.interaction.commandNumber = command::kNew;
+
+    loadIniAtStartup(s.ini, ctx.iniLocation, ctx.user);
+
+    reinitialise(ctx);
+    ctx.surface.clear();
+    applyScaleWindow(ctx);
+    // Parameter labels of the panel that reset does not write.
+    showParameterLabels(ctx);
+}
+
+void reinitialise(SessionContext& ctx) {
+    Model& s = ctx.state;
+    Presentation& v = ctx.view;
+    WorldFrame& f = s.frame;
+    ForcesState& forces = ctx.forces;
+
+    // An unnamed simulation; the values grid hidden at its design width.
+    s.untitled = true;
+    ctx.interaction.timerTick = 0;
+    v["MSFlexGrid"].visible = false;
+    v["MSFlexGrid"].geometry.width = kValuesGridDesignWidth;
+
+    // The menus and icons as a new simulation needs them.
+    for (const char* menu : {"mnufenetres", "mnuaxes", "mnuchangeaxes", "mnuvitesse", "mnutéta"}) {
+        v[menu].enabled = false;
+    }
+    for (const char* menu : {"mnux", "mnuy", "mnuvx", "mnuvy", "mnufrottsolide", "mnuarret",
+                             "mnutracé", "mnue"}) {
+        v[menu].enabled = true;
+    }
+    for (const char* menu : {"mnuaccélération", "mnuvite", "mnudistance", "mnux", "mnuy", "mnuvx",
+                             "mnuvy"}) {
+        v[menu].checked = false;
+    }
+    for (int icon : {18, 20, 21}) v[iconControlName(icon)].border = false;
+    for (const char* control : {"cadreB", "cmdstopper", "cmdrelancer", "cmdfin"}) {
+        v[control].visible = false;
+    }
+
+    // Nothing waits for the mouse. Provisional bounds until the next resize lays the area out.
+    ctx.interaction.pointer = PointerRegisters{};
+    ctx.interaction.disarm();
+    forces.editing = VectorEditing{};
+    f.drawRight = ctx.scaleWidth() - 300;
+    f.drawLeft = 885;
+    f.drawTop = 700;
+    f.drawBottom = ctx.scaleHeight() - 1250;
+
+    // No origin, no point O, no vertical field, no axes.
+    f.originX = f.originY = 0;
+    f.originXm = f.originYm = 0;
+    forces.frameRegisters.centreX = forces.frameRegisters.centreY = 0;
+    forces.fields.gy = 0;
+    forces.frameRegisters.axesDrawn = false;
+
+    // A large N chosen on purpose survives a reset; a smaller one does not.
+    if (s.N < 20000) s.N = 8000;
+    ctx.table.setPointCount(0);
+
+    // No initial velocity, no rotated axes. A new simulation starts with no force at all: neither
+    // list forces nor law forces (a spring or a friction of the previous one would otherwise
+    // still be drawn).
+    s.vx0 = s.vy0 = 0;
+    s.runningVelocity = 0;
+    forces.frameRegisters.rotatedAxesAngle = 0;
+    forces.list = ForceList{};
+    forces.resultant = ResultantModes{};  // the resultant colour returns to light cyan too
+    forces.tableToolRow = 0;
+    s.frictionCoefficient = 0;
+
+    // The scales: a length scale out of range goes back to its default, and so does a velocity
+    // scale too large; the others always do.
+    if (f.lengthScale == 0 || f.lengthScale > kMaxLengthScale || f.lengthScale < kMinLengthScale) {
+        f.lengthScale = kDefaultLengthScale;
+    }
+    if (f.velocityScale > kVelocityScaleLimit) f.velocityScale = kDefaultVelocityScale;
+    f.fieldScale = kDefaultFieldScale;
+    f.forceScale = kDefaultForceScale;
+    f.accelerationScale = kDefaultAccelerationScale;
+
+    // No electric or magnetic field.
+    forces.fields.ex = forces.fields.ey = 0;
+    forces.fields.exDrawn = forces.fields.eyDrawn = 0;
+    forces.fields.ePointX = forces.fields.ePointY = 0;
+    forces.fields.b = 0;
+    forces.fields.bStep = 0.001;
+
+    // The stop-at limits at the edges of the area, so that no stop happens.
+    s.stopX = f.lengthScale * f.drawRight - f.originXm;
+    s.stopY = f.originYm - f.lengthScale * f.drawTop;
+    s.stopXDirection = 0;
+    s.stopYDirection = 0;
+
+    // The graph windows closed, the default hint.
+    clearGraphWindows(ctx, true);
+    v["MSFlexGrid"].geometry.width = kValuesGridDesignWidth;
+    ctx.interaction.statusHint = kDefaultStatusHint;
+
+    // The colours: the area's outline yellow unless chosen, new forces in the settings' colour,
+    // no stored annotation and black for the next of each kind, no colour waiting.
+    if (s.areaFrameColour == kBlack) s.areaFrameColour = kYellow;
+    s.defaultForceColour = s.ini.newForceColour;
+    resetAnnotations(ctx.document.annotations);
+    s.pendingColour = kNoColour;
+    s.windowFont = FontSpec{};
+    s.windowForeColour = kBlack;
+    ctx.surface.setFont(s.windowFont);
+    ctx.surface.setForeColour(s.windowForeColour);
+
+    // The readout shows the area's size; the scale box is not editable.
+    v["txtechelle"].enabled = false;
+    showAreaReadout(ctx);
+
+    // No scale typed, no measuring tool, no print waiting, constant forces without friction.
+    forces.frameRegisters.lengthScaleModified = false;
+    forces.frameRegisters.velocityScaleModified = false;
+    forces.frameRegisters.forceScaleTyped = false;
+    ctx.document.tools = MeasuringTools{};
+    ctx.interaction.textSelectMode = false;
+    ctx.interaction.printWait = 0;
+    s.motionKind = motion::kConstantForces;
+    s.frictionMode = friction::kNone;
+
+    // The status bar and the "Valeurs" panel.
+    v.panel(1).text = ctx.interaction.statusHint;
+    v["lbldt"].caption = ctx.format(s.dt, s.formats.formatParam);
+    v["lblm"].caption = ctx.format(s.m, s.formats.formatParam);
+
+    // Normal size; the file dialog back on its first filter.
+    f.scaleWindow = ScaleWindow{};
+    s.ini.filterIndex = 1;
+    f.zoomFactor = 1;
+}
+
+void resizeWindow(SessionContext& ctx) {
+    Model& s = ctx.state;
+    Presentation& v = ctx.view;
+    if (ctx.window.minimised) {
+        clearGraphWindows(ctx, true);
+        return;
+    }
+    applyScaleWindow(ctx);
+    WorldFrame& f = s.frame;
+    f.drawRight = 11700;
+    f.drawLeft = 1000;
+    f.drawTop = 900;
+    f.drawBottom = 7200;
+
+    const double scaleFrameWidth = v["cadreechelle"].geometry.width;
+    const double bFrameWidth = v["cadreB"].geometry.width;
+    const double right = ctx.unitsToTwipsX(f.drawRight);
+    v["cadreechelle"].geometry.left = right - scaleFrameWidth;
+    v["cadreB"].geometry.left = right - scaleFrameWidth - bFrameWidth - ctx.lengthToTwipsX(100);
+    if (v["MSFlexGrid"].visible) {
+        v["MSFlexGrid"].geometry.left = right - v["MSFlexGrid"].geometry.width;
+    }
+    redessinetout(ctx);
+    v.statusBarVisible = true;
+}
+
+void newSimulation(SessionContext& ctx) {
+    ctx.interaction.commandNumber = command::kNew;
+    reinitialise(ctx);
+    ctx.surface.clear();
+    resizeWindow(ctx);
+    ctx.view["frmParamètres"].visible = true;
+    for (int i = 0; i < 5; ++i) ctx.view["Optparam(" + std::to_string(i) + ")"].visible = true;
+    ctx.view["Cmdokpar"].visible = true;
+}
+
+void quitProgram(SessionContext& ctx) {
+    ctx.interaction.commandNumber = command::kQuit;
+    sauveini(ctx.state.ini, ctx.iniLocation, ctx.user);
+    clearGraphWindows(ctx, true);
+    ctx.view.quitRequested = true;
+}
+
+void setVersion(SessionContext& ctx, bool simplified) {
+    Model& s = ctx.state;
+    Presentation& v = ctx.view;
+    ctx.interaction.commandNumber = command::kVersion;
+    s.simplified = simplified;
+    v["mnusimplifié"].checked = simplified;
+    v["mnucomplete"].checked = !simplified;
+    for (const char* control : kSimplifiedHides) v[control].visible = !simplified;
+    v["SSTab(2)"].visible = !simplified;
+    v["SSTab(3)"].visible = !simplified;
+    v.parameterTabsPerRow = simplified ? 3 : 5;
+    if (simplified) {
+        s.formats.formatShort = s.formats.formatValue = s.formats.formatParam = "###0.00";
+    } else {
+        s.formats.formatShort = "0.0E-0";
+        s.formats.formatValue = "0.00E-0";
+        s.formats.formatParam = "0.0E-00";
+        s.formats.formatAngle = "#0.0";
+    }
+    redessinetout(ctx);
+}
+
+void mainKeyDown(SessionContext& ctx, int keyCode) {
+    Model& s = ctx.state;
+    if (keyCode == key::kF1) {
+        ctx.view.helpRequested = true;
+        return;
+    }
+    if (ctx.interaction.textSelectMode) {
+        // The blinking selection of annotations owns Enter, Tab and Esc while it waits; it reads
+        // them from here.
+        if (keyCode == key::kEnter) ctx.interaction.pendingSelectionKey = key::kEnter;
+        if (keyCode == key::kTab) ctx.interaction.pendingSelectionKey = key::kTab;
+        if (keyCode == key::kEscape) ctx.interaction.pendingSelectionKey = key::kEscape;
+        return;
+    }
+    if (keyCode == key::kI) {
+        ctx.interaction.printWait = 2;
+    } else if ((keyCode == key::kEscape || keyCode == key::kAsterisk) && ctx.interaction.printWait == 1) {
+        ctx.interaction.printWait = 0;
+    } else if (keyCode == key::kEscape) {
+        s.runTime = s.endTime();
+    }
+}
+
+}  // namespace velmora
