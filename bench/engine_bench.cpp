@@ -15,11 +15,11 @@
 #include <set>
 #include <string>
 
-#include "forces/law_parameters.h"
-#include "session/main_controller.h"
 #include "core/motion_equations.h"
-#include "session/run_control.h"
+#include "forces/law_parameters.h"
 #include "qtgui/qt_surface.h"
+#include "session/main_controller.h"
+#include "session/run_control.h"
 
 namespace {
 
@@ -89,8 +89,7 @@ struct Engine {
     SilentUser user;
     MainController session;
 
-    Engine(const Document& document, Surface& surface)
-        : session(surface, user, IniLocation{}) {
+    Engine(const Document& document, Surface& surface) : session(surface, user, IniLocation{}) {
         session.document() = document;
         session.window().scaleApplied = true;
     }
@@ -316,9 +315,10 @@ int main(int argc, char** argv) {
     const double drawn = reporter.rates["run8000/drawn_qimage"];
     const double bare = reporter.rates["run8000/null_surface"];
     if (bare > 0) {
-        std::printf("Full 8000-point run, drawn into a QImage / drawn nowhere: %.2f "
-                    "(%.1f ms vs %.1f ms)\n",
-                    drawn / bare, 8000e3 / drawn, 8000e3 / bare);
+        std::printf(
+            "Full 8000-point run, drawn into a QImage / drawn nowhere: %.2f "
+            "(%.1f ms vs %.1f ms)\n",
+            drawn / bare, 8000e3 / drawn, 8000e3 / bare);
     }
     return 0;
 }

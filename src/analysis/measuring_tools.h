@@ -4,8 +4,8 @@ namespace velmora {
 
 // Which measuring tools and time-graph windows are on.
 struct MeasuringTools {
-    bool position = false, distance = false, angle = false, velocity = false,
-         acceleration = false, energy = false, zoom = false;
+    bool position = false, distance = false, angle = false, velocity = false, acceleration = false,
+         energy = false, zoom = false;
     bool graphX = false, graphY = false, graphVx = false, graphVy = false, graphTheta = false;
 
     bool anyGraph() const { return graphX || graphY || graphVx || graphVy || graphTheta; }

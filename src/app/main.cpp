@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QTranslator>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <iostream>
 
 #include "core/ini_settings.h"

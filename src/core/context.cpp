@@ -34,12 +34,6 @@ double Context::unitsToTwipsY(double units) const {
     return lengthToTwipsY(units - top);
 }
 
-void Context::placeInUnits(const std::string& control, double left, double top, double width,
-                           double height) {
-    view[control].place(unitsToTwipsX(left), unitsToTwipsY(top), lengthToTwipsX(width),
-                        lengthToTwipsY(height));
-}
-
 std::string Context::format(double value, const std::string& pattern) const {
     return formatNumber(value, pattern, separator());
 }

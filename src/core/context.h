@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/ini_settings.h"
-#include "core/presentation.h"
-#include "core/scene.h"
 #include "core/interaction.h"
 #include "core/model.h"
+#include "core/presentation.h"
+#include "core/scene.h"
 #include "core/surface.h"
 #include "core/trajectory_table.h"
 #include "core/user_port.h"
@@ -47,9 +47,6 @@ struct Context {
     double lengthToTwipsX(double units) const;
     double lengthToTwipsY(double units) const;
     double twipsToLengthY(double twips) const;
-    // Places a control given in drawing units.
-    void placeInUnits(const std::string& control, double left, double top, double width,
-                      double height);
     // Formats with the regional separator.
     std::string format(double value, const std::string& pattern) const;
 };

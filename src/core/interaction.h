@@ -1,11 +1,11 @@
 #pragma once
 
 #include <initializer_list>
-#include "core/command_numbers.h"
 #include <memory>
 #include <string>
 
 #include "core/armed_tool.h"
+#include "core/command_numbers.h"
 
 namespace velmora {
 

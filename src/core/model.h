@@ -52,13 +52,6 @@ struct WorldFrame {
     bool originSet() const { return originXm != 0 && originYm != 0; }
 };
 
-
-
-
-
-
-
-
 struct NumberFormats {
     std::string formatShort = "0.0E-0";
     std::string formatValue = "0.00E-0";

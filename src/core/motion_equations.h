@@ -19,11 +19,11 @@ struct LawParameters {
     int kind = motion::kConstantForces;
     int frictionMode = friction::kNone;
     double m = 1, q = 0;
-    double k = 0;          // the law's constant
-    double h = 0;          // the friction coefficient
-    double bodyRadius = 0; // metres, kind 5
-    double originXm = 0, originYm = 0;  // G
-    double centreX = 0, centreY = 0;    // point O, metres from G (y upward)
+    double k = 0;                                  // the law's constant
+    double h = 0;                                  // the friction coefficient
+    double bodyRadius = 0;                         // metres, the attracting body of Newton's law
+    double originXm = 0, originYm = 0;             // G
+    double centreX = 0, centreY = 0;               // point O, metres from G (y upward)
     double gx = 0, gy = 0, ex = 0, ey = 0, b = 0;  // the uniform fields
 };
 
@@ -31,7 +31,7 @@ struct LawParameters {
 // velocity with vy upward, `c` the constant part of the acceleration; the result is physical
 // (y upward), in m/s². A division by zero raises VbError(err::kDivisionByZero), because doubles
 // would silently give an infinity or a NaN. `touched`, when given, is set when the point of a
-// kind-5 run lies on or inside the attracting body.
+// run under Newton's law lies on or inside the attracting body.
 Acceleration acceleration(const LawParameters& law, double x, double y, double vx, double vy,
                           Acceleration c, bool* touched = nullptr);
 
@@ -99,7 +99,7 @@ inline void addFriction(const Mass& mass, double h, double vx, double vy, bool g
 // per step: the four evaluations of a step then work on local values that nothing can change
 // under them, so they stay in registers. The call a(x, y, vx, vy) gives the acceleration.
 
-// Kinds 0 and 8, and any kind integrated elsewhere: the constant part alone.
+// Constant forces, the uniform field, and any kind integrated elsewhere: the constant part alone.
 struct ConstantLaw {
     double cx, cy;
 
@@ -111,8 +111,7 @@ struct FluidLaw {
     double cx, cy, h;
     Mass mass;
 
-    FluidLaw(const LawParameters& s, Acceleration c)
-        : cx(c.x), cy(c.y), h(s.h), mass(s.m) {}
+    FluidLaw(const LawParameters& s, Acceleration c) : cx(c.x), cy(c.y), h(s.h), mass(s.m) {}
     Acceleration operator()(double, double, double vx, double vy) const {
         return {cx - mass.per(h * vx), cy - mass.per(h * vy)};
     }
@@ -121,8 +120,7 @@ struct FluidLaw {
 struct SolidLaw {
     double cx, cy, h, m;
 
-    SolidLaw(const LawParameters& s, Acceleration c)
-        : cx(c.x), cy(c.y), h(s.h), m(s.m) {}
+    SolidLaw(const LawParameters& s, Acceleration c) : cx(c.x), cy(c.y), h(s.h), m(s.m) {}
     Acceleration operator()(double, double, double vx, double vy) const {
         const double v = std::sqrt(vx * vx + vy * vy);
         if (v == 0) return {cx, cy};
@@ -136,9 +134,15 @@ struct SpringLaw {
     Mass mass;
 
     SpringLaw(const LawParameters& s, Acceleration c)
-        : cx(c.x), cy(c.y), k(s.k), h(s.h),
-          originXm(s.originXm), xO(s.centreX), originYm(s.originYm),
-          yO(s.centreY), mass(s.m) {}
+        : cx(c.x),
+          cy(c.y),
+          k(s.k),
+          h(s.h),
+          originXm(s.originXm),
+          xO(s.centreX),
+          originYm(s.originYm),
+          yO(s.centreY),
+          mass(s.m) {}
     Acceleration operator()(double x, double y, double vx, double vy) const {
         const double dx = x - originXm - xO;
         const double dy = originYm - y - yO;
@@ -152,8 +156,7 @@ struct AttractionLaw {
     double cx, cy, k, m, xO, yO;
 
     AttractionLaw(const LawParameters& s, Acceleration c)
-        : cx(c.x), cy(c.y), k(s.k), m(s.m), xO(s.centreX),
-          yO(s.centreY) {}
+        : cx(c.x), cy(c.y), k(s.k), m(s.m), xO(s.centreX), yO(s.centreY) {}
     Acceleration operator()(double x, double y, double, double) const {
         // Everything in screen metres, y downward: hence the opposite sign on y.
         const double dx = x - xO;
@@ -163,7 +166,7 @@ struct AttractionLaw {
     }
 };
 
-// Kind 5. With `ContactTest`, a point on or inside the body is noted in `touched`; the
+// Newton's law. With `ContactTest`, a point on or inside the body is noted in `touched`; the
 // acceleration is still given.
 template <bool ContactTest>
 struct NewtonLaw {
@@ -171,8 +174,14 @@ struct NewtonLaw {
     mutable bool touched = false;
 
     NewtonLaw(const LawParameters& s, Acceleration c)
-        : cx(c.x), cy(c.y), k(s.k), originXm(s.originXm), xO(s.centreX), originYm(s.originYm),
-          yO(s.centreY), r2Body(s.bodyRadius * s.bodyRadius) {}
+        : cx(c.x),
+          cy(c.y),
+          k(s.k),
+          originXm(s.originXm),
+          xO(s.centreX),
+          originYm(s.originYm),
+          yO(s.centreY),
+          r2Body(s.bodyRadius * s.bodyRadius) {}
     Acceleration operator()(double x, double y, double, double) const {
         const double dx = x - originXm - xO;
         const double dy = originYm - y - yO;
@@ -200,9 +209,15 @@ struct CoulombLaw {
     Mass mass;
 
     CoulombLaw(const LawParameters& s, Acceleration c)
-        : cx(c.x), cy(c.y), k(s.k), q(s.q), originXm(s.originXm),
-          xO(s.centreX), originYm(s.originYm),
-          yO(s.centreY), mass(s.m) {}
+        : cx(c.x),
+          cy(c.y),
+          k(s.k),
+          q(s.q),
+          originXm(s.originXm),
+          xO(s.centreX),
+          originYm(s.originYm),
+          yO(s.centreY),
+          mass(s.m) {}
     Acceleration operator()(double x, double y, double, double) const {
         const double dx = x - originXm - xO;
         const double dy = originYm - y - yO;
@@ -213,16 +228,15 @@ struct CoulombLaw {
     }
 };
 
-// Kinds 9 and 10: the live magnetic term of the current velocity; the constant part is not
-// used, so the forces of the list do not act.
+// The magnetic and the electric field kinds: the live magnetic term of the current velocity; the
+// constant part is not used, so the forces of the list do not act.
 template <int FrictionMode>
 struct FieldsLaw {
     double gx, gy, ex, ey, b, q, h;
     Mass mass;
 
     FieldsLaw(const LawParameters& s, Acceleration)
-        : gx(s.gx), gy(s.gy), ex(s.ex), ey(s.ey), b(s.b),
-          q(s.q), h(s.h), mass(s.m) {}
+        : gx(s.gx), gy(s.gy), ex(s.ex), ey(s.ey), b(s.b), q(s.q), h(s.h), mass(s.m) {}
     Acceleration operator()(double, double, double vx, double vy) const {
         const double qm = mass.per(q);
         Acceleration a{gx + qm * ex + qm * vy * b, gy + qm * ey - qm * vx * b};
@@ -232,30 +246,42 @@ struct FieldsLaw {
 };
 
 // Builds the law of the current kind and friction mode and hands it to `visit`, which is then
-// compiled once per law with the law inlined. `ContactTest` is kind 5's contact test. Forced
-// inline so that the run loop and the benchmark get the same code for the step.
+// compiled once per law with the law inlined. `ContactTest` is the contact test of Newton's law.
+// Forced inline so that the run loop and the benchmark get the same code for the step.
 template <bool ContactTest, class Visit>
 [[gnu::always_inline]] inline auto withLaw(const LawParameters& s, Acceleration c, Visit&& visit) {
     switch (s.kind) {
-        case motion::kFluidFriction: return visit(FluidLaw(s, c));
-        case motion::kSolidFriction: return visit(SolidLaw(s, c));
+        case motion::kFluidFriction:
+            return visit(FluidLaw(s, c));
+        case motion::kSolidFriction:
+            return visit(SolidLaw(s, c));
         case motion::kSpring:
             switch (s.frictionMode) {
-                case kFluid: return visit(SpringLaw<kFluid>(s, c));
-                case kSolid: return visit(SpringLaw<kSolid>(s, c));
-                default: return visit(SpringLaw<kNoFriction>(s, c));
+                case kFluid:
+                    return visit(SpringLaw<kFluid>(s, c));
+                case kSolid:
+                    return visit(SpringLaw<kSolid>(s, c));
+                default:
+                    return visit(SpringLaw<kNoFriction>(s, c));
             }
-        case motion::kConstantAttraction: return visit(AttractionLaw(s, c));
-        case motion::kNewton: return visit(NewtonLaw<ContactTest>(s, c));
-        case motion::kCoulomb: return visit(CoulombLaw(s, c));
+        case motion::kConstantAttraction:
+            return visit(AttractionLaw(s, c));
+        case motion::kNewton:
+            return visit(NewtonLaw<ContactTest>(s, c));
+        case motion::kCoulomb:
+            return visit(CoulombLaw(s, c));
         case motion::kMagneticField:
         case motion::kElectricField:
             switch (s.frictionMode) {
-                case kFluid: return visit(FieldsLaw<kFluid>(s, c));
-                case kSolid: return visit(FieldsLaw<kSolid>(s, c));
-                default: return visit(FieldsLaw<kNoFriction>(s, c));
+                case kFluid:
+                    return visit(FieldsLaw<kFluid>(s, c));
+                case kSolid:
+                    return visit(FieldsLaw<kSolid>(s, c));
+                default:
+                    return visit(FieldsLaw<kNoFriction>(s, c));
             }
-        default: return visit(ConstantLaw(s, c));  // kinds 0 and 8, and the pendulum
+        default:
+            return visit(ConstantLaw(s, c));  // constant forces, uniform field, pendulum
     }
 }
 
@@ -293,11 +319,11 @@ template <class Law>
 
 // One classical fourth-order Runge-Kutta step of length h from `p`, with the constant part `c`.
 // Advances `p` and gives the step's mean acceleration (k1 + 2k2 + 2k3 + k4)/6 in `mean`, unless
-// the point already touches the attracting body (kind 5) at the start of the step: then `p` is
-// left alone. The run and the benchmark both call this one function; the run loop, not the
+// the point already touches the attracting body of Newton's law at the start of the step: then
+// `p` is left alone. The run and the benchmark both call this one function; the run loop, not the
 // step, tells the user about a contact.
-[[gnu::always_inline]] inline StepStatus rk4Step(const LawParameters& law, MotionPoint& p,
-                                                 double h, Acceleration c, Acceleration& mean) {
+[[gnu::always_inline]] inline StepStatus rk4Step(const LawParameters& law, MotionPoint& p, double h,
+                                                 Acceleration c, Acceleration& mean) {
     return motion_detail::withLaw<true>(
         law, c, [&](const auto& a) { return motion_detail::rk4With(p, h, mean, a); });
 }

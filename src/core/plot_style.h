@@ -13,13 +13,13 @@ enum class MarkerShape { Cross, Pixel, Polyline, Square, FilledSquare };
 // One of the eight trajectory marker styles (`plotStyle` 0 to 7), as the plot-options window
 // lists it and as `tracepoint` draws it.
 struct PlotStyle {
-    const char* name;     // label `lbltrace`
-    const char* marker;   // label `lbltraject`, in `markerFont`
+    const char* name;    // label `lbltrace`
+    const char* marker;  // label `lbltraject`, in `markerFont`
     FontSpec markerFont;
     const char* tooltip;  // "" when the marker has none
     bool everyTenth;      // only the points whose index is a multiple of 10 are drawn
     MarkerShape shape;
-    double halfSize;      // drawing units: cross arm or square half-side
+    double halfSize;  // drawing units: cross arm or square half-side
 };
 
 constexpr int kPlotStyleCount = 8;

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-
 namespace velmora {
 
 std::string iconControlName(int index) { return "icone(" + std::to_string(index) + ")"; }

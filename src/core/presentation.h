@@ -64,7 +64,6 @@ struct GridModel {
 // throws, so that a misspelt key cannot silently write into nowhere.
 class Presentation {
 public:
-
     ControlState& operator[](const std::string& name);
     const ControlState& operator[](const std::string& name) const;
     bool has(const std::string& name) const { return m_controls.count(name) != 0; }

@@ -29,8 +29,8 @@ void RecordingSurface::point(double x, double y, Colour colour) {
     setCurrentPosition(x, y);
 }
 
-void RecordingSurface::circle(double x, double y, double radius, Colour colour,
-                              double startAngle, double endAngle) {
+void RecordingSurface::circle(double x, double y, double radius, Colour colour, double startAngle,
+                              double endAngle) {
     Primitive p{Kind::Circle, x, y, radius, 0, colour, {}, m_font};
     p.startAngle = startAngle;
     p.endAngle = endAngle;

@@ -14,7 +14,7 @@ enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 
 struct FileDialogRequest {
     std::string title;
-    std::string filter;  // "Description (*.dat)|*.dat|..." pairs separated by '|'
+    std::string filter;   // "Description (*.dat)|*.dat|..." pairs separated by '|'
     int filterIndex = 1;  // 1-based, as the dialogs count them
     std::string defaultExtension;
     std::string proposedName;
@@ -66,12 +66,17 @@ public:
     Answer message(const std::string&, const std::string&, MessageIcon,
                    MessageButtons buttons) override {
         switch (buttons) {
-            case MessageButtons::Ok: return Answer::Ok;
-            case MessageButtons::OkCancel: return Answer::Cancel;
+            case MessageButtons::Ok:
+                return Answer::Ok;
+            case MessageButtons::OkCancel:
+                return Answer::Cancel;
             case MessageButtons::YesNo:
-            case MessageButtons::YesNoCancel: return Answer::No;
-            case MessageButtons::RetryCancel: return Answer::Cancel;
-            case MessageButtons::AbortRetryIgnore: return Answer::Abort;
+            case MessageButtons::YesNoCancel:
+                return Answer::No;
+            case MessageButtons::RetryCancel:
+                return Answer::Cancel;
+            case MessageButtons::AbortRetryIgnore:
+                return Answer::Abort;
         }
         return Answer::Cancel;
     }

@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "core/file_replace.h"
-#include "exchange/export_formats.h"
 #include "exchange/launcher.h"
 #include "exchange/utf8_text.h"
 
@@ -40,13 +39,13 @@ bool writeFileReplacing(const std::string& path, const std::string& bytes) {
 }
 
 bool exportToChosenFile(UserPort& user, Model& state, ExchangeState& exchange,
-                        std::string& dialogTitle,
-                        int formatIndex, const std::string& contents) {
+                        std::string& dialogTitle, ExportFormat format,
+                        const std::string& contents) {
     exchange.launcherDirect = false;
     FileDialogRequest request;
-    request.filter = kExportFilter;
+    request.filter = exportDialogFilter();
     request.filterIndex = state.ini.filterIndex;
-    request.defaultExtension = exportExtension(formatIndex);
+    request.defaultExtension = exportExtension(format);
     request.proposedName = proposedExportName(dialogTitle, request.defaultExtension);
     const auto chosen = user.saveFile(request);
     if (!chosen) return false;
@@ -64,23 +63,23 @@ bool exportToChosenFile(UserPort& user, Model& state, ExchangeState& exchange,
     return writeFileReplacing(chosen->path, contents);
 }
 
-std::string exportMainTable(const Model& state, const TrajectoryTable& table,
-                            int formatIndex) {
+std::string exportMainTable(const Model& state, const TrajectoryTable& table, ExportFormat format) {
     const ExportSource source =
         mainWindowSource(table, state.dt, state.frame.originXm, state.frame.originYm,
                          state.formats.formatValue, state.decimalSeparator());
-    return writeExport(source, formatIndex);
+    return writeExport(source, format);
 }
 
 void exporte(ExchangeContext& c) {
-    const int format = c.state.ini.filterIndex;
-    exportToChosenFile(c.user, c.state, c.exchange, c.exchange.lastDialogTitle, format,
-                       exportMainTable(c.state, c.table, format));
+    const ExportFormatRow* format = exportFormatAtFilterIndex(c.state.ini.filterIndex);
+    if (format == nullptr) return;
+    exportToChosenFile(c.user, c.state, c.exchange, c.exchange.lastDialogTitle, format->id,
+                       exportMainTable(c.state, c.table, format->id));
 }
 
-void exportMenu(ExchangeContext& c, int formatIndex) {
+void exportMenu(ExchangeContext& c, ExportFormat format) {
     defineLauncherControls(c.view);
-    c.state.ini.filterIndex = static_cast<std::int16_t>(formatIndex);
+    c.state.ini.filterIndex = static_cast<std::int16_t>(exportFormatRow(format).filterIndex);
     c.exchange.launcherDirect = false;
     c.view[launcherControl("mnufichmesures")].enabled = true;
     exporte(c);

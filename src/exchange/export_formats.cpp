@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <stdexcept>
 
 #include "core/number_format.h"
 
@@ -95,8 +96,8 @@ ExportSource mainWindowSource(const TrajectoryTable& table, double dt, double or
     s.rows.push_back({0.0, 0.0, 0.0});
     for (long i = 1; i < table.pointCount(); ++i) {
         if (!table.holds(i)) break;
-        s.rows.push_back({dt * static_cast<double>(i), table.x(i) - originXm,
-                          originYm - table.y(i)});
+        s.rows.push_back(
+            {dt * static_cast<double>(i), table.x(i) - originXm, originYm - table.y(i)});
     }
     return s;
 }
@@ -212,24 +213,54 @@ std::string writeSynchronie(const ExportSource& s) {
     return out;
 }
 
-std::string writeExport(const ExportSource& source, int formatIndex) {
-    switch (formatIndex) {
-        case 1: return writeExcel(source);
-        case 2: return writeRegressiDos(source);
-        case 3: return writeRegressiWindows(source);
-        case 4: return writeSynchronie(source);
-        default: return {};
+// The dialog numbers the types of its filter by their place, and the filter lists the rows in
+// their order: a row out of place would have the dialog preselect another format's type.
+constexpr bool filterIndicesFollowTheRows() {
+    int expected = 1;
+    for (const ExportFormatRow& row : kExportFormats) {
+        if (row.filterIndex != expected++) return false;
     }
+    return true;
+}
+static_assert(filterIndicesFollowTheRows(), "kExportFormats must be in filter index order");
+
+const ExportFormatRow& exportFormatRow(ExportFormat format) {
+    for (const ExportFormatRow& row : kExportFormats) {
+        if (row.id == format) return row;
+    }
+    // Every enumerator has its row; only a value cast from outside the enumeration gets here.
+    throw std::invalid_argument("exportFormatRow: unknown export format");
 }
 
-std::string exportExtension(int formatIndex) {
-    switch (formatIndex) {
-        case 1: return ".xls";
-        case 2: return ".rrr";
-        case 3: return ".rw3";
-        case 4: return ".txt";
-        default: return {};
+const ExportFormatRow* exportFormatAtFilterIndex(int filterIndex) {
+    for (const ExportFormatRow& row : kExportFormats) {
+        if (row.filterIndex == filterIndex) return &row;
     }
+    return nullptr;
 }
+
+const ExportFormatRow* exportFormatNamed(const std::string& name) {
+    for (const ExportFormatRow& row : kExportFormats) {
+        if (name == row.extension + 1) return &row;  // past the dot
+    }
+    return nullptr;
+}
+
+std::string exportDialogFilter() {
+    std::string filter;
+    for (const ExportFormatRow& row : kExportFormats) {
+        if (!filter.empty()) filter += '|';
+        filter += row.filterTitle;
+        filter += "|*";
+        filter += row.extension;
+    }
+    return filter;
+}
+
+std::string writeExport(const ExportSource& source, ExportFormat format) {
+    return exportFormatRow(format).write(source);
+}
+
+std::string exportExtension(ExportFormat format) { return exportFormatRow(format).extension; }
 
 }  // namespace velmora

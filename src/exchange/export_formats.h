@@ -8,13 +8,13 @@
 
 namespace velmora {
 
-// The four analysis programs a table is exported for, numbered as the file dialog's filter
-// index counts them.
+// The four analysis programs a table is exported for. Their numbers in the file dialog and in
+// the settings are in kExportFormats, not in these values.
 enum class ExportFormat {
-    Excel = 1,            // ".xls": comma-separated quoted texts
-    RegressiDos = 2,      // ".rrr": Regressi for DOS and Généris
-    RegressiWindows = 3,  // ".rw3"
-    Synchronie = 4,       // ".txt": items in print zones
+    Excel,        // comma-separated quoted texts
+    RegressiDos,  // Regressi for DOS and Généris
+    RegressiWindows,
+    Synchronie,  // items in print zones
 };
 
 // Which window the rows come from; it decides the names, units and header lines written.
@@ -36,7 +36,7 @@ struct ExportSource {
     bool yUp = true;  // modules: their y axis points up (the main window's always does)
     std::vector<std::vector<double>> rows;
     std::string valuePattern = "0.00E-0";  // formatValue of the main window
-    char decimalSeparator = '.';            // the regional one
+    char decimalSeparator = '.';           // the regional one
 };
 
 // The main window's trajectory: the origin row (0, 0, 0), then points 1 to pointCount - 1 with
@@ -72,10 +72,40 @@ std::string writeExcel(const ExportSource& source);
 std::string writeRegressiDos(const ExportSource& source);
 std::string writeRegressiWindows(const ExportSource& source);
 std::string writeSynchronie(const ExportSource& source);
-// The writer of a filter index 1..4; any other index writes nothing.
-std::string writeExport(const ExportSource& source, int formatIndex);
 
-// The default extension of a filter index (".xls", ".rrr", ".rw3", ".txt"); "" outside 1..4.
-std::string exportExtension(int formatIndex);
+// Everything that tells one format from another.
+struct ExportFormatRow {
+    ExportFormat id;
+    // The format's 1-based place in the export dialog's filter. The settings file keeps it as
+    // the last export's format, so a number once given never changes meaning.
+    int filterIndex;
+    const char* extension;    // the dialog's default extension, with its dot
+    const char* filterTitle;  // what the dialog shows for the type
+    std::string (*write)(const ExportSource&);
+};
+
+// Every format, in the order of the dialog's filter.
+inline constexpr ExportFormatRow kExportFormats[] = {
+    {ExportFormat::Excel, 1, ".xls", "Excel (*.xls)", writeExcel},
+    {ExportFormat::RegressiDos, 2, ".rrr", "Regressi (*.rrr)", writeRegressiDos},
+    {ExportFormat::RegressiWindows, 3, ".rw3", "Regressi pour Windows (*.rw3)",
+     writeRegressiWindows},
+    {ExportFormat::Synchronie, 4, ".txt", "Synchronie (*.txt)", writeSynchronie},
+};
+
+const ExportFormatRow& exportFormatRow(ExportFormat format);
+// The format at a filter index as the dialog and the settings count them; null for a number
+// no format has.
+const ExportFormatRow* exportFormatAtFilterIndex(int filterIndex);
+// The format whose extension, without its dot, is `name` ("xls", "rrr", "rw3", "txt"), as the
+// command line names them; null for any other name.
+const ExportFormatRow* exportFormatNamed(const std::string& name);
+
+// The export dialog's filter: "title|*.extension" of every format, joined by "|".
+std::string exportDialogFilter();
+
+std::string writeExport(const ExportSource& source, ExportFormat format);
+// The dialog's default extension (".xls", ".rrr", ".rw3", ".txt").
+std::string exportExtension(ExportFormat format);
 
 }  // namespace velmora

@@ -20,16 +20,16 @@ const std::array<LauncherProgram, 4> kPrograms{{
      "Generis.exe introuvable", true},
     {AnalysisProgram::Regressi, "Picrégressi", "Cliquer pour lancer Regressi", "Mnuregressi",
      "&Regressi", &IniSettings::regressiPath, "Regressi.exe", "Regressi.exe",
-     "Sélectionner Regressi.exe, situé probablement dans le dossier Regressi",
-     "Chemin de Regressi", "Regressi.exe introuvable", true},
-    {AnalysisProgram::Synchronie, "Picsynchron", "Cliquer pour lancer Synchroniel",
-     "mnusynchron", "&Synchronie", &IniSettings::synchroniePath, "Sychron.exe", "Synchron.exe",
+     "Sélectionner Regressi.exe, situé probablement dans le dossier Regressi", "Chemin de Regressi",
+     "Regressi.exe introuvable", true},
+    {AnalysisProgram::Synchronie, "Picsynchron", "Cliquer pour lancer Synchroniel", "mnusynchron",
+     "&Synchronie", &IniSettings::synchroniePath, "Sychron.exe", "Synchron.exe",
      "Sélectionner Synchron.exe, situé probablement dans le dossier Synchron",
      "Chemin de Synchronie", "Synchron.exe introuvable", true},
     {AnalysisProgram::Excel, "Picexcel", "Cliquer pour lancer Excel", "mnuexcel", "&Excel",
      &IniSettings::excelPath, "Excel.exe", "Excel.exe",
-     "Sélectionner Excel.exe, situé probablement dans le dossier Program files",
-     "Chemin d'Excel", "Excel.exe introuvable", false},
+     "Sélectionner Excel.exe, situé probablement dans le dossier Program files", "Chemin d'Excel",
+     "Excel.exe introuvable", false},
 }};
 
 const std::vector<LauncherMenuItem> kMenu{
@@ -102,8 +102,7 @@ std::string shortenpath(const std::string& fullName) {
     // The drive ("C:\") is kept; then each folder between two backslashes is shortened.
     std::string out = fullName.substr(0, slashes.front() + 1);
     for (std::size_t j = 0; j + 1 < slashes.size(); ++j) {
-        const std::string folder =
-            fullName.substr(slashes[j] + 1, slashes[j + 1] - slashes[j] - 1);
+        const std::string folder = fullName.substr(slashes[j] + 1, slashes[j + 1] - slashes[j] - 1);
         out += utf8::length(folder) <= 8 ? folder : utf8::left(folder, 6) + "~1";
         out += '\\';
     }
@@ -194,8 +193,8 @@ void choosePath(Launcher& l, AnalysisProgram program) {
     const LauncherProgram& p = launcherProgram(program);
     // Without a choice the dialog keeps the name it proposed, and that name becomes the path.
     const auto chosen = l.user.openFile(exeRequest(p.pathMenuName));
-    l.state.ini.*p.path = chosen && !chosen->path.empty() ? chosen->path
-                                                          : std::string(p.pathMenuName);
+    l.state.ini.*p.path =
+        chosen && !chosen->path.empty() ? chosen->path : std::string(p.pathMenuName);
     sauveini(l.state.ini, l.iniLocation, l.user);
 }
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/ini_settings.h"
-#include "core/presentation.h"
 #include "core/model.h"
-#include "exchange/exchange_state.h"
+#include "core/presentation.h"
 #include "core/user_port.h"
+#include "exchange/exchange_state.h"
 
 namespace velmora {
 
@@ -20,14 +20,14 @@ enum class AnalysisProgram { Generis, Regressi, Synchronie, Excel };
 // Everything that differs between the four programs, as one row each.
 struct LauncherProgram {
     AnalysisProgram program;
-    const char* picture;       // control name of its picture
+    const char* picture;  // control name of its picture
     const char* tooltip;
-    const char* pathMenu;      // control name of its item in "&Chemin "
+    const char* pathMenu;  // control name of its item in "&Chemin "
     const char* pathCaption;
     std::string IniSettings::*path;  // where Velmora.ini keeps its location
-    const char* startName;     // name proposed when a start finds no program
-    const char* pathMenuName;  // name proposed by its "&Chemin " item
-    const char* prompt;        // told before asking where the program is
+    const char* startName;           // name proposed when a start finds no program
+    const char* pathMenuName;        // name proposed by its "&Chemin " item
+    const char* prompt;              // told before asking where the program is
     const char* promptTitle;
     const char* missingMessage;  // the program cannot be started (error 53)
     bool takesFile;              // started with the export file unless launcherDirect

@@ -128,7 +128,12 @@ class SimulationReader {
 public:
     SimulationReader(std::istream& in, SimulationParts parts, TrajectoryTable& table,
                      const RecordErrorHandler& onError)
-        : m_in(in), m_s(parts.model), m_forces(parts.forces), m_annotations(parts.annotations), m_table(table), m_onError(onError) {}
+        : m_in(in),
+          m_s(parts.model),
+          m_forces(parts.forces),
+          m_annotations(parts.annotations),
+          m_table(table),
+          m_onError(onError) {}
 
     bool run(bool withTrajectory, const std::function<void()>& beforeTrajectory) {
         if (!(readHeader() && readForces() && readResultant() && readAnnotations() && readLaw())) {
@@ -151,23 +156,23 @@ private:
         FrameRegisters& r = m_forces.frameRegisters;
         FieldSet& e = m_forces.fields;
         FieldReader& in = m_in;
-        return record([&] {  // 1. area
+        return record([&] {  // the area and its outline colour
                    f.drawLeft = in.d();
                    f.drawRight = in.d();
                    f.drawBottom = in.d();
                    f.drawTop = in.d();
                    m_s.areaFrameColour = in.colour();
                }) &&
-               record([&] {  // 2. scales
+               record([&] {  // the scales
                    readScales(f.lengthScale, f.velocityScale, f.fieldScale, f.forceScale);
                }) &&
-               record([&] {  // 3. typed-scale flags
+               record([&] {  // the typed-scale flags
                    r.lengthScaleModified = in.flag();
                    r.velocityScaleModified = in.flag();
                    r.fieldScaleTyped = in.flag();
                    r.forceScaleTyped = in.flag();
                }) &&
-               record([&] {  // 4. frame
+               record([&] {  // G, the axes and V0
                    f.originXm = in.d();
                    f.originYm = in.d();
                    m_s.ini.trajectoryColour = in.colour();
@@ -177,7 +182,7 @@ private:
                    m_s.vy0 = in.d();
                    m_s.ini.velocityColour = in.colour();
                }) &&
-               record([&] {  // 5. fields
+               record([&] {  // the rotated axes and the fields
                    r.rotatedAxesAngle = in.s();
                    e.ex = in.d();
                    e.ey = in.d();
@@ -187,7 +192,7 @@ private:
                    e.b = in.d();
                    m_s.ini.fieldColour = in.colour();
                }) &&
-               // 6. counts: the loops run on what the file says, the state keeps what fits.
+               // The counts: the loops run on what the file says, the state keeps what fits.
                record([&] {
                    Annotations& a = m_annotations;
                    m_forceCount = in.i();
@@ -201,7 +206,7 @@ private:
                    m_textCount = in.i();
                    a.textCount = clampCount(m_textCount, kMaxTexts);
                }) &&
-               record([&] {  // 7. the same scales in another order; these stand
+               record([&] {  // the same scales in another order; these stand
                    readScales(f.lengthScale, f.velocityScale, f.forceScale, f.fieldScale);
                    deriveOrigin();
                });
@@ -241,7 +246,7 @@ private:
 
     bool readResultant() {
         ResultantModes& r = m_forces.resultant;
-        return record([&] {  // 9.
+        return record([&] {  // the resultant and the equilibrium solutions
             r.sx = m_in.d();
             r.sy = m_in.d();
             r.x1x = m_in.d();
@@ -259,7 +264,7 @@ private:
 
     bool readAnnotations() {
         Annotations& a = m_annotations;
-        for (int i = 0; i <= m_rectangleCount; ++i) {  // 10.
+        for (int i = 0; i <= m_rectangleCount; ++i) {  // the rectangles
             if (!record([&] {
                     requireSlot(i, Annotations::kRectangleCapacity);
                     AnnotationRectangle& r = a.rectangles[static_cast<std::size_t>(i)];
@@ -272,7 +277,7 @@ private:
                 return false;
             }
         }
-        for (int i = 0; i <= m_circleCount; ++i) {  // 11.
+        for (int i = 0; i <= m_circleCount; ++i) {  // the circles, two records each
             auto slot = [&]() -> AnnotationCircle& {
                 requireSlot(i, Annotations::kCircleCapacity);
                 return a.circles[static_cast<std::size_t>(i)];
@@ -292,7 +297,7 @@ private:
                             });
             if (!ok) return false;
         }
-        for (int i = 0; i <= m_lineCount; ++i) {  // 12.
+        for (int i = 0; i <= m_lineCount; ++i) {  // the lines
             if (!record([&] {
                     requireSlot(i, Annotations::kLineCapacity);
                     AnnotationLine& l = a.lines[static_cast<std::size_t>(i)];
@@ -305,7 +310,7 @@ private:
                 return false;
             }
         }
-        for (int i = 0; i < m_textCount; ++i) {  // 13.
+        for (int i = 0; i < m_textCount; ++i) {  // the texts, three records each
             auto slot = [&]() -> AnnotationText& {
                 requireSlot(i, Annotations::kTextCapacity);
                 return a.texts[static_cast<std::size_t>(i)];
@@ -337,7 +342,7 @@ private:
 
     bool readLaw() {
         ForceList& forces = m_forces.list;
-        return record([&] {  // 14. parameters
+        return record([&] {  // the parameters and the motion kind
                    m_s.m = m_in.d();
                    m_s.dt = m_in.d();
                    m_s.q = m_in.d();
@@ -347,20 +352,20 @@ private:
                    m_s.N = n;
                    m_s.motionKind = m_in.i();
                }) &&
-               record([&] {  // 15. law
+               record([&] {  // the law's constants and point O
                    m_s.frictionCoefficient = m_in.d();
                    m_s.lawConstant = m_in.d();
                    m_forces.frameRegisters.centreX = m_in.d();
                    m_forces.frameRegisters.centreY = m_in.d();
                }) &&
-               record([&] {  // 16. law forces
+               record([&] {  // the law forces
                    for (Force* f :
                         {&forces.fluidFriction, &forces.solidFriction, &forces.springTension}) {
                        f->fx = m_in.d();
                        f->fy = m_in.d();
                    }
                }) &&
-               record([&] {  // 17. law-force names
+               record([&] {  // the law forces' names
                    forces.fluidFriction.name = m_in.t();
                    forces.solidFriction.name = m_in.t();
                    forces.springTension.name = m_in.t();
@@ -372,14 +377,14 @@ private:
         // the arrays raises the subscript error at the first point that does not fit; the table
         // itself never counts more rows than it has.
         double count = 0;
-        if (!record([&] {  // 18.
+        if (!record([&] {  // the number of points
                 count = m_in.d();
                 m_table.setPointCount(static_cast<long>(
                     std::clamp(std::floor(count), 0.0, static_cast<double>(m_table.capacity()))));
             })) {
             return false;
         }
-        for (long i = 1; static_cast<double>(i) <= count; ++i) {  // 19.
+        for (long i = 1; static_cast<double>(i) <= count; ++i) {  // each point: three records
             const bool ok = record([&] {
                                 requireSlot(i, m_table.capacity());
                                 m_table.x(i) = m_in.d();
@@ -415,8 +420,7 @@ private:
 }  // namespace
 
 void writeSimulation(std::ostream& out, const Model& s, const ForcesState& forcesState,
-                     const Annotations& a, const TrajectoryTable& table,
-                     bool withTrajectory) {
+                     const Annotations& a, const TrajectoryTable& table, bool withTrajectory) {
     RecordWriter w(out);
     const WorldFrame& f = s.frame;
     const FrameRegisters& r = forcesState.frameRegisters;

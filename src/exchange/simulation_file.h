@@ -4,12 +4,12 @@
 #include <istream>
 #include <ostream>
 
-#include "core/error_report.h"
 #include "annotations/annotation_state.h"
+#include "core/error_report.h"
 #include "core/model.h"
-#include "forces/forces_state.h"
 #include "core/trajectory_table.h"
 #include "core/vb_error.h"
+#include "forces/forces_state.h"
 
 namespace velmora {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "forces/forces_context.h"
 #include "core/model.h"
+#include "forces/forces_context.h"
 
 namespace velmora {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/guarded_steps.h"
 #include "core/number_format.h"
 #include "core/vb_error.h"
-#include "core/guarded_steps.h"
 #include "forces/vector_drawing.h"
 
 namespace velmora {
@@ -132,7 +132,7 @@ void oneUnknownCommand(ForcesContext& ctx) {
 void twoUnknownsCommand(ForcesContext& ctx) {
     Model& s = ctx.state;
     ResultantModes& r = ctx.forces.resultant;
-    // 1.
+    // As for one unknown, a uniform field leaves the last sum shown instead.
     setMarkers(r, false, false, true);
     if (ctx.forces.fields.gy != 0) {
         r.resultantShown = true;
@@ -140,22 +140,22 @@ void twoUnknownsCommand(ForcesContext& ctx) {
     }
     GuardedSteps steps(ctx.user, RetryMeaning::RepeatStep);
     double magnitude = 0, theta = 0, x1 = 0, x2 = 0;
-    // 2 and 3.
+    // The directions of X1 and X2.
     steps.run([&] {
         return askAngle(ctx, "Angle de la 1ère force/Ox :", "30", r.theta1) ? StepFlow::Continue
-                                                                           : StepFlow::End;
+                                                                            : StepFlow::End;
     });
     steps.run([&] {
         return askAngle(ctx, "Angle de la 2ème force/Ox :", "120", r.theta2) ? StepFlow::Continue
-                                                                            : StepFlow::End;
+                                                                             : StepFlow::End;
     });
-    // 4.
+    // The sum of the list forces, which X1 and X2 must cancel.
     steps.runAction([&] {
         prepare(ctx);
         magnitude = std::hypot(r.sx, r.sy);
         theta = anglevecteur(-r.sx, -r.sy);
     });
-    // 5. Signed magnitudes along θ1 and θ2.
+    // Signed magnitudes along θ1 and θ2.
     const double t1 = r.theta1;
     const double t2 = r.theta2;
     steps.runAction([&] {
@@ -172,13 +172,13 @@ void twoUnknownsCommand(ForcesContext& ctx) {
         r.x2x = x2 * std::cos(degreesToRadians(t2));
         r.x2y = x2 * std::sin(degreesToRadians(t2));
     });
-    // 6 and 7.
+    // X1 in the readout and on the drawing.
     steps.runAction([&] {
         showUnknownReadout(ctx, r.x1x, r.x1y, t1);
         takePendingColour(ctx);
         if (x1 != 0) drawUnknown(ctx, "X1", r.x1x, r.x1y, t1);
     });
-    // 8.
+    // Then X2, which the readout keeps.
     steps.runAction([&] {
         showUnknownReadout(ctx, r.x2x, r.x2y, t2);
         if (x2 != 0) drawUnknown(ctx, "X2", r.x2x, r.x2y, t2);

@@ -49,9 +49,7 @@ void takePendingColour(Model& s) {
     s.pendingColour = kNoColour;
 }
 
-void restoreTextColour(ForcesContext& ctx) {
-    ctx.surface.setForeColour(ctx.labelColour);
-}
+void restoreTextColour(ForcesContext& ctx) { ctx.surface.setForeColour(ctx.labelColour); }
 
 void redrawWhenZoomed(ForcesContext& ctx) {
     if (ctx.state.frame.zoomFactor != 1) ctx.scene.redessinetout();
@@ -210,8 +208,8 @@ void eraseGArrows(ForcesContext& ctx) {
 }
 
 void showFieldScale(ForcesContext& ctx) {
-    ctx.view["txtechelle"].caption = ctx.format(
-        kUnitsPerCentimetre * ctx.state.frame.fieldScale, ctx.state.formats.formatValue);
+    ctx.view["txtechelle"].caption =
+        ctx.format(kUnitsPerCentimetre * ctx.state.frame.fieldScale, ctx.state.formats.formatValue);
 }
 
 // Ex, Ey from the first point of the drag to (x, y), drawing units.
@@ -230,20 +228,19 @@ double wholeDegrees(double angle) { return std::nearbyint(angle); }
 
 void gFieldCommand(ForcesContext& ctx) {
     Model& s = ctx.state;
-    // 1.
+    // The readout and the scale box of g.
     showGReadout(ctx, false);
     useAccelerationScale(ctx);
-    // 2.
+    // g takes the place of whichever arrow was drawn, in a colour chosen beforehand if any.
     eraseGArrows(ctx);
     takePendingColour(s);
-    // 3.
     gArrow(ctx, s.g / s.frame.accelerationScale, "g", false);
-    // 4. The simple pendulum keeps its own kind; it uses g too.
+    // The simple pendulum keeps its own kind; it uses g too.
     ctx.forces.fields.gx = 0;
     ctx.forces.fields.gy = -s.g;
     ctx.forces.fields.gSinAlpha = 0;
-    if (s.motionKind != 7) s.motionKind = 8;
-    // 5.
+    if (s.motionKind != motion::kPendulum) s.motionKind = motion::kUniformField;
+    // The readout values, and g in the "Valeurs" panel.
     ctx.view["lblvalv"].caption = ctx.format(s.g, "#0.00");
     ctx.view["lblvalalpha"].caption = "00,00";
     ctx.view["lblvalvx"].caption = "00,00";
@@ -254,9 +251,8 @@ void gFieldCommand(ForcesContext& ctx) {
 
 void gSinAlphaCommand(ForcesContext& ctx) {
     Model& s = ctx.state;
-    // 1.
     useAccelerationScale(ctx);
-    // 2. A wrong separator asks again from the start.
+    // A wrong separator asks again from the start.
     double alpha = 0;
     for (;;) {
         const std::string answer = ctx.user.inputBox("valeur de l'angle alpha (en °)", "angle",
@@ -273,16 +269,16 @@ void gSinAlphaCommand(ForcesContext& ctx) {
         break;
     }
     ctx.forces.fields.alpha = alpha;
-    // 3.
+    // g' takes the place of whichever arrow was drawn.
     eraseGArrows(ctx);
     ctx.forces.fields.gSinAlpha = s.g * std::sin(alpha * kPi / 180);
     takePendingColour(s);
     gArrow(ctx, ctx.forces.fields.gSinAlpha / s.frame.accelerationScale, "g'", false);
-    // 4.
+    // The readout of g', and the uniform field of strength g' along -y.
     showGReadout(ctx, true);
     ctx.forces.fields.gx = 0;
     ctx.forces.fields.gy = -ctx.forces.fields.gSinAlpha;
-    s.motionKind = 8;
+    s.motionKind = motion::kUniformField;
     ctx.view["lblvalv"].caption = ctx.format(ctx.forces.fields.gSinAlpha, "#0.00");
     ctx.view["lblvalalpha"].caption = "00,00";
     ctx.view["lblvalvx"].caption = "0,00";
@@ -292,14 +288,14 @@ void gSinAlphaCommand(ForcesContext& ctx) {
 
 void electricFieldCommand(ForcesContext& ctx) {
     Model& s = ctx.state;
-    // 1. The session arms the drag of E once the command has run.
+    // The session arms the drag of E once the command has run.
     ctx.view["lblunite"].caption = "V/m";
     showFieldScale(ctx);
     ctx.view["txtechelle"].enabled = true;
-    // 2.
+    // The E drawn before goes.
     if (ctx.forces.fields.ex != 0 || ctx.forces.fields.ey != 0) eArrow(ctx, true);
     restoreTextColour(ctx);
-    // 3. The value labels show the pattern itself until the drag gives them numbers.
+    // The value labels show the pattern itself until the drag gives them numbers.
     showReadout(ctx, 0, "E(V/m)");
     showReadout(ctx, 1, "alpha(°)");
     showReadout(ctx, 2, "Ex(V/m)");
@@ -311,7 +307,7 @@ void electricFieldCommand(ForcesContext& ctx) {
     }
     ctx.view["lblvalalpha"].caption = " 0";
     ctx.interaction.pointer.forgetFirstPoint();
-    s.motionKind = 10;
+    s.motionKind = motion::kElectricField;
     takePendingColour(s);
 }
 
@@ -363,28 +359,27 @@ StepFlow electricFieldRelease(ForcesContext& ctx, const PointerEvent& event) {
 void magneticFieldCommand(ForcesContext& ctx) {
     Model& s = ctx.state;
     FieldSet& f = ctx.forces.fields;
-    // 1.
+    // The drags of E and V0 and the placing of G give way.
     ctx.interaction.disarm({ToolKind::ElectricField, ToolKind::InitialVelocity, ToolKind::Origin});
     ctx.view["txtechelle"].enabled = false;
-    // 2. A deletion left the signed value; with none, 1 mT into the plane.
+    // A deletion left the signed value; with none, 1 mT into the plane.
     f.b = f.bValue;
     f.bValue = std::abs(f.bValue);
     if (f.bValue == 0) {
         f.bValue = 0.001;
         f.b = -0.001;
     }
-    // 3.
     ctx.view.panel(1).text = kBHint;
-    // 4.
+    // The readout frame narrows around "B(T)" and the B frame opens.
     f.readoutWidthBeforeB = ctx.view["cadre3"].geometry.width;
     setReadoutWidth(ctx, kReadoutWidthForB);
     showBReadout(ctx);
     ctx.view["cadreB"].visible = true;
-    // 5.
+    // The B symbol, and the direction button showing its sense.
     takePendingColour(s);
     drawBSymbol(ctx);
     ctx.view["cmdB3"].caption = f.b < 0 ? "<" : ">";
-    s.motionKind = 9;
+    s.motionKind = motion::kMagneticField;
 }
 
 void bPlusClick(ForcesContext& ctx) {
@@ -463,7 +458,7 @@ void applyElectricFieldModification(ForcesContext& ctx) {
         FieldSet& f = ctx.forces.fields;
         double value = 0, angle = 0;
         double ex = 0, ey = 0;
-        // 2.
+        // The magnitude and angle typed in the frame; an entry out of range leaves it open.
         steps.runAction([&] {
             value = readTypedNumber(ctx, ctx.view["Txtmodifvaleur"].caption);
             angle = readTypedNumber(ctx, ctx.view["Txtmodifangle"].caption);
@@ -473,14 +468,14 @@ void applyElectricFieldModification(ForcesContext& ctx) {
                        ? StepFlow::Continue
                        : StepFlow::End;
         });
-        // 3.
+        // Accepted: the components from the magnitude and angle, and the frame closes.
         steps.runAction([&] {
             std::tie(ex, ey) = componentsFromPolar(value, angle);
             f.eMagnitude = value;
             f.eAngle = angle;
             ctx.view["Frmmodif"].visible = false;
         });
-        // 4.
+        // With "Coordonnées" ticked the components are typed instead.
         steps.run([&] {
             if (!ctx.view["Checkmodifcoordonnees"].checked) return StepFlow::Continue;
             const std::string& pattern = s.formats.formatValue;
@@ -503,13 +498,13 @@ void applyElectricFieldModification(ForcesContext& ctx) {
             return StepFlow::Continue;
         });
         steps.run([&] { return ex == 0 && ey == 0 ? StepFlow::End : StepFlow::Continue; });
-        // 5.
+        // The old arrow goes before the new components are stored.
         steps.runAction([&] {
             eArrow(ctx, true);
             f.ex = ex;
             f.ey = ey;
         });
-        // 6 and 7. Whatever else is drawn, the larger component spans 390 to 1950 units; the
+        // Whatever else is drawn, the larger component spans 390 to 1950 units; the
         // point of application keeps its place on the drawing.
         steps.runAction([&] {
             double& fs = s.frame.fieldScale;
@@ -560,7 +555,7 @@ void applyMagneticFieldModification(ForcesContext& ctx) {
             value = readTypedNumber(ctx, ctx.view["Txtmodifvaleur"].caption);
             angle = readTypedNumber(ctx, ctx.view["Txtmodifangle"].caption);
         });
-        // 2. B is perpendicular to the plane: only the two senses exist.
+        // B is perpendicular to the plane: only the two senses exist.
         steps.run([&] {
             if (std::abs(value) < kSmallest || std::abs(value) > kLargest) {
                 warn(ctx, "Réessayer", kWrongEntryTitle);
@@ -574,13 +569,13 @@ void applyMagneticFieldModification(ForcesContext& ctx) {
             }
             return StepFlow::Continue;
         });
-        // 3.
+        // Accepted: the sign comes from the angle, and the frame closes.
         steps.runAction([&] {
             f.bValue = value;
             b = angle == 180 ? -value : value;
             ctx.view["Frmmodif"].visible = false;
         });
-        // 4.
+        // With "Coordonnées" ticked Bz is typed instead.
         steps.run([&] {
             if (!ctx.view["Checkmodifcoordonnees"].checked) return StepFlow::Continue;
             const auto bz = askNumber(ctx, "Bz : ", "Coordonnée du champ B",
@@ -595,7 +590,7 @@ void applyMagneticFieldModification(ForcesContext& ctx) {
             b = *bz;
             return StepFlow::Continue;
         });
-        // 5.
+        // The old mark of the sense goes and the new one is drawn.
         steps.runAction([&] {
             bMark(ctx, f.b < 0 ? -1 : 1, ctx.surface.backColour());
             f.b = b;
@@ -612,7 +607,7 @@ void deleteFieldsCommand(ForcesContext& ctx) {
     Model& s = ctx.state;
     FieldSet& f = ctx.forces.fields;
     const Colour back = ctx.surface.backColour();
-    // 1.
+    // Every field symbol is drawn over in the background colour.
     const double sa = s.frame.accelerationScale;
     gArrow(ctx, f.gSinAlpha / sa, "g'", true);
     gArrow(ctx, s.g / sa, "g", true);
@@ -622,12 +617,12 @@ void deleteFieldsCommand(ForcesContext& ctx) {
     bDot(ctx, back);
     bLabel(ctx, true);
     restoreTextColour(ctx);
-    // 2. The signed B is kept for the next "B".
+    // The signed B is kept for the next "B".
     f.gx = f.gy = 0;
     f.ex = f.ey = 0;
     if (f.b != 0) f.bValue = f.b;
     f.b = 0;
-    s.motionKind = 0;
+    s.motionKind = motion::kConstantForces;
     redrawWhenZoomed(ctx);
 }
 
@@ -657,9 +652,9 @@ void defineFieldControls(Presentation& view) {
         const char* name;
         const char* caption;
     };
-    for (const Button& b : {Button{"CmdB1", "+"}, Button{"cmdB2", "-"}, Button{"cmdB11", "*10"},
-                            Button{"cmdB22", "/10"}, Button{"cmdB3", ">"},
-                            Button{"cmdokB", "OK"}}) {
+    for (const Button& b :
+         {Button{"CmdB1", "+"}, Button{"cmdB2", "-"}, Button{"cmdB11", "*10"},
+          Button{"cmdB22", "/10"}, Button{"cmdB3", ">"}, Button{"cmdokB", "OK"}}) {
         if (view.has(b.name)) continue;
         ControlState c;
         c.caption = b.caption;

@@ -2,21 +2,21 @@
 
 #include <utility>
 
-#include "forces/forces_context.h"
-#include "core/presentation.h"
-#include "core/guarded_steps.h"
 #include "core/armed_tool.h"
+#include "core/guarded_steps.h"
+#include "core/presentation.h"
+#include "forces/forces_context.h"
 
 namespace velmora {
 
 // Menu "&Champ": the uniform fields g, g·sin(alpha), E and B.
-void gFieldCommand(ForcesContext& ctx);          // mnug
-void gSinAlphaCommand(ForcesContext& ctx);       // mnugsinalpha
-void electricFieldCommand(ForcesContext& ctx);   // mnue: arms the drag of E
-void magneticFieldCommand(ForcesContext& ctx);   // mnub: opens `cadreB`
+void gFieldCommand(ForcesContext& ctx);               // mnug
+void gSinAlphaCommand(ForcesContext& ctx);            // mnugsinalpha
+void electricFieldCommand(ForcesContext& ctx);        // mnue: arms the drag of E
+void magneticFieldCommand(ForcesContext& ctx);        // mnub: opens `cadreB`
 void modifyElectricFieldCommand(ForcesContext& ctx);  // mnumodifE: opens `Frmmodif` for E
 void modifyMagneticFieldCommand(ForcesContext& ctx);  // mnumodifB: opens `Frmmodif` for B
-void deleteFieldsCommand(ForcesContext& ctx);    // mnuchampsuppr
+void deleteFieldsCommand(ForcesContext& ctx);         // mnuchampsuppr
 
 // The drag of E, as the pointer dispatcher hands it over.
 StepFlow electricFieldMove(ForcesContext& ctx, const PointerEvent& event);
@@ -29,12 +29,12 @@ std::pair<double, double> currentMagneticField(ForcesContext& ctx);
 void applyMagneticFieldModification(ForcesContext& ctx);
 
 // The buttons of `cadreB`: "+", "-", "*10", "/10", "<"/">" and "OK".
-void bPlusClick(ForcesContext& ctx);        // CmdB1
-void bMinusClick(ForcesContext& ctx);       // cmdB2
-void bStepTimes10Click(ForcesContext& ctx); // cmdB11
-void bStepBy10Click(ForcesContext& ctx);    // cmdB22
-void bDirectionClick(ForcesContext& ctx);   // cmdB3
-void bOkClick(ForcesContext& ctx);          // cmdokB
+void bPlusClick(ForcesContext& ctx);         // CmdB1
+void bMinusClick(ForcesContext& ctx);        // cmdB2
+void bStepTimes10Click(ForcesContext& ctx);  // cmdB11
+void bStepBy10Click(ForcesContext& ctx);     // cmdB22
+void bDirectionClick(ForcesContext& ctx);    // cmdB3
+void bOkClick(ForcesContext& ctx);           // cmdokB
 
 // The symbols of g (or g'), E and B, as the scene redraw shows them.
 void drawFields(ForcesContext& ctx);

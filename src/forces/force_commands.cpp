@@ -104,7 +104,8 @@ void fillTableRow(ForcesContext& ctx, int row, const std::string& name, double f
     fillTableRow(ctx, row, name, fx, fy, anglevecteur(fx, fy));
 }
 
-// Steps 9 and 10 of a modification: components typed in the rotated axes or in x, y.
+// A modification with "Coordonnées" ticked: the components are typed in the rotated axes when
+// they exist, else in x, y.
 // Returns false when the command must stop (empty answer, or a refusal that restarted it).
 bool askComponents(ForcesContext& ctx, Force& f, int index) {
     Model& s = ctx.state;
@@ -185,7 +186,7 @@ bool addForceCommand(ForcesContext& ctx) {
         warn(ctx, kForceListFullMessage, "Ajout force");
         return false;
     }
-    // 1.
+    // The equilibrium solutions no longer hold; the readout starts from a zero force.
     clearEquilibriumMarkers(ctx.forces);
     ctx.view["MSFlexGrid"].visible = false;
     ctx.view["txtechelle"].enabled = !ctx.forces.frameRegisters.forceScaleTyped && list.count == 0;
@@ -195,14 +196,14 @@ bool addForceCommand(ForcesContext& ctx) {
         ctx.view[name].caption = zero;
     }
     ctx.view["lblvalalpha"].caption = "0";
-    // 2. Whatever waited for the mouse gives way; the session arms the drag once a name is given.
+    // Whatever waited for the mouse gives way; the session arms the drag once a name is given.
     ctx.interaction.disarm();
-    // 3.
+    // A new slot at the end of the list, in the default colour.
     ++list.count;
     Force& f = list.at(list.count);
     f = Force{};
     f.colour = s.defaultForceColour;
-    // 4. Every force already carrying the name is reported, even when several do.
+    // Every force already carrying the name is reported, even when several do.
     const std::string typed = ctx.user.inputBox("Nom de la force :", "Nom", "P");
     std::string answer = typed;
     for (int i = 1; i < list.count; ++i) {
@@ -211,19 +212,20 @@ bool addForceCommand(ForcesContext& ctx) {
             answer.clear();
         }
     }
-    // 5.
+    // No name (cancelled, empty or already used): the slot goes again.
     if (answer.empty()) {
         --list.count;
         return false;
     }
-    // 6.
+    // The name, and a colour chosen beforehand with the colour command.
     f.name = answer;
     if (s.pendingColour != kNoColour) {
         f.colour = s.pendingColour;
         s.ini.newForceColour = s.pendingColour;
         s.pendingColour = kNoColour;
     }
-    // 7. The tool the session arms shows how to drag the force out.
+    // The tool the session arms shows how to drag the force out. A drawn force makes the motion
+    // one of constant forces again.
     s.motionKind = motion::kConstantForces;
     return true;
 }
@@ -251,7 +253,7 @@ StepFlow addForceRelease(ForcesContext& ctx, double x, double y) {
     Model& s = ctx.state;
     const double sF = s.frame.forceScale;
     const PointerRegisters& p = ctx.interaction.pointer;
-    // 10.
+    // The force runs from the first point to where the button went up.
     limitezone(ctx, x, y);
     const double fx = sF * (x - p.firstX);
     const double fy = sF * (p.firstY - y);
@@ -261,13 +263,13 @@ StepFlow addForceRelease(ForcesContext& ctx, double x, double y) {
     f.pointX = sF * p.firstX;
     f.pointY = sF * p.firstY;
     ctx.interaction.disarm({ToolKind::AddForce});
-    // 11. A click without a drag defines nothing.
+    // A click without a drag defines nothing.
     if (fx == 0 && fy == 0) {
         --ctx.forces.list.count;
         ctx.interaction.pointer.forgetFirstPoint();
         return StepFlow::Continue;
     }
-    // 12. A short vector keeps only its rubber-band shaft until the next full redraw.
+    // A short vector keeps only its rubber-band shaft until the next full redraw.
     if (std::abs(fx) > kShortVector * sF || std::abs(fy) > kShortVector * sF) {
         Surface& surface = ctx.surface;
         surface.setFont(FontSpec{});
@@ -279,7 +281,7 @@ StepFlow addForceRelease(ForcesContext& ctx, double x, double y) {
         if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();
     }
     ctx.view["txtechelle"].enabled = false;
-    // 13.
+    // A force named "P" or "p" is taken for the weight.
     if (upper(f.name) == "P") return checkWeight(ctx, fx, fy);
     return StepFlow::Continue;
 }
@@ -328,25 +330,26 @@ void applyForceModification(ForcesContext& ctx) {
         // The drawn origin in the scale in force before any automatic rescaling.
         const double originX = f.pointX / s.frame.forceScale;
         const double originY = f.pointY / s.frame.forceScale;
-        // 5.
+        // The magnitude and angle typed in the frame.
         steps.runAction([&] {
             value = readTypedNumber(ctx, ctx.view["Txtmodifvaleur"].caption);
             angle = readTypedNumber(ctx, ctx.view["Txtmodifangle"].caption);
         });
-        // 6.
+        // An entry out of range leaves the frame open.
         steps.run([&] {
             return frameEntryInRange(ctx, value, angle, std::hypot(f.fx, f.fy),
                                      anglevecteur(f.fx, f.fy))
                        ? StepFlow::Continue
                        : StepFlow::End;
         });
-        // 7.
+        // Accepted: the frame closes.
         steps.runAction([&] {
             e.magnitude = value;
             e.angle = angle;
             ctx.view["Frmmodif"].visible = false;
         });
-        // 8 to 10.
+        // The old arrow is erased and the new components come from the frame's magnitude and
+        // angle, or are typed one by one.
         steps.run([&] {
             if (!ctx.view["Checkmodifcoordonnees"].checked) {
                 effaceforce(ctx, index);
@@ -358,7 +361,7 @@ void applyForceModification(ForcesContext& ctx) {
             }
             return askComponents(ctx, f, index) ? StepFlow::Continue : StepFlow::End;
         });
-        // 11. With one force alone, the scale follows it so that it spans 390 to 1950 units.
+        // With one force alone, the scale follows it so that it spans 390 to 1950 units.
         steps.runAction([&] {
             if (ctx.forces.list.count != 1) return;
             const double larger = std::abs(f.fx) > std::abs(f.fy) ? std::abs(f.fx) : std::abs(f.fy);
@@ -367,7 +370,7 @@ void applyForceModification(ForcesContext& ctx) {
             while (larger > 5 * kUnitsPerCentimetre * sF) sF *= 5;
             while (larger < kUnitsPerCentimetre * sF) sF /= 5;
         });
-        // 12.
+        // A force longer than ten centimetres along an axis keeps its components but is not drawn.
         steps.run([&] {
             const double limit = 10 * kUnitsPerCentimetre * s.frame.forceScale;
             if (std::abs(f.fx) > limit || std::abs(f.fy) > limit) {
@@ -376,7 +379,7 @@ void applyForceModification(ForcesContext& ctx) {
             }
             return StepFlow::Continue;
         });
-        // 13.
+        // The force is drawn again from its point of application, kept in the new scale.
         steps.runAction([&] {
             showForceScale(ctx);
             showVectorReadout(ctx, f.fx, f.fy, true);
@@ -385,7 +388,7 @@ void applyForceModification(ForcesContext& ctx) {
             if (f.colour == kNoColour) f.colour = s.defaultForceColour;
             drawListForce(ctx, index);
         });
-        // 14. The erased force may have cut the cross of G.
+        // The erased force may have cut the cross of G.
         steps.runAction([&] {
             if (originPlaced(s)) drawGCross(ctx);
             if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();
@@ -424,15 +427,15 @@ void moveForceRelease(ForcesContext& ctx, double x, double y) {
 void deleteForceCommand(ForcesContext& ctx) {
     Model& s = ctx.state;
     ForceList& list = ctx.forces.list;
-    // 1.
+    // The scale box and the force table go; the equilibrium solutions no longer hold.
     ctx.view["txtechelle"].enabled = false;
     ctx.view["MSFlexGrid"].visible = false;
     clearEquilibriumMarkers(ctx.forces);
-    // 2.
+    // The name of the last force is proposed.
     const std::string answer = ctx.user.inputBox("Nom de la force à supprimer : ", "Suppression",
                                                  list.at(list.count).name);
     if (answer.empty()) return;
-    // 3. The law forces first; the motion kind stays as it was.
+    // The law forces first; the motion kind stays as it was.
     if (answer == springTensionName(list)) {
         list.springTension.fx = list.springTension.fy = 0;
         list.springDefined = false;
@@ -450,13 +453,13 @@ void deleteForceCommand(ForcesContext& ctx) {
         ctx.scene.redessinetout();
         return;
     }
-    // 4.
+    // Then the forces of the list.
     const int index = findForce(list, answer);
     if (index == 0) {
         warn(ctx, kUnknownForce, "Suppression");
         return;
     }
-    // 5. A central force stored in the list (Newton's "Fg") stops acting with its constant.
+    // A central force stored in the list (Newton's "Fg") stops acting with its constant.
     etiquettesforce(ctx);
     showVectorReadout(ctx, list.at(index).fx, list.at(index).fy, true);
     effaceforce(ctx, index);
@@ -464,7 +467,6 @@ void deleteForceCommand(ForcesContext& ctx) {
     --list.count;
     if (list.count == 0) ctx.forces.frameRegisters.forceScaleTyped = false;
     for (int i = index; i <= list.count; ++i) list.at(i) = list.at(i + 1);
-    // 6.
     if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();
 }
 
@@ -472,9 +474,9 @@ void showForceTable(ForcesContext& ctx) {
     Model& s = ctx.state;
     const ForceList& list = ctx.forces.list;
     const ResultantModes& r = ctx.forces.resultant;
-    // 1. A zoomed view went back to normal size before this command (the session does that).
+    // A zoomed view went back to normal size before this command (the session does that).
     ctx.interaction.disarm();
-    // 2.
+    // Under the header, one row per list force, per law force present and per solution.
     const Force* slots[] = {&list.fluidFriction, &list.solidFriction, &list.springTension};
     const std::string slotNames[] = {fluidFrictionName(list), solidFrictionName(list),
                                      springTensionName(list)};
@@ -484,7 +486,8 @@ void showForceTable(ForcesContext& ctx) {
     if (r.twoUnknownsSolved) rows += 2;
     if (rows < 2) return;
 
-    // 3.
+    // The grid's size follows its columns, its rows and the window's size; it stands against
+    // the right edge of the area.
     const bool rotated = ctx.forces.frameRegisters.rotatedAxesAngle != 0;
     GridModel& grid = ctx.view.grid;
     grid.resize(rows, rotated ? 7 : 5);
@@ -504,7 +507,7 @@ void showForceTable(ForcesContext& ctx) {
                   ctx.lengthToTwipsX(width), ctx.lengthToTwipsY(height));
     control.visible = true;
 
-    // 4. The columns share the grid's width, so no horizontal scroll bar is needed.
+    // The columns share the grid's width, so no horizontal scroll bar is needed.
     grid.horizontalScrollBar = false;
     const double k = 8700 / w.clientHeightTwips;
     const double l = 1 + 1.0 / (2 * rows);
@@ -515,15 +518,13 @@ void showForceTable(ForcesContext& ctx) {
     const double rowHeight = rows < 4 ? height / (lFactor * rows * k) : height / (3 * k * lFactor);
     for (auto& h : grid.rowHeights) h = std::nearbyint(rowHeight);
 
-    // 5.
     const char* const header[] = {"", "F(N)", "a(°)", "Fx(N)", "Fy(N)", "F'x(N)", "F'y(N)"};
     for (int c = 0; c < grid.cols; ++c) grid.cell(0, c) = header[c];
-    // 6.
+    // The list forces, then the law forces present, then the solutions (S summed again here).
     int row = 1;
     for (int i = 1; i <= list.count; ++i, ++row) {
         fillTableRow(ctx, row, list.at(i).name, list.at(i).fx, list.at(i).fy);
     }
-    // 7.
     for (int i = 0; i < 3; ++i) {
         if (!present(*slots[i])) continue;
         fillTableRow(ctx, row++, slotNames[i], slots[i]->fx, slots[i]->fy);
@@ -542,7 +543,6 @@ void showForceTable(ForcesContext& ctx) {
         fillTableRow(ctx, row++, "X1", r.x1x, r.x1y, r.theta1);
         fillTableRow(ctx, row++, "X2", r.x2x, r.x2y, r.theta2);
     }
-    // 8.
     ctx.view.panel(1).text = "Click droit sur le tableau pour l'effacer";
 }
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "forces/forces_context.h"
 #include "core/guarded_steps.h"
+#include "forces/forces_context.h"
 
 namespace velmora {
 

@@ -10,9 +10,9 @@ namespace velmora {
 // One named constant force drawn as a vector.
 struct Force {
     std::string name;
-    double fx = 0, fy = 0;           // newtons, y upward
-    double pointX = 0, pointY = 0;   // point of application, screen metres
-    Colour colour = kNoColour;       // -1: the default colour of slot 0
+    double fx = 0, fy = 0;          // newtons, y upward
+    double pointX = 0, pointY = 0;  // point of application, screen metres
+    Colour colour = kNoColour;      // -1: the default colour of slot 0
 };
 
 // Up to twenty named forces (slots 1..count), and the three law-force slots that are drawn but

@@ -35,8 +35,8 @@ struct FieldSet {
     double readoutWidthBeforeB = 5040;
 };
 
-// Resultant and equilibrium problems: the modes set, the markers of what was solved, and the
-// results (newtons; directions in degrees).
+// Resultant and equilibrium problems: which problem is posed, the markers of what was solved, and
+// the results (newtons; directions in degrees).
 struct ResultantModes {
     bool resultantGiven = false, oneUnknown = false, twoUnknowns = false;
     bool resultantShown = false, oneUnknownSolved = false, twoUnknownsSolved = false;
@@ -57,9 +57,9 @@ enum FrmmodifPurpose : int {
 // The vector that the force, velocity and frame commands are working on, as the readout panel
 // shows it, and what the modification frame `Frmmodif` edits.
 struct VectorEditing {
-    double x = 0, y = 0;        // components (newtons or m/s), y upward
+    double x = 0, y = 0;  // components (newtons or m/s), y upward
     double magnitude = 0;
-    double angle = 0;           // degrees
+    double angle = 0;                   // degrees
     double rotatedX = 0, rotatedY = 0;  // components in the rotated axes
     std::int16_t selectedForce = 0;     // the list force a modify or move works on
     int frmmodifPurpose = kModifyVelocity;

@@ -1,9 +1,10 @@
 #include "forces/frame_commands.h"
-#include "core/command_numbers.h"
 
 #include <cmath>
 #include <tuple>
 
+#include "core/command_numbers.h"
+#include "core/key_codes.h"
 #include "core/number_format.h"
 #include "forces/command_helpers.h"
 #include "forces/modification_frame.h"
@@ -12,7 +13,6 @@
 namespace velmora {
 
 namespace {
-
 
 void showLabel(ForcesContext& ctx, const char* caption, const char* valueLabel, const char* text) {
     ctx.view[caption].caption = text;
@@ -50,7 +50,8 @@ bool armedFor(const Interaction& interaction, ScaleQuantity quantity) {
     return interaction.armed() != nullptr && interaction.armed()->scaleQuantity() == quantity;
 }
 
-// A refused key puts back the scale of the quantity being placed; later modes win.
+// A refused key puts back the scale of the quantity the armed tool places, and that scale counts
+// as not typed any more.
 void restoreScaleBox(ForcesContext& ctx) {
     Model& s = ctx.state;
     const Interaction& m = ctx.interaction;
@@ -76,6 +77,8 @@ void restoreScaleBox(ForcesContext& ctx) {
     showScale(ctx, working);
 }
 
+// The scale box takes Enter, '+', ',', '-', '.', the digits, 'E', 'e', '^' and the soft hyphen
+// (character codes 13, 43 to 46, 48 to 57, 69, 101, 94 and 173); '/' and the rest are refused.
 bool refusedScaleKey(int key) {
     if (key < 13 || (key >= 14 && key <= 42) || key == 47) return true;
     return key > 57 && key != 69 && key != 101 && key != 94 && key != 173;
@@ -89,7 +92,7 @@ void scaleCommand(ForcesContext& ctx) {
     // The controller may already have recorded this command's number; the file name panel needs
     // the one before it.
     const int previousCommand = ctx.interaction.commandNumber;
-    // 1.
+    // A new scale starts a new simulation: ask first when something is already set.
     const bool anythingSet =
         static_cast<float>(f.lengthScale) != static_cast<float>(kDefaultLengthScale) ||
         ctx.forces.list.count != 0 || s.vx0 != 0 || s.vy0 != 0 || originPlaced(s);
@@ -98,7 +101,7 @@ void scaleCommand(ForcesContext& ctx) {
                          MessageButtons::YesNo) != Answer::Yes) {
         return;
     }
-    // 2.
+    // A fresh simulation on the full area, redrawn, with the run buttons under it.
     ctx.scene.reinitialise();
     f.drawLeft = 1000;
     f.drawRight = 11700;
@@ -112,7 +115,7 @@ void scaleCommand(ForcesContext& ctx) {
         button.place(ctx.unitsToTwipsX(i * 11700.0 / 3), ctx.unitsToTwipsY(top),
                      ctx.lengthToTwipsX(11700.0 / 3), button.geometry.height);
     }
-    // 3.
+    // The readout shows the area's size and the scale box waits for the new scale.
     etiquetteslongueur(ctx);
     ctx.interaction.disarm();
     ctx.view.panel(1).text = "Indiquer le nouveau rapport d'échelle";
@@ -129,24 +132,23 @@ void scaleCommand(ForcesContext& ctx) {
 
 bool scaleBoxKey(ForcesContext& ctx, int keyAscii) {
     Model& s = ctx.state;
-    // 1.
+    // A key that cannot belong to a number is dropped.
     if (refusedScaleKey(keyAscii)) {
         restoreScaleBox(ctx);
         return false;
     }
-    if (keyAscii != 13) return true;
+    if (keyAscii != key::kEnter) return true;
     GuardedSteps steps(ctx.user, RetryMeaning::RepeatStep, [&ctx] {
         ctx.scene.reinitialise();
         ctx.scene.redessinetout();
     });
     double value = 0;
-    // 2.
+    // Enter: the typed scale, refused with the wrong separator or out of range.
     steps.run([&] {
         return refuseWrongSeparator(ctx.user, ctx.view["txtechelle"].caption, s.commaDecimal)
                    ? StepFlow::End
                    : StepFlow::Continue;
     });
-    // 3.
     steps.run([&] {
         value = readTypedNumber(ctx, ctx.view["txtechelle"].caption);
         if (std::abs(value) < kSmallest || std::abs(value) > kLargest) {
@@ -157,11 +159,13 @@ bool scaleBoxKey(ForcesContext& ctx, int keyAscii) {
         }
         return StepFlow::Continue;
     });
-    // 4. Every armed quantity takes the value (the box shows 390 units of it).
+    // The box shows 390 units of the scale. The quantity of the armed tool takes the value, and
+    // so does the length scale while the scale command is the current one.
     steps.runAction([&] {
         value /= kUnitsPerCentimetre;
         const Interaction& m = ctx.interaction;
-        if (armedFor(m, ScaleQuantity::Length) || ctx.interaction.commandNumber == command::kScale) {
+        if (armedFor(m, ScaleQuantity::Length) ||
+            ctx.interaction.commandNumber == command::kScale) {
             s.frame.lengthScale = value;
             ctx.forces.frameRegisters.lengthScaleModified = true;
             showAreaSize(ctx);
@@ -179,7 +183,7 @@ bool scaleBoxKey(ForcesContext& ctx, int keyAscii) {
             ctx.forces.frameRegisters.forceScaleTyped = true;
         }
     });
-    // 5.
+    // The box closes; G is what waits to be placed next.
     steps.runAction([&] {
         ctx.view["txtechelle"].enabled = false;
         ctx.view.panel(1).text = kPlaceOriginPrompt;
@@ -223,16 +227,15 @@ bool placeOrigin(ForcesContext& ctx, const PointerEvent& event) {
 
 void axesCommand(ForcesContext& ctx) {
     Model& s = ctx.state;
-    // 1.
+    // The axes start from G; a colour chosen beforehand becomes theirs.
     if (!originPlaced(s)) return;
     if (s.pendingColour != kNoColour) {
         ctx.forces.frameRegisters.axesColour = s.pendingColour;
         s.pendingColour = kNoColour;
     }
     ctx.forces.frameRegisters.axesDrawn = true;
-    // 2 and 3.
     drawAxes(ctx);
-    // 4.
+    // The scale box shows the length scale again.
     showScale(ctx, s.frame.lengthScale);
     ctx.view["txtechelle"].enabled = !ctx.forces.frameRegisters.lengthScaleModified;
     ctx.view["mnuchangeaxes"].enabled = true;
@@ -258,7 +261,7 @@ void changeAxesCommand(ForcesContext& ctx) {
 
 bool defineVelocityCommand(ForcesContext& ctx) {
     Model& s = ctx.state;
-    // 1.
+    // V0 starts from G: nothing without it.
     if (!originPlaced(s)) return false;
     showVelocityCaptions(ctx);
     const std::string zero = ctx.format(0, s.formats.formatValue);
@@ -296,7 +299,8 @@ void velocityRelease(ForcesContext& ctx, double x, double y) {
     limitezone(ctx, x, y);
     ctx.interaction.disarm({ToolKind::InitialVelocity});
     // The last move's readout decides: a drag of 39 units or less along both axes defines nothing.
-    if (std::abs(ctx.forces.editing.x) > kShortVector * sv || std::abs(ctx.forces.editing.y) > kShortVector * sv) {
+    if (std::abs(ctx.forces.editing.x) > kShortVector * sv ||
+        std::abs(ctx.forces.editing.y) > kShortVector * sv) {
         const double x0 = originUnitsX(ctx);
         const double y0 = originUnitsY(ctx);
         s.vx0 = sv * (x - x0);
@@ -336,26 +340,26 @@ void applyVelocityModification(ForcesContext& ctx) {
     runRestartable(ctx.user, [&](GuardedSteps& steps) {
         Model& s = ctx.state;
         double value = 0, angle = 0, vx = 0, vy = 0;
-        // 1.
+        // The magnitude and angle typed in the frame, and the components they give.
         steps.runAction([&] {
             value = readTypedNumber(ctx, ctx.view["Txtmodifvaleur"].caption);
             angle = readTypedNumber(ctx, ctx.view["Txtmodifangle"].caption);
             std::tie(vx, vy) = componentsFromPolar(value, angle);
         });
-        // 2.
+        // An entry out of range leaves the frame open.
         steps.run([&] {
             return frameEntryInRange(ctx, value, angle, std::hypot(s.vx0, s.vy0),
                                      anglevecteur(s.vx0, s.vy0))
                        ? StepFlow::Continue
                        : StepFlow::End;
         });
-        // 3.
+        // Accepted: the frame closes.
         steps.runAction([&] {
             ctx.forces.editing.magnitude = value;
             ctx.forces.editing.angle = angle;
             ctx.view["Frmmodif"].visible = false;
         });
-        // 4.
+        // With "Coordonnées" ticked the components are typed instead.
         steps.run([&] {
             if (!ctx.view["Checkmodifcoordonnees"].checked) return StepFlow::Continue;
             const std::string& pattern = s.formats.formatValue;
@@ -379,12 +383,12 @@ void applyVelocityModification(ForcesContext& ctx) {
             vy = *typedVy;
             return StepFlow::Continue;
         });
-        // 5.
+        // The old V0 goes.
         steps.runAction([&] {
             if (s.vx0 != 0 || s.vy0 != 0) drawVelocityVector(ctx, s.vx0, s.vy0, true);
             ctx.surface.setForeColour(ctx.labelColour);
         });
-        // 6. The scale follows the vector so that it spans 390 to 1950 units.
+        // The scale follows the vector so that it spans 390 to 1950 units.
         steps.runAction([&] {
             if (vx == 0 && vy == 0) return;
             const double larger = std::abs(vx) > std::abs(vy) ? std::abs(vx) : std::abs(vy);
@@ -392,14 +396,14 @@ void applyVelocityModification(ForcesContext& ctx) {
             while (larger > 1950 * sv) sv *= 5;
             while (larger < kUnitsPerCentimetre * sv) sv /= 5;
         });
-        // 7.
+        // The new V0 and its readout.
         steps.runAction([&] {
             showScale(ctx, s.frame.velocityScale);
             s.vx0 = vx;
             s.vy0 = vy;
             showVectorReadout(ctx, vx, vy, false);
         });
-        // 8.
+        // The new V0 is drawn, and the cross of G over it.
         steps.run([&] {
             if (s.vx0 == 0 && s.vy0 == 0) return StepFlow::End;
             drawVelocityVector(ctx, s.vx0, s.vy0, false);

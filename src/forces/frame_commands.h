@@ -1,8 +1,8 @@
 #pragma once
 
-#include "forces/forces_context.h"
-#include "core/guarded_steps.h"
 #include "core/armed_tool.h"
+#include "core/guarded_steps.h"
+#include "forces/forces_context.h"
 
 namespace velmora {
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "core/guarded_steps.h"
 #include "core/number_format.h"
 #include "forces/command_helpers.h"
 #include "forces/force_commands.h"
-#include "core/guarded_steps.h"
 #include "forces/modification_frame.h"
 #include "forces/vector_drawing.h"
 
@@ -128,8 +128,7 @@ bool waitForFrictionFrame(ForcesContext& ctx) {
     Model& s = ctx.state;
     const std::string text = formatGeneral(s.frictionCoefficient, ctx.separator());
     ctx.view["Txth"].caption = text;
-    ctx.view["HScrollfrotte"].value =
-        static_cast<int>(std::floor(100 * s.frictionCoefficient));
+    ctx.view["HScrollfrotte"].value = static_cast<int>(std::floor(100 * s.frictionCoefficient));
     s.frictionAnswer = text;
     showFrictionFrame(ctx, true);
     while (ctx.view["Shpfrotte"].visible) {
@@ -150,22 +149,21 @@ void frictionCommand(ForcesContext& ctx, bool solid) {
     const char* defaultName = solid ? "Fs" : "Ff";
     const char* title = solid ? "Frottements solides" : "Frottements fluides";
     showForceScaleInNewtons(ctx);
-    // 1.
+    // The slot takes its default name, which the other friction gives up if it carried it too.
     slot.name = defaultName;
     if (other.name == defaultName) other.name.clear();
-    // 2.
     const std::string name =
         ctx.user.inputBox("Nom de la force de frottements : ", title, slot.name);
     if (name.empty()) return;
     slot.name = name;
-    // 3.
+    // The coefficient, from the friction frame; 0.1 is proposed when there is none yet.
     const double previous = s.frictionCoefficient;
     if (s.frictionCoefficient == 0) s.frictionCoefficient = 0.1;
     if (!waitForFrictionFrame(ctx)) {
         s.frictionCoefficient = previous;  // the program is closing: nothing changes
         return;
     }
-    // 4.
+    // A frame left empty means no friction.
     if (s.frictionAnswer.empty()) {
         s.frictionCoefficient = 0;
         return;
@@ -179,7 +177,7 @@ void frictionCommand(ForcesContext& ctx, bool solid) {
     }
     const double h = *typed;
     s.frictionCoefficient = h;
-    // 5.
+    // The force at the start of the motion, from V0.
     double fx = 0, fy = 0;
     if (solid) {
         const double v0 = std::hypot(s.vx0, s.vy0);
@@ -191,22 +189,23 @@ void frictionCommand(ForcesContext& ctx, bool solid) {
         fx = -h * s.vx0;
         fy = -h * s.vy0;
     }
-    // 6. Friction added to another kind leaves the kind alone.
-    const int alone = solid ? 2 : 1;
-    const int otherFriction = solid ? 1 : 2;
-    if (s.motionKind == 0 || s.motionKind == otherFriction) {
-        s.motionKind = alone;
-        s.frictionMode = 0;
+    // Friction alone, or in place of the other friction, is the motion's kind; friction added to
+    // another kind leaves the kind alone.
+    const int frictionKind = solid ? motion::kSolidFriction : motion::kFluidFriction;
+    const int otherFrictionKind = solid ? motion::kFluidFriction : motion::kSolidFriction;
+    if (s.motionKind == motion::kConstantForces || s.motionKind == otherFrictionKind) {
+        s.motionKind = frictionKind;
+        s.frictionMode = friction::kNone;
     } else {
-        s.frictionMode = alone;
+        s.frictionMode = solid ? friction::kSolid : friction::kFluid;
     }
-    // 7.
+    // A force too short to draw counts as zero; it is drawn from G through a list entry.
     double& sF = s.frame.forceScale;
     if (std::abs(fx) < kShortVector * sF && std::abs(fy) < kShortVector * sF) fx = fy = 0;
     const int entry = openListEntry(ctx, name);
     if (entry == 0) return;
     Force& f = list.at(entry);
-    // 8.
+    // A force too long to draw enlarges the scale once.
     if (std::abs(fx) > kLongVector * sF || std::abs(fy) > kLongVector * sF) {
         sF *= 5;
         f.pointX = sF * originUnitsX(ctx);
@@ -214,14 +213,14 @@ void frictionCommand(ForcesContext& ctx, bool solid) {
         showForceScaleInNewtons(ctx);
         warn(ctx, "Modification de l'échelle des forces", "force de frottements");
     }
-    // 9.
+    // The slot's previous force goes and the new one is drawn.
     slotVector(ctx, slot, name, true, solid);
     f.fx = fx;
     f.fy = fy;
     ctx.surface.setForeColour(ctx.labelColour);
     slotVector(ctx, f, name, false, true);
     drawGCrossIfPlaced(ctx);
-    // 10.
+    // The slot keeps the force; the list entry goes and the whole scene is redrawn.
     slot.fx = fx;
     slot.fy = fy;
     slot.pointX = f.pointX;
@@ -238,13 +237,13 @@ Typed springPass(ForcesContext& ctx) {
     ForceList& list = ctx.forces.list;
     Force& slot = list.springTension;
     showForceScaleInNewtons(ctx);
-    // 1.
-    s.motionKind = 3;
+    // The spring is the motion's law at once, even when the command goes no further.
+    s.motionKind = motion::kSpring;
     slot.name = "T";
     const std::string name = ctx.user.inputBox("Nom de la tension du ressort : ", "Tension", "T");
     if (name.empty()) return Typed::Empty;
     slot.name = name;
-    // 2.
+    // The stiffness k.
     double value = 0;
     const char* kPattern = s.commaDecimal ? "##0,0" : "##0.0";
     Typed t = askTyped(ctx, "Raideur du ressort k en N/m : ", name,
@@ -252,7 +251,7 @@ Typed springPass(ForcesContext& ctx) {
     if (t != Typed::Value) return t;
     s.lawConstant = value;
     const double k = value;
-    // 3.
+    // The equilibrium position O, metres from G.
     FrameRegisters& o = ctx.forces.frameRegisters;
     t = askTyped(ctx, "abcisse de la position d'équilibre O en m : ", name,
                  ctx.format(o.centreX, "00E-0"), value);
@@ -263,22 +262,20 @@ Typed springPass(ForcesContext& ctx) {
     if (t != Typed::Value) return t;
     o.centreY = value;
     list.springDefined = true;
-    // 4.
     if (o.centreX != 0 || o.centreY != 0) drawCentreCross(ctx);
-    // 5.
+    // The previous tension goes.
     if (slot.fx != 0 || slot.fy != 0) slotVector(ctx, slot, name, true, true);
     const double fx = k * o.centreX;
     const double fy = k * o.centreY;
-    // 6. The law stays defined; only its drawing is refused.
+    // The law stays defined; only its drawing is refused.
     const double sF = s.frame.forceScale;
-    const bool tooLong =
-        std::abs(fx) > kSpringTooLong * sF && std::abs(fy) > kSpringTooLong * sF;
+    const bool tooLong = std::abs(fx) > kSpringTooLong * sF && std::abs(fy) > kSpringTooLong * sF;
     const bool tooShort = std::abs(fx) < kShortVector * sF && std::abs(fy) < kShortVector * sF;
     if (tooLong || tooShort) {
         warn(ctx, "Tracé du vecteur force impossible", "Tension d'un ressort");
         return Typed::Value;
     }
-    // 7.
+    // The tension at the start is drawn from G through a list entry and kept in the slot.
     const int entry = openListEntry(ctx, name);
     if (entry == 0) return Typed::Value;
     Force& f = list.at(entry);
@@ -334,7 +331,7 @@ bool centralPass(ForcesContext& ctx, const CentralLaw& law) {
     Model& s = ctx.state;
     FrameRegisters& o = ctx.forces.frameRegisters;
     const bool comma = s.commaDecimal;
-    const bool newton = law.kind == 5;
+    const bool newton = law.kind == motion::kNewton;
     bool restart = false;
     int entry = 0;
     bool keepEntry = false;  // the entry stays in the list from the test of the scale on
@@ -360,11 +357,10 @@ bool centralPass(ForcesContext& ctx, const CentralLaw& law) {
     });
     steps.run([&] {
         double value = 0;
-        const StepFlow flow =
-            newton ? askCentral(ctx, "Masse de l'astre en kg : ", law.name,
-                                comma ? "5,98E24" : "5.98E24", value, restart)
-                   : askCentral(ctx, "Charge centrale : ", law.name,
-                                comma ? "1,6E-19" : "1.6E-19", value, restart);
+        const StepFlow flow = newton ? askCentral(ctx, "Masse de l'astre en kg : ", law.name,
+                                                  comma ? "5,98E24" : "5.98E24", value, restart)
+                                     : askCentral(ctx, "Charge centrale : ", law.name,
+                                                  comma ? "1,6E-19" : "1.6E-19", value, restart);
         if (flow == StepFlow::Continue) {
             s.lawConstant = value * (newton ? kGravitationalConstant : kCoulombConstant);
         }
@@ -384,8 +380,8 @@ bool centralPass(ForcesContext& ctx, const CentralLaw& law) {
         const double s0 = s.frame.lengthScale;
         const double far = kLongVector * s0;
         const double near = kShortVector * s0;
-        const bool refused = newton ? (o.centreX > far || o.centreY > far)
-                                    : (o.centreX < near && o.centreY < near);
+        const bool refused =
+            newton ? (o.centreX > far || o.centreY > far) : (o.centreX < near && o.centreY < near);
         if (!refused) return StepFlow::Continue;
         warn(ctx,
              newton ? "Echelle trop petite : modifier l'échelle puis recommencer."
@@ -478,12 +474,12 @@ void springTensionCommand(ForcesContext& ctx) {
 }
 
 void newtonCommand(ForcesContext& ctx) {
-    while (centralPass(ctx, CentralLaw{5, "Fg"})) {
+    while (centralPass(ctx, CentralLaw{motion::kNewton, "Fg"})) {
     }
 }
 
 void coulombCommand(ForcesContext& ctx) {
-    while (centralPass(ctx, CentralLaw{6, "Fe"})) {
+    while (centralPass(ctx, CentralLaw{motion::kCoulomb, "Fe"})) {
     }
 }
 
@@ -506,8 +502,12 @@ void drawLawForces(ForcesContext& ctx) {
         if (slot.fx == 0 && slot.fy == 0) return;
         slotVector(ctx, slot, name, false, true);
     };
-    if (s.frictionMode == 1 || s.motionKind == 1) draw(list.fluidFriction, fluidFrictionName(list));
-    if (s.frictionMode == 2 || s.motionKind == 2) draw(list.solidFriction, solidFrictionName(list));
+    if (s.frictionMode == friction::kFluid || s.motionKind == motion::kFluidFriction) {
+        draw(list.fluidFriction, fluidFrictionName(list));
+    }
+    if (s.frictionMode == friction::kSolid || s.motionKind == motion::kSolidFriction) {
+        draw(list.solidFriction, solidFrictionName(list));
+    }
     draw(list.springTension, springTensionName(list));
 }
 

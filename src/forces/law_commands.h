@@ -5,11 +5,11 @@
 namespace velmora {
 
 // Submenu "&Définir" of "F&orces": the force laws that depend on the moving point's state.
-void fluidFrictionCommand(ForcesContext& ctx);   // mnufrottfluide
-void solidFrictionCommand(ForcesContext& ctx);   // mnufrottsolide
-void springTensionCommand(ForcesContext& ctx);   // mnutensionressort
-void newtonCommand(ForcesContext& ctx);          // mnunewton
-void coulombCommand(ForcesContext& ctx);         // mnucoulomb
+void fluidFrictionCommand(ForcesContext& ctx);  // mnufrottfluide
+void solidFrictionCommand(ForcesContext& ctx);  // mnufrottsolide
+void springTensionCommand(ForcesContext& ctx);  // mnutensionressort
+void newtonCommand(ForcesContext& ctx);         // mnunewton
+void coulombCommand(ForcesContext& ctx);        // mnucoulomb
 
 // The friction frame while a friction command waits: the scroll bar `HScrollfrotte` moved to
 // `value` (0 to 200), Enter in `Txth` (whose typed text the window has written into its caption),

@@ -31,7 +31,8 @@ inline LawParameters lawParameters(const Model& s, const ForcesState& forces) {
 }
 
 // The constant part of the acceleration as a run starts: the uniform fields, the magnetic term
-// frozen at the initial velocity and, for kinds 0 to 4 and 8, the forces of the list divided by m.
+// frozen at the initial velocity and, for the uniform field and the kinds below Newton's (constant
+// forces, the frictions, the spring, the constant attraction), the forces of the list divided by m.
 Acceleration constantAcceleration(const Model& model, const ForcesState& forces);
 
 }  // namespace velmora

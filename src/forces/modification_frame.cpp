@@ -2,19 +2,18 @@
 
 #include <cmath>
 
+#include "core/guarded_steps.h"
+#include "core/key_codes.h"
 #include "core/number_format.h"
 #include "core/vb_error.h"
 #include "forces/field_commands.h"
 #include "forces/force_commands.h"
 #include "forces/frame_commands.h"
-#include "core/guarded_steps.h"
 #include "forces/vector_drawing.h"
 
 namespace velmora {
 
 namespace {
-
-constexpr int kEnterKey = 13;
 
 // The magnitude and angle the boxes return to after an entry with the wrong separator.
 std::optional<std::pair<double, double>> currentVector(ForcesContext& ctx) {
@@ -53,8 +52,8 @@ void defineModificationFrame(Presentation& view) {
     defineOnce("Cmdmodifannuler", "Annuler");
 }
 
-void openModificationFrame(ForcesContext& ctx, int purpose, const std::string& caption, double magnitude,
-                           double angle) {
+void openModificationFrame(ForcesContext& ctx, int purpose, const std::string& caption,
+                           double magnitude, double angle) {
     ctx.forces.editing.frmmodifPurpose = purpose;
     ctx.view["Frmmodif"].caption = caption;
     ctx.view["Frmmodif"].visible = true;
@@ -102,18 +101,18 @@ void cmdmodifok(ForcesContext& ctx) {
 
 void cmdmodifannuler(ForcesContext& ctx) { ctx.view["Frmmodif"].visible = false; }
 
-bool txtmodifvaleurKeyPress(ForcesContext&, int keyAscii) { return keyAscii == kEnterKey; }
+bool txtmodifvaleurKeyPress(ForcesContext&, int keyAscii) { return keyAscii == key::kEnter; }
 
 void txtmodifangleKeyPress(ForcesContext& ctx, int keyAscii) {
-    if (keyAscii == kEnterKey) cmdmodifok(ctx);
+    if (keyAscii == key::kEnter) cmdmodifok(ctx);
 }
 
 double readTypedNumber(const ForcesContext& ctx, const std::string& text) {
     return readTypedRegional(text, ctx.separator());
 }
 
-std::optional<double> askNumber(ForcesContext& ctx, const std::string& prompt, const std::string& title,
-                                const std::string& defaultText) {
+std::optional<double> askNumber(ForcesContext& ctx, const std::string& prompt,
+                                const std::string& title, const std::string& defaultText) {
     for (;;) {
         const std::string answer = ctx.user.inputBox(prompt, title, defaultText);
         if (answer.empty()) return std::nullopt;

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "forces/forces_context.h"
 #include "core/presentation.h"
+#include "forces/forces_context.h"
 
 namespace velmora {
 
@@ -15,8 +15,8 @@ void defineModificationFrame(Presentation& view);
 
 // Shows the frame for `purpose` with its caption, the magnitude (`formatValue`) and the angle
 // ("#0.0").
-void openModificationFrame(ForcesContext& ctx, int purpose, const std::string& caption, double magnitude,
-                           double angle);
+void openModificationFrame(ForcesContext& ctx, int purpose, const std::string& caption,
+                           double magnitude, double angle);
 
 // The frame's buttons and the Enter keys of its boxes, as the window calls them. The window
 // writes the boxes' texts into their captions and the check box into `checked` before calling.
@@ -33,7 +33,7 @@ double readTypedNumber(const ForcesContext& ctx, const std::string& text);
 
 // Asks a number with an input box; nullopt when the answer is empty (Cancel). An answer with the
 // other decimal separator is refused with the regional-settings message and asked again.
-std::optional<double> askNumber(ForcesContext& ctx, const std::string& prompt, const std::string& title,
-                                const std::string& defaultText);
+std::optional<double> askNumber(ForcesContext& ctx, const std::string& prompt,
+                                const std::string& title, const std::string& defaultText);
 
 }  // namespace velmora

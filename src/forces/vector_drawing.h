@@ -48,9 +48,8 @@ void etiquetteslongueur(ForcesContext& ctx);
 // rotated axes exist.
 void showVectorReadout(ForcesContext& ctx, double x, double y, bool withRotated);
 
-// Drawing of the picture's items, called by the commands and, through its hooks, by the scene
-// redraw. The commands draw the cross of G through the redraw's drawOriginCross, which hands it to
-// drawGCross once the hooks are installed.
+// Drawing of the picture's items. The commands and the scene redraw both call these directly,
+// drawGCross included.
 void drawListForce(ForcesContext& ctx, int i);  // shaft, arrowhead, name and its small arrow
 void drawGCross(ForcesContext& ctx);            // the cross of G and "G"
 void drawAxes(ForcesContext& ctx);              // x and y axes from G, labels, cross, arrowheads

@@ -7,9 +7,7 @@ namespace velmora::ui {
 
 QColor toQColor(Colour colour) { return QColor(redOf(colour), greenOf(colour), blueOf(colour)); }
 
-Colour fromQColor(const QColor& colour) {
-    return rgb(colour.red(), colour.green(), colour.blue());
-}
+Colour fromQColor(const QColor& colour) { return rgb(colour.red(), colour.green(), colour.blue()); }
 
 QFont toQFont(const FontSpec& font) {
     QFont f(QString::fromStdString(font.name));

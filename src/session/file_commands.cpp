@@ -1,5 +1,4 @@
 #include "session/file_commands.h"
-#include "core/command_numbers.h"
 
 #include <cctype>
 #include <cerrno>
@@ -9,13 +8,14 @@
 #include <new>
 #include <sstream>
 
+#include "core/command_numbers.h"
 #include "core/error_report.h"
 #include "core/file_replace.h"
 #include "core/number_format.h"
-#include "session/scene_redraw.h"
 #include "core/vb_error.h"
-#include "session/window_lifecycle.h"
 #include "exchange/simulation_file.h"
+#include "session/scene_redraw.h"
+#include "session/window_lifecycle.h"
 
 namespace velmora {
 
@@ -92,7 +92,8 @@ double readBack(SessionContext& ctx, const std::string& box) {
     return *value;
 }
 
-// Open, step 1: the table emptied to the N now in force, the complete version.
+// What Open does before anything is chosen: the table emptied to the N now in force, the complete
+// version.
 bool prepareOpen(SessionContext& ctx) {
     Model& s = ctx.state;
     if (!attempt(ctx, [&] { ctx.table.redimension(static_cast<long>(s.N)); })) return false;
@@ -178,7 +179,9 @@ bool openSimulationFile(SessionContext& ctx, const std::string& path) {
     if (!ok) return false;
 
     // The pendulum and the uniform field pull along -y with the strength g.
-    if (s.motionKind == 7 || s.motionKind == 8) ctx.forces.fields.gy = -s.g;
+    if (s.motionKind == motion::kPendulum || s.motionKind == motion::kUniformField) {
+        ctx.forces.fields.gy = -s.g;
+    }
     redessinetout(ctx);
     return true;
 }
@@ -198,7 +201,7 @@ bool openChosen(SessionContext& ctx, const std::string& path) {
     return true;
 }
 
-// Save, steps 4 to 6, once the name is settled.
+// Save's writing once the name is settled: the file, the dialog's filter for next time, a redraw.
 bool saveTo(SessionContext& ctx, const std::string& path) {
     Model& s = ctx.state;
     const bool withTrajectory = isTrajectoryName(path);
@@ -295,6 +298,5 @@ void openCommand(SessionContext& ctx) {
 bool openSimulationPath(SessionContext& ctx, const std::string& path) {
     return prepareOpen(ctx) && openChosen(ctx, path);
 }
-
 
 }  // namespace velmora

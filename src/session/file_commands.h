@@ -37,5 +37,4 @@ bool saveSimulationPath(SessionContext& ctx, const std::string& path);
 // mode). False when an error made it leave.
 bool openSimulationPath(SessionContext& ctx, const std::string& path);
 
-
 }  // namespace velmora

@@ -1,9 +1,9 @@
 #include "session/headless_run.h"
 
-#include "session/main_controller.h"
 #include "core/error_report.h"
-#include "session/run_control.h"
 #include "core/vb_error.h"
+#include "session/main_controller.h"
+#include "session/run_control.h"
 
 namespace velmora {
 

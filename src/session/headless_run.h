@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "session/document.h"
 #include "core/trajectory_table.h"
+#include "session/document.h"
 
 namespace velmora {
 

@@ -143,10 +143,10 @@ void MainController::defineCommands() {
     on("mnu2F", [&c] { twoUnknownsCommand(c); });
 
     // Outils: exports, the spreadsheet launcher, normal size.
-    on("mnuexcel", [&files] { exportMenu(files, static_cast<int>(ExportFormat::Excel)); });
-    on("mnuregressi", [&files] { exportMenu(files, static_cast<int>(ExportFormat::RegressiDos)); });
-    on("mnuregwin", [&files] { exportMenu(files, static_cast<int>(ExportFormat::RegressiWindows)); });
-    on("mnusynchron", [&files] { exportMenu(files, static_cast<int>(ExportFormat::Synchronie)); });
+    on("mnuexcel", [&files] { exportMenu(files, ExportFormat::Excel); });
+    on("mnuregressi", [&files] { exportMenu(files, ExportFormat::RegressiDos); });
+    on("mnuregwin", [&files] { exportMenu(files, ExportFormat::RegressiWindows); });
+    on("mnusynchron", [&files] { exportMenu(files, ExportFormat::Synchronie); });
     on("mnutableur", [&files] { tableurMenu(files); });
     on("mnutailllenormale", [&c] { normalSize(c); });
 }

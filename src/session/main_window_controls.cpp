@@ -136,5 +136,4 @@ void defineMainWindowControls(Presentation& view) {
     for (const auto& d : design) view[d.name].place(d.left, d.top, d.width, d.height);
 }
 
-
 }  // namespace velmora

@@ -136,13 +136,15 @@ std::vector<MenuEntry> buildMenu() {
     m.push_back(opening("mnuenergies", "mnuoutils", "&Energies", 95));
     m.push_back(item("mnuenergiepoint", "mnuenergies", "&Point par point", 95));
     m.push_back(separator("mnusaut16", "mnuenergies"));
-    m.push_back(item("mnuenergiecourbe1", "mnuenergies", "courbes à partir de la &Trajectoire", 95));
+    m.push_back(
+        item("mnuenergiecourbe1", "mnuenergies", "courbes à partir de la &Trajectoire", 95));
     m.push_back(item("mnuenergiecourbe2", "mnuenergies", "courbes sur l'axe des &X", 95));
     m.push_back(item("mnuenergieenveloppe", "mnuenergies", "&Enveloppes", 95));
     m.push_back(separator("mnusaut17", "mnuenergies"));
     m.push_back(item("mnufenetreenergie", "mnuenergies", "&Fenêtre", 95));
     m.push_back(separator("mnusaut18", "mnuenergies"));
-    m.push_back(item("mnudecalageEp", "mnuenergies", "&Modification Energie potentielle initiale", 95));
+    m.push_back(
+        item("mnudecalageEp", "mnuenergies", "&Modification Energie potentielle initiale", 95));
     m.push_back(item("mnutableau", "mnuoutils", "&Tableau", 0));
     m.push_back(item("mnuvaleurs", "mnutableau", "&Afficher", 14));
     m.push_back(item("mnuexporte", "mnutableau", "&Exporter", 0));

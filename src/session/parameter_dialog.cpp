@@ -1,15 +1,14 @@
 #include "session/parameter_dialog.h"
-#include "core/command_numbers.h"
-
-#include "forces/field_commands.h"
 
 #include <cctype>
 #include <cmath>
 #include <functional>
 
+#include "core/command_numbers.h"
 #include "core/error_report.h"
 #include "core/number_format.h"
 #include "core/vb_error.h"
+#include "forces/field_commands.h"
 #include "session/window_lifecycle.h"
 
 namespace velmora {
@@ -222,6 +221,5 @@ void parameterOk(SessionContext& ctx, int tab) {
     }
     ok.runAction([&] { v["SSTab"].visible = false; });
 }
-
 
 }  // namespace velmora

@@ -35,5 +35,4 @@ void parameterOk(SessionContext& ctx, int tab);
 // "Annuler" of any tab: hides the dialog without applying anything.
 void parameterCancel(SessionContext& ctx);
 
-
 }  // namespace velmora

@@ -8,6 +8,19 @@ namespace velmora {
 
 namespace {
 
+// One ready-made set of values offered after "&Nouveau".
+struct ParameterPreset {
+    const char* caption;
+    bool changesValues;
+    double dt, m;
+    bool setsCharge;
+    double q;
+    double N;
+    double lengthScale;    // metres per drawing unit
+    double velocityScale;  // m/s per drawing unit
+    int plotStyle;         // -1: unchanged
+};
+
 const ParameterPreset kPresets[] = {
     {"Inchangés", false, 0, 0, false, 0, 0, 0, 0, -1},
     {"Projectile", true, 0.01, 1, false, 0, 8000, 0.0025641026, 0.012820513, -1},
@@ -21,8 +34,6 @@ const ParameterPreset kPresets[] = {
 std::string optionName(int i) { return "Optparam(" + std::to_string(i) + ")"; }
 
 }  // namespace
-
-const ParameterPreset& parameterPreset(int option) { return kPresets[option]; }
 
 void choosePreset(SessionContext& ctx, int option) {
     if (option < 0 || option > 4 || !ctx.view["Cmdokpar"].visible) return;

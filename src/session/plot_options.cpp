@@ -1,8 +1,8 @@
 #include "session/plot_options.h"
-#include "core/command_numbers.h"
 
 #include <algorithm>
 
+#include "core/command_numbers.h"
 #include "core/plot_style.h"
 
 namespace velmora {
@@ -16,8 +16,8 @@ constexpr int kWindowBackground = -1;
 
 void highlightMarker(Presentation& view, int style) {
     for (int i = 0; i < kPlotStyleCount; ++i) {
-        view[markerControlName(i)].backColour = i == style ? kChosenMarkerColour
-                                                           : kWindowBackground;
+        view[markerControlName(i)].backColour =
+            i == style ? kChosenMarkerColour : kWindowBackground;
     }
 }
 
@@ -25,9 +25,7 @@ void highlightMarker(Presentation& view, int style) {
 
 std::string markerControlName(int style) { return "lbltraject(" + std::to_string(style) + ")"; }
 
-std::string markerNameControlName(int style) {
-    return "lbltrace(" + std::to_string(style) + ")";
-}
+std::string markerNameControlName(int style) { return "lbltrace(" + std::to_string(style) + ")"; }
 
 void definePlotOptionsCaptions(Presentation& view) {
     const auto& styles = plotStyles();
@@ -75,6 +73,5 @@ void setTimerInterval(SessionContext& ctx, int value) {
 }
 
 void closePlotOptions(SessionContext& ctx) { ctx.view["OPTIONT"].visible = false; }
-
 
 }  // namespace velmora

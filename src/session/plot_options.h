@@ -34,5 +34,4 @@ void setTimerInterval(SessionContext& ctx, int value);
 // "OK" (or closing the window): unloads it.
 void closePlotOptions(SessionContext& ctx);
 
-
 }  // namespace velmora

@@ -65,7 +65,8 @@ void pointerPress(SessionContext& ctx, int button, int shift, double x, double y
         p.firstPoint = true;
     });
     // The armed tool's own press.
-    steps.run([&] { return in.armed() != nullptr ? in.armed()->press(event) : StepFlow::Continue; });
+    steps.run(
+        [&] { return in.armed() != nullptr ? in.armed()->press(event) : StepFlow::Continue; });
 }
 
 void pointerMove(SessionContext& ctx, int button, int shift, double x, double y) {

@@ -1,16 +1,16 @@
 #include "session/run_control.h"
-#include "core/command_numbers.h"
 
 #include <cmath>
 #include <string>
 
+#include "core/command_numbers.h"
 #include "core/error_report.h"
 #include "core/motion_equations.h"
-#include "forces/law_parameters.h"
 #include "core/number_format.h"
 #include "core/plot_style.h"
-#include "session/scene_redraw.h"
 #include "core/vb_error.h"
+#include "forces/law_parameters.h"
+#include "session/scene_redraw.h"
 
 namespace velmora {
 
@@ -51,8 +51,8 @@ void showRunReadout(SessionContext& ctx) {
     v["lblvx2"].visible = false;
     v["lblvalvx2"].visible = false;
     v["txtechelle"].enabled = false;
-    v["txtechelle"].caption =
-        ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale, ctx.state.formats.formatValue);
+    v["txtechelle"].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
+                                         ctx.state.formats.formatValue);
     v["lblunite"].caption = "m";
 }
 
@@ -66,7 +66,10 @@ struct RunReadout {
     ControlState& t;
 
     explicit RunReadout(Presentation& v)
-        : x(v["lblvalv"]), y(v["lblvalalpha"]), vx(v["lblvalvx"]), vy(v["lblvalvy"]),
+        : x(v["lblvalv"]),
+          y(v["lblvalalpha"]),
+          vx(v["lblvalvx"]),
+          vy(v["lblvalvy"]),
           t(v["lblvalvy2"]) {}
 };
 
@@ -131,7 +134,8 @@ void rungexy(SessionContext& ctx) {
     if (s.bodyRadius == 0) s.bodyRadius = kDefaultBodyRadius;
     switchOffMeasuringTools(ctx);
     showRunReadout(ctx);
-    if (s.plotStyle == kPavingStyle) drawPaving(ctx.surface, f.originX, f.originY, s.ini.trajectoryColour);
+    if (s.plotStyle == kPavingStyle)
+        drawPaving(ctx.surface, f.originX, f.originY, s.ini.trajectoryColour);
 
     RunReadout readout(ctx.view);
     // The running values of the last point computed. Formatting them costs more than the step
@@ -216,7 +220,8 @@ void rungexy(SessionContext& ctx) {
 
         if (s.slowDown) {
             if (readoutStale) showValues();
-            while (ctx.interaction.timerTick != -1 && !ctx.view.quitRequested) ctx.user.processEvents();
+            while (ctx.interaction.timerTick != -1 && !ctx.view.quitRequested)
+                ctx.user.processEvents();
             ctx.interaction.timerTick = 0;
         }
 
@@ -337,6 +342,5 @@ void mnureinitClick(SessionContext& ctx) {
     ctx.table.setPointCount(0);
     redessinetout(ctx);
 }
-
 
 }  // namespace velmora

@@ -30,5 +30,4 @@ void mnuarretyClick(SessionContext& ctx);
 // "&Réinitialiser": forgets the trajectory and redraws.
 void mnureinitClick(SessionContext& ctx);
 
-
 }  // namespace velmora

@@ -30,8 +30,8 @@ void hideReadout(SessionContext& ctx, int index) {
 }
 
 void showScaleBox(SessionContext& ctx, const char* unit) {
-    ctx.view["txtechelle"].caption =
-        ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale, ctx.state.formats.formatValue);
+    ctx.view["txtechelle"].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
+                                                ctx.state.formats.formatValue);
     ctx.view["lblunite"].caption = unit;
 }
 
@@ -54,8 +54,8 @@ void layoutValuesPanel(SessionContext& ctx) {
                                  ctx.lengthToTwipsY(1700));
     }
     // Rows inside the frame are in twips, the frame's own coordinate system.
-    const char* const rows[] = {"lblvaleurs", "lbldtcaption", "lbldt",       "lblmcaption", "lblm",
-                                "lblqcaption", "lblq",        "lblgcaption", "lblg"};
+    const char* const rows[] = {"lblvaleurs",  "lbldtcaption", "lbldt",       "lblmcaption", "lblm",
+                                "lblqcaption", "lblq",         "lblgcaption", "lblg"};
     const double rowHeight = large ? 240 : 250;
     const double shift = moved ? 800 : 0;
     for (int i = 0; i < 9; ++i) {

@@ -1,8 +1,8 @@
 #include "session/window_lifecycle.h"
-#include "core/command_numbers.h"
 
-#include "session/menu_table.h"
+#include "core/command_numbers.h"
 #include "core/number_format.h"
+#include "session/menu_table.h"
 #include "session/scene_redraw.h"
 
 namespace velmora {
@@ -11,9 +11,9 @@ namespace {
 
 // Menus that the simplified version hides.
 const char* const kSimplifiedHides[] = {
-    "mnutableur", "mnuarc",     "mnuarcconnecté", "mnuchangeaxes", "mnudefinforce",
-    "mnusomme",   "mnupendule", "mnuchamp",       "mnuarret",      "mnutéta",
-    "mnuenergies", "mnuvaleurs", "mnusaut9",      "mnusaut10"};
+    "mnutableur",  "mnuarc",     "mnuarcconnecté", "mnuchangeaxes", "mnudefinforce",
+    "mnusomme",    "mnupendule", "mnuchamp",       "mnuarret",      "mnutéta",
+    "mnuenergies", "mnuvaleurs", "mnusaut9",       "mnusaut10"};
 
 // The values grid widens itself for the table of values; reset gives it back this width (twips).
 constexpr double kValuesGridDesignWidth = 5160;
@@ -83,12 +83,12 @@ void reinitialise(SessionContext& ctx) {
     for (const char* menu : {"mnufenetres", "mnuaxes", "mnuchangeaxes", "mnuvitesse", "mnutéta"}) {
         v[menu].enabled = false;
     }
-    for (const char* menu : {"mnux", "mnuy", "mnuvx", "mnuvy", "mnufrottsolide", "mnuarret",
-                             "mnutracé", "mnue"}) {
+    for (const char* menu :
+         {"mnux", "mnuy", "mnuvx", "mnuvy", "mnufrottsolide", "mnuarret", "mnutracé", "mnue"}) {
         v[menu].enabled = true;
     }
-    for (const char* menu : {"mnuaccélération", "mnuvite", "mnudistance", "mnux", "mnuy", "mnuvx",
-                             "mnuvy"}) {
+    for (const char* menu :
+         {"mnuaccélération", "mnuvite", "mnudistance", "mnux", "mnuy", "mnuvx", "mnuvy"}) {
         v[menu].checked = false;
     }
     for (int icon : {18, 20, 21}) v[iconControlName(icon)].border = false;
@@ -272,7 +272,8 @@ void mainKeyDown(SessionContext& ctx, int keyCode) {
     }
     if (keyCode == key::kI) {
         ctx.interaction.printWait = 2;
-    } else if ((keyCode == key::kEscape || keyCode == key::kAsterisk) && ctx.interaction.printWait == 1) {
+    } else if ((keyCode == key::kEscape || keyCode == key::kAsterisk) &&
+               ctx.interaction.printWait == 1) {
         ctx.interaction.printWait = 0;
     } else if (keyCode == key::kEscape) {
         s.runTime = s.endTime();

@@ -2,19 +2,10 @@
 
 #include <string>
 
+#include "core/key_codes.h"
 #include "session/document.h"
 
 namespace velmora {
-
-// VB key codes, as the main window's key handler receives them.
-namespace key {
-constexpr int kTab = 9;
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
-constexpr int kAsterisk = 42;
-constexpr int kI = 73;
-constexpr int kF1 = 112;
-}  // namespace key
 
 // Start-up: defaults, regional separator, settings file, reset, clear, apply the drawing scale.
 // `regionalTextOf981` is 9.81 as the user's regional settings write it.

@@ -4,20 +4,22 @@
 #include <QTemporaryDir>
 
 #include "core/error_report.h"
+#include "exchange/export_commands.h"
+#include "exchange/export_formats.h"
+#include "qtgui/qt_surface.h"
+#include "session/file_commands.h"
 #include "session/main_controller.h"
 #include "session/run_control.h"
 #include "session/scene_redraw.h"
-#include "exchange/export_commands.h"
-#include "session/file_commands.h"
-#include "qtgui/qt_surface.h"
 
 namespace velmora::ui {
 
 namespace {
 
+// The filter index of the format named by its extension, in any case; 0 for an unknown name.
 int exportFormatFromName(const QString& name) {
-    const QStringList names = {"xls", "rrr", "rw3", "txt"};
-    return static_cast<int>(names.indexOf(name.toLower())) + 1;
+    const ExportFormatRow* format = exportFormatNamed(name.toLower().toStdString());
+    return format != nullptr ? format->filterIndex : 0;
 }
 
 // Nobody at the keyboard: every message is printed, every question gets its safe answer, and a
@@ -84,7 +86,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         } else if (a == "--export") {
             const QString format = next("format");
             c.exportFormat = exportFormatFromName(format);
-            if (c.exportFormat == 0) return usage("format d'exportation inconnu : " + format.toStdString());
+            if (c.exportFormat == 0)
+                return usage("format d'exportation inconnu : " + format.toStdString());
             c.exportPath = next("file").toStdString();
             if (c.exportPath.empty()) return usage("--export demande un format et un fichier");
         } else if (a == "--save") {
@@ -158,9 +161,9 @@ int runBatch(const CommandLine& request, std::ostream& messages) {
         controller.command("mnutracé");
         if (user.errorShown) return kExitFileError;
     }
-    if (request.exportFormat != 0) {
+    if (const ExportFormatRow* format = exportFormatAtFilterIndex(request.exportFormat)) {
         const std::string bytes =
-            exportMainTable(controller.state(), controller.table(), request.exportFormat);
+            exportMainTable(controller.state(), controller.table(), format->id);
         if (!writeFileReplacing(request.exportPath, bytes)) {
             messages << kErrorTitle << ": " << request.exportPath << " : écriture impossible\n";
             return kExitFileError;

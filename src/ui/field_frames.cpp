@@ -44,8 +44,8 @@ void installFieldFrames(MainWindow& window) {
             auto* button = new QPushButton(frame);
             button->setObjectName(b.name);
             button->setFocusPolicy(Qt::NoFocus);
-            button->setGeometry(pixels(frame, b.left), pixels(frame, b.top),
-                                pixels(frame, b.width), pixels(frame, b.height));
+            button->setGeometry(pixels(frame, b.left), pixels(frame, b.top), pixels(frame, b.width),
+                                pixels(frame, b.height));
             window.registerControl(b.name, button);
             QObject::connect(button, &QPushButton::clicked, &window, [&window, click = b.click] {
                 click(window.controller().context());

@@ -33,10 +33,14 @@ int twipsToPixels(const QWidget* w, double twips) {
 
 const char* programName(AnalysisProgram p) {
     switch (p) {
-        case AnalysisProgram::Generis: return "Généris";
-        case AnalysisProgram::Regressi: return "Regressi";
-        case AnalysisProgram::Synchronie: return "Synchronie";
-        case AnalysisProgram::Excel: return "Excel";
+        case AnalysisProgram::Generis:
+            return "Généris";
+        case AnalysisProgram::Regressi:
+            return "Regressi";
+        case AnalysisProgram::Synchronie:
+            return "Synchronie";
+        case AnalysisProgram::Excel:
+            return "Excel";
     }
     return "";
 }
@@ -56,7 +60,10 @@ void drawGeneris(QPainter& p, const QRectF& r) {
     for (int i = 0; i <= 20; ++i) {
         const double u = i / 20.0;
         const QPointF pt(plot.left() + u * plot.width(), plot.bottom() - u * u * plot.height());
-        if (i == 0) curve.moveTo(pt); else curve.lineTo(pt);
+        if (i == 0)
+            curve.moveTo(pt);
+        else
+            curve.lineTo(pt);
     }
     p.setPen(QPen(QColor(192, 0, 0), 2));
     p.drawPath(curve);
@@ -97,7 +104,10 @@ void drawSynchronie(QPainter& p, const QRectF& r) {
         const double u = i / 60.0;
         const QPointF pt(r.left() + u * r.width(),
                          r.center().y() - 0.35 * r.height() * std::sin(u * 4 * 3.14159));
-        if (i == 0) wave.moveTo(pt); else wave.lineTo(pt);
+        if (i == 0)
+            wave.moveTo(pt);
+        else
+            wave.lineTo(pt);
     }
     p.setPen(QPen(QColor(96, 255, 96), 2));
     p.drawPath(wave);
@@ -150,10 +160,18 @@ void ProgramPicture::paintEvent(QPaintEvent*) {
     const double labelHeight = 16;
     const QRectF art(all.left(), all.top(), all.width(), all.height() - labelHeight);
     switch (m_program) {
-        case AnalysisProgram::Generis: drawGeneris(p, art); break;
-        case AnalysisProgram::Regressi: drawRegressi(p, art); break;
-        case AnalysisProgram::Synchronie: drawSynchronie(p, art); break;
-        case AnalysisProgram::Excel: drawExcel(p, art); break;
+        case AnalysisProgram::Generis:
+            drawGeneris(p, art);
+            break;
+        case AnalysisProgram::Regressi:
+            drawRegressi(p, art);
+            break;
+        case AnalysisProgram::Synchronie:
+            drawSynchronie(p, art);
+            break;
+        case AnalysisProgram::Excel:
+            drawExcel(p, art);
+            break;
     }
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::NoBrush);
@@ -232,8 +250,8 @@ QAction* LauncherWindow::action(const std::string& name) const {
 
 void LauncherWindow::run(const std::function<void(Launcher&)>& command) {
     MainController& c = m_main.controller();
-    Launcher launcher{c.state(), c.document().files, c.view(), m_main.userPort(), *m_starter,
-                      c.context().iniLocation};
+    Launcher launcher{c.state(),         c.document().files, c.view(),
+                      m_main.userPort(), *m_starter,         c.context().iniLocation};
     command(launcher);
     m_main.sync();
 }
@@ -256,9 +274,8 @@ void LauncherWindow::mirror() {
     }
     if (window.visible && !isVisible()) {
         if (!m_placed && window.hasGeometry) {
-            move(m_main.geometry().topLeft() +
-                 QPoint(twipsToPixels(this, window.geometry.left),
-                        twipsToPixels(this, window.geometry.top)));
+            move(m_main.geometry().topLeft() + QPoint(twipsToPixels(this, window.geometry.left),
+                                                      twipsToPixels(this, window.geometry.top)));
             m_placed = true;
         }
         show();

@@ -18,8 +18,7 @@ class MainWindow;
 // separate words, no shell in between.
 class QtProgramStarter : public ProgramStarter {
 public:
-    bool startDetached(const std::string& program,
-                       const std::vector<std::string>& args) override;
+    bool startDetached(const std::string& program, const std::vector<std::string>& args) override;
 };
 
 // One of the four pictures that start a program, drawn by us.

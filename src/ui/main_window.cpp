@@ -1,13 +1,12 @@
 #include "ui/main_window.h"
-#include "core/command_numbers.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCheckBox>
-#include <QHeaderView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -19,16 +18,17 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
-#include "session/menu_table.h"
-#include "forces/modification_frame.h"
-#include "session/window_lifecycle.h"
-#include "session/file_commands.h"
+#include "core/command_numbers.h"
 #include "forces/frame_commands.h"
+#include "forces/modification_frame.h"
+#include "session/file_commands.h"
+#include "session/menu_table.h"
 #include "session/pointer_dispatch.h"
+#include "session/window_lifecycle.h"
 #include "ui/field_frames.h"
 #include "ui/launcher_window.h"
 #include "ui/parameter_tabs.h"
@@ -51,13 +51,19 @@ int vbKeyCode(const QKeyEvent* e) {
     if (k >= Qt::Key_0 && k <= Qt::Key_9) return 48 + (k - Qt::Key_0);
     if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return key::kF1 + (k - Qt::Key_F1);
     switch (k) {
-        case Qt::Key_Escape: return key::kEscape;
+        case Qt::Key_Escape:
+            return key::kEscape;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return key::kEnter;
-        case Qt::Key_Tab: return key::kTab;
-        case Qt::Key_Print: return key::kAsterisk;
-        case Qt::Key_Space: return 32;
-        default: return 0;
+        case Qt::Key_Enter:
+            return key::kEnter;
+        case Qt::Key_Tab:
+            return key::kTab;
+        case Qt::Key_Print:
+            return key::kAsterisk;
+        case Qt::Key_Space:
+            return 32;
+        default:
+            return 0;
     }
 }
 
@@ -123,9 +129,15 @@ MainWindow::MainWindow(IniLocation iniLocation, QWidget* parent)
     m_surface.onChanged = [this] { m_canvas->update(); };
     m_surface.onPointer = [this](PointerShape shape) {
         switch (shape) {
-            case PointerShape::Default: m_canvas->unsetCursor(); break;
-            case PointerShape::Hourglass: m_canvas->setCursor(Qt::WaitCursor); break;
-            case PointerShape::Crosshair: m_canvas->setCursor(Qt::CrossCursor); break;
+            case PointerShape::Default:
+                m_canvas->unsetCursor();
+                break;
+            case PointerShape::Hourglass:
+                m_canvas->setCursor(Qt::WaitCursor);
+                break;
+            case PointerShape::Crosshair:
+                m_canvas->setCursor(Qt::CrossCursor);
+                break;
         }
     };
     m_user.onProcessEvents = [this] { sync(); };
@@ -192,8 +204,8 @@ void MainWindow::buildMenus() {
         if (e.separator) {
             action = parentMenu->addSeparator();
         } else if (hasChildren(key)) {
-            QMenu* m = parentMenu ? parentMenu->addMenu(qs(e.caption))
-                                  : menuBar()->addMenu(qs(e.caption));
+            QMenu* m =
+                parentMenu ? parentMenu->addMenu(qs(e.caption)) : menuBar()->addMenu(qs(e.caption));
             m->setObjectName(qs(key));
             m_menus[key] = m;
             action = m->menuAction();
@@ -204,14 +216,14 @@ void MainWindow::buildMenus() {
         } else {
             action = parentMenu ? parentMenu->addAction(qs(e.caption))
                                 : menuBar()->addAction(qs(e.caption));
-            connect(action, &QAction::triggered, this, [this, key] { runCommand(key); });
+            connect(action, &QAction::triggered, this, [this, key] { chooseMenuItem(key); });
         }
         action->setObjectName(qs(key));
         m_actions[key] = action;
     }
 }
 
-void MainWindow::runCommand(const std::string& key) {
+void MainWindow::chooseMenuItem(const std::string& key) {
     m_controller.command(key);
     sync();
     handleRequests();
@@ -237,8 +249,8 @@ void MainWindow::buildIconPanel(QWidget* parent) {
     double top = 30;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const int first = groups[g].firstIcon;
-        const int last = g + 1 < groups.size() ? groups[g + 1].firstIcon
-                                               : static_cast<int>(icons.size());
+        const int last =
+            g + 1 < groups.size() ? groups[g + 1].firstIcon : static_cast<int>(icons.size());
         auto* label = new QLabel(QString::fromUtf8(groups[g].label), frame);
         QFont small = label->font();
         small.setPointSizeF(7);
@@ -274,8 +286,8 @@ void MainWindow::buildReadoutPanel(QWidget* parent) {
     frame->setObjectName("cadre3");
     m_widgets["cadre3"] = frame;
     const char* captions[] = {"lblv", "lblalpha", "lblvx", "lblvy", "lblvx2", "lblvy2"};
-    const char* values[] = {"lblvalv", "lblvalalpha", "lblvalvx", "lblvalvy", "lblvalvx2",
-                            "lblvalvy2"};
+    const char* values[] = {"lblvalv",  "lblvalalpha", "lblvalvx",
+                            "lblvalvy", "lblvalvx2",   "lblvalvy2"};
     for (int i = 0; i < 6; ++i) {
         auto* caption = new QLabel(frame);
         caption->setObjectName(captions[i]);
@@ -567,7 +579,8 @@ void MainWindow::syncGrid() {
     if (table->columnCount() != grid.cols) table->setColumnCount(grid.cols);
     for (int r = 0; r < grid.rows; ++r) {
         for (int c = 0; c < grid.cols; ++c) {
-            const QString text = qs(grid.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+            const QString text =
+                qs(grid.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
             QTableWidgetItem* item = table->item(r, c);
             if (!item) {
                 item = new QTableWidgetItem;
@@ -586,7 +599,8 @@ void MainWindow::syncGrid() {
                                                              : Qt::ScrollBarAlwaysOff);
     table->setHorizontalScrollBarPolicy(grid.horizontalScrollBar ? Qt::ScrollBarAsNeeded
                                                                  : Qt::ScrollBarAlwaysOff);
-    const int scrollBar = grid.verticalScrollBar ? table->verticalScrollBar()->sizeHint().width() : 0;
+    const int scrollBar =
+        grid.verticalScrollBar ? table->verticalScrollBar()->sizeHint().width() : 0;
     const int width = table->width() - 2 * table->frameWidth() - scrollBar;
     for (int c = 0; c < grid.cols; ++c) {
         const double w = c < static_cast<int>(grid.columnWidths.size())

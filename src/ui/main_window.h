@@ -4,12 +4,12 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
-#include <vector>
 #include <map>
 #include <string>
+#include <vector>
 
-#include "session/main_controller.h"
 #include "qtgui/qt_surface.h"
+#include "session/main_controller.h"
 #include "ui/qt_user_port.h"
 
 class QAction;
@@ -68,7 +68,9 @@ public:
     QAction* menuAction(const std::string& key) const;
     QMenu* menu(const std::string& key) const;
     QWidget* control(const std::string& name) const;
-    QLabel* statusPanel(int number) const { return m_panels.at(static_cast<std::size_t>(number - 1)); }
+    QLabel* statusPanel(int number) const {
+        return m_panels.at(static_cast<std::size_t>(number - 1));
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,7 +88,7 @@ private:
     void buildValuesPanel(QWidget* parent);
     void buildHiddenFrames(QWidget* parent);
     void buildStatusBar();
-    void runCommand(const std::string& key);
+    void chooseMenuItem(const std::string& key);
     void updateMetrics();
     int twipsToPixels(double twips) const;
     void handleRequests();

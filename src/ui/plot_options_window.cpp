@@ -15,8 +15,8 @@
 #include <array>
 #include <functional>
 
-#include "session/plot_options.h"
 #include "core/plot_style.h"
+#include "session/plot_options.h"
 #include "ui/main_window.h"
 
 namespace velmora::ui {
@@ -109,8 +109,8 @@ void installPlotOptionsWindow(MainWindow& window) {
             },
             frame);
         marker->setObjectName(QString("lbltraject(%1)").arg(i));
-        marker->setFont(markerFont(options->font(), style.markerFont,
-                                   style.markerFont == defaultMarkerFont));
+        marker->setFont(
+            markerFont(options->font(), style.markerFont, style.markerFont == defaultMarkerFont));
         marker->setAlignment(Qt::AlignCenter);
         marker->setFrameShape(QFrame::Panel);
         marker->setFrameShadow(QFrame::Raised);

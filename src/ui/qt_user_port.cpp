@@ -24,7 +24,8 @@ QStringList toNameFilters(const std::string& filter) {
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         const QString description = parts[i];
         const QString patterns = QString(parts[i + 1]).replace(';', ' ');
-        out << (description.contains('(') ? description.section('(', 0, 0).trimmed() : description) +
+        out << (description.contains('(') ? description.section('(', 0, 0).trimmed()
+                                          : description) +
                    " (" + patterns + ")";
     }
     return out;
@@ -39,11 +40,21 @@ Answer QtUserPort::message(const std::string& text, const std::string& title, Me
     // Messages join their lines with carriage returns, as the program has always written them.
     box.setText(QString::fromStdString(text).replace("\r\n", "\n").replace('\r', '\n'));
     switch (icon) {
-        case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
-        case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-        case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-        case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case MessageIcon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case MessageIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case MessageIcon::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MessageIcon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MessageIcon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
     }
     // French captions: the buttons are the system's own in the program's language.
     struct Button {
@@ -53,7 +64,9 @@ Answer QtUserPort::message(const std::string& text, const std::string& title, Me
     };
     std::vector<Button> list;
     switch (buttons) {
-        case MessageButtons::Ok: list = {{Answer::Ok, "OK", QMessageBox::AcceptRole}}; break;
+        case MessageButtons::Ok:
+            list = {{Answer::Ok, "OK", QMessageBox::AcceptRole}};
+            break;
         case MessageButtons::OkCancel:
             list = {{Answer::Ok, "OK", QMessageBox::AcceptRole},
                     {Answer::Cancel, "Annuler", QMessageBox::RejectRole}};
@@ -117,7 +130,8 @@ std::optional<FileDialogResult> QtUserPort::fileDialog(const FileDialogRequest& 
         dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
     }
     if (!request.directory.empty()) dialog.setDirectory(QString::fromStdString(request.directory));
-    if (!request.proposedName.empty()) dialog.selectFile(QString::fromStdString(request.proposedName));
+    if (!request.proposedName.empty())
+        dialog.selectFile(QString::fromStdString(request.proposedName));
     // Overwriting is asked by the program itself, in its own words.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};

@@ -82,9 +82,9 @@ void drawLabel(QPainter& p, const QString& text, QPointF baseline, int pixelSize
 void drawVectorLabel(QPainter& p, const QString& letter, QPointF baseline, int pixelSize,
                      const QColor& colour) {
     drawLabel(p, letter, baseline, pixelSize, colour);
-    const QRectF box =
-        QFontMetricsF(labelFont(pixelSize, true, false)).tightBoundingRect(letter).translated(
-            baseline);
+    const QRectF box = QFontMetricsF(labelFont(pixelSize, true, false))
+                           .tightBoundingRect(letter)
+                           .translated(baseline);
     const qreal y = box.top() - 1.6;
     drawArrow(p, QPointF(box.left() - 0.3, y), QPointF(box.right() + 1.0, y), colour, 0.9, 2.0);
 }
@@ -98,8 +98,8 @@ void paintNew(QPainter& p) {
 
 void paintOpen(QPainter& p) {
     outlined(p, kAmber);
-    p.drawPolygon(QPolygonF{
-        {1.5, 17.5}, {1.5, 3.5}, {6.5, 3.5}, {8.5, 5.5}, {16.5, 5.5}, {16.5, 17.5}});
+    p.drawPolygon(
+        QPolygonF{{1.5, 17.5}, {1.5, 3.5}, {6.5, 3.5}, {8.5, 5.5}, {16.5, 5.5}, {16.5, 17.5}});
     // A sheet peeking out says "there are documents inside".
     outlined(p, kPaper);
     p.drawRect(QRectF(4.5, 7.5, 10.0, 6.0));
@@ -109,8 +109,7 @@ void paintOpen(QPainter& p) {
 
 void paintSave(QPainter& p) {
     outlined(p, kBlue);
-    p.drawPolygon(
-        QPolygonF{{2.5, 2.5}, {16.5, 2.5}, {18.5, 4.5}, {18.5, 18.5}, {2.5, 18.5}});
+    p.drawPolygon(QPolygonF{{2.5, 2.5}, {16.5, 2.5}, {18.5, 4.5}, {18.5, 18.5}, {2.5, 18.5}});
     outlined(p, kShade);
     p.drawRect(QRectF(6.5, 2.5, 8.0, 6.0));
     p.fillRect(QRectF(11.0, 3.5, 2.0, 4.0), kInk);
@@ -282,8 +281,8 @@ void paintRedraw(QPainter& p) {
     const QPointF normal(-dir.y(), dir.x());
     p.setPen(Qt::NoPen);
     p.setBrush(kGreen);
-    p.drawPolygon(QPolygonF{endPoint + dir * 4.0, endPoint + normal * 3.2,
-                            endPoint - normal * 3.2});
+    p.drawPolygon(
+        QPolygonF{endPoint + dir * 4.0, endPoint + normal * 3.2, endPoint - normal * 3.2});
 }
 
 void paintRuler(QPainter& p) {
@@ -369,11 +368,16 @@ using IconPainter = void (*)(QPainter&);
 
 // Index in the tool panel -> drawing, in panel order.
 constexpr std::array<IconPainter, kToolIconCount> kIconPainters = {
-    paintNew,        paintOpen,        paintSave,      paintPrint,
-    paintScale,      paintOrigin,      paintAxes,      paintInitialSpeed,
-    paintAddForce,   paintLine,        paintRectangle, paintCircle,
-    paintEraser,     paintFont,        paintText,      paintColour,
-    paintTrajectory, paintRedraw,      paintRuler,     paintProtractor,
+    paintNew,        paintOpen,
+    paintSave,       paintPrint,
+    paintScale,      paintOrigin,
+    paintAxes,       paintInitialSpeed,
+    paintAddForce,   paintLine,
+    paintRectangle,  paintCircle,
+    paintEraser,     paintFont,
+    paintText,       paintColour,
+    paintTrajectory, paintRedraw,
+    paintRuler,      paintProtractor,
     paintSpeedTool,  paintAccelerationTool,
 };
 

@@ -1,12 +1,14 @@
 // The main window's Exporter menu and Tableur command, driven through the controller with a
 // scripted user and real files in a temporary folder.
+#include "exchange/export_commands.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "exchange/export_commands.h"
 #include "exchange/launcher.h"
 #include "support/controller_fixture.h"
 
@@ -67,8 +69,9 @@ TEST_F(ExportCommandsTest, ExcelProposesTheNameOfTheSavedSimulationAndWritesTheM
     EXPECT_EQ(r.proposedName, "chute.xls");
     EXPECT_EQ(r.defaultExtension, ".xls");
     EXPECT_EQ(r.filterIndex, 1);
-    EXPECT_EQ(r.filter, "Excel (*.xls)|*.xls|Regressi (*.rrr)|*.rrr|Regressi pour Windows "
-                        "(*.rw3)|*.rw3|Synchronie (*.txt)|*.txt");
+    EXPECT_EQ(r.filter,
+              "Excel (*.xls)|*.xls|Regressi (*.rrr)|*.rrr|Regressi pour Windows "
+              "(*.rw3)|*.rw3|Synchronie (*.txt)|*.txt");
     EXPECT_EQ(readFile(m_folder / "chute.xls"), golden("main_point.xls"));
     EXPECT_EQ(document().files.exportFileName, (m_folder / "chute.xls").string());
     EXPECT_EQ(document().files.lastDialogTitle, "chute.xls");
@@ -85,14 +88,15 @@ TEST_F(ExportCommandsTest, EachMenuWritesItsFormatWithTheRegionalSeparator) {
         const char* menu;
         bool comma;
         const char* file;
+        ExportFormat format;
         int filterIndex;
     };
     const Case cases[] = {
-        {"mnuexcel", true, "main_comma.xls", 1},
-        {"mnuregressi", true, "main.rrr", 2},
-        {"mnuregwin", false, "main.rw3", 3},
-        {"mnusynchron", false, "main_point.txt", 4},
-        {"mnusynchron", true, "main_comma.txt", 4},
+        {"mnuexcel", true, "main_comma.xls", ExportFormat::Excel, 1},
+        {"mnuregressi", true, "main.rrr", ExportFormat::RegressiDos, 2},
+        {"mnuregwin", false, "main.rw3", ExportFormat::RegressiWindows, 3},
+        {"mnusynchron", false, "main_point.txt", ExportFormat::Synchronie, 4},
+        {"mnusynchron", true, "main_comma.txt", ExportFormat::Synchronie, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.menu) + " " + c.file);
@@ -101,8 +105,37 @@ TEST_F(ExportCommandsTest, EachMenuWritesItsFormatWithTheRegionalSeparator) {
         answerFile(out);
         m_controller.command(c.menu);
         EXPECT_EQ(m_user.fileRequests.back().filterIndex, c.filterIndex);
+        EXPECT_EQ(state().ini.filterIndex, c.filterIndex);
         EXPECT_EQ(readFile(out), golden(c.file));
-        EXPECT_EQ(exportMainTable(state(), m_controller.table(), c.filterIndex), golden(c.file));
+        EXPECT_EQ(exportMainTable(state(), m_controller.table(), c.format), golden(c.file));
+    }
+}
+
+// Without its menu, the export takes the format at the filter index of the settings; a number no
+// format has (another dialog's, or a damaged settings file's) asks nothing and writes nothing.
+TEST_F(ExportCommandsTest, ExporteWritesTheFormatAtTheSettingsFilterIndex) {
+    struct Case {
+        int filterIndex;
+        const char* file;  // null: no dialog, no file
+    };
+    const Case cases[] = {
+        {2, "main.rrr"}, {4, "main_point.txt"}, {0, nullptr}, {5, nullptr}, {-1, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filterIndex);
+        state().ini.filterIndex = static_cast<std::int16_t>(c.filterIndex);
+        const std::size_t asked = m_user.fileRequests.size();
+        const fs::path out = m_folder / ("out-" + std::to_string(c.filterIndex));
+        if (c.file != nullptr) answerFile(out);
+        exporte(m_controller.filesContext());
+        if (c.file != nullptr) {
+            ASSERT_EQ(m_user.fileRequests.size(), asked + 1);
+            EXPECT_EQ(m_user.fileRequests.back().filterIndex, c.filterIndex);
+            EXPECT_EQ(readFile(out), golden(c.file));
+        } else {
+            EXPECT_EQ(m_user.fileRequests.size(), asked);
+            EXPECT_FALSE(fs::exists(out));
+        }
     }
 }
 

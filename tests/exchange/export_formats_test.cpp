@@ -1,13 +1,14 @@
 // The four export formats, byte for byte, against files written by hand from the formats'
 // description (tests/data/exports), and the rows each window hands to the writers.
+#include "exchange/export_formats.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "exchange/export_formats.h"
 
 namespace velmora {
 namespace {
@@ -69,25 +70,30 @@ ExportSource imageSource(bool yUp) {
 
 struct GoldenCase {
     const char* file;
-    int format;
+    ExportFormat format;
     ExportSource (*source)();
 };
 
+constexpr ExportFormat kExcel = ExportFormat::Excel;
+constexpr ExportFormat kRegressiDos = ExportFormat::RegressiDos;
+constexpr ExportFormat kRegressiWindows = ExportFormat::RegressiWindows;
+constexpr ExportFormat kSynchronie = ExportFormat::Synchronie;
+
 const GoldenCase kGoldenCases[] = {
-    {"main_point.xls", 1, [] { return mainSource('.'); }},
-    {"main_comma.xls", 1, [] { return mainSource(','); }},
-    {"main.rrr", 2, [] { return mainSource('.'); }},
-    {"main.rw3", 3, [] { return mainSource('.'); }},
-    {"main_point.txt", 4, [] { return mainSource('.'); }},
-    {"main_comma.txt", 4, [] { return mainSource(','); }},
-    {"video_1point_down_comma.xls", 1, [] { return videoSource(false, ','); }},
-    {"video_1point_down.rrr", 2, [] { return videoSource(false, '.'); }},
-    {"video_1point_down.rw3", 3, [] { return videoSource(false, '.'); }},
-    {"video_1point_down_comma.txt", 4, [] { return videoSource(false, ','); }},
-    {"image_2points_up.xls", 1, [] { return imageSource(true); }},
-    {"image_2points_up.rrr", 2, [] { return imageSource(true); }},
-    {"image_2points_up.rw3", 3, [] { return imageSource(true); }},
-    {"image_2points_up.txt", 4, [] { return imageSource(true); }},
+    {"main_point.xls", kExcel, [] { return mainSource('.'); }},
+    {"main_comma.xls", kExcel, [] { return mainSource(','); }},
+    {"main.rrr", kRegressiDos, [] { return mainSource('.'); }},
+    {"main.rw3", kRegressiWindows, [] { return mainSource('.'); }},
+    {"main_point.txt", kSynchronie, [] { return mainSource('.'); }},
+    {"main_comma.txt", kSynchronie, [] { return mainSource(','); }},
+    {"video_1point_down_comma.xls", kExcel, [] { return videoSource(false, ','); }},
+    {"video_1point_down.rrr", kRegressiDos, [] { return videoSource(false, '.'); }},
+    {"video_1point_down.rw3", kRegressiWindows, [] { return videoSource(false, '.'); }},
+    {"video_1point_down_comma.txt", kSynchronie, [] { return videoSource(false, ','); }},
+    {"image_2points_up.xls", kExcel, [] { return imageSource(true); }},
+    {"image_2points_up.rrr", kRegressiDos, [] { return imageSource(true); }},
+    {"image_2points_up.rw3", kRegressiWindows, [] { return imageSource(true); }},
+    {"image_2points_up.txt", kSynchronie, [] { return imageSource(true); }},
 };
 
 TEST(ExportFormats, MatchTheHandWrittenFilesByteForByte) {
@@ -95,6 +101,54 @@ TEST(ExportFormats, MatchTheHandWrittenFilesByteForByte) {
         SCOPED_TRACE(c.file);
         EXPECT_EQ(writeExport(c.source(), c.format), golden(c.file));
     }
+}
+
+// The filter indices are stored in the settings file and the names typed on command lines: both
+// must keep meaning the same format.
+TEST(ExportFormats, EachFormatKeepsItsFilterIndexExtensionTitleAndName) {
+    struct Case {
+        ExportFormat format;
+        int filterIndex;
+        const char* extension;
+        const char* title;
+        const char* name;
+    };
+    const Case cases[] = {
+        {kExcel, 1, ".xls", "Excel (*.xls)", "xls"},
+        {kRegressiDos, 2, ".rrr", "Regressi (*.rrr)", "rrr"},
+        {kRegressiWindows, 3, ".rw3", "Regressi pour Windows (*.rw3)", "rw3"},
+        {kSynchronie, 4, ".txt", "Synchronie (*.txt)", "txt"},
+    };
+    ASSERT_EQ(std::size(kExportFormats), std::size(cases));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExportFormatRow& row = exportFormatRow(c.format);
+        EXPECT_EQ(row.id, c.format);
+        EXPECT_EQ(row.filterIndex, c.filterIndex);
+        EXPECT_STREQ(row.filterTitle, c.title);
+        EXPECT_EQ(exportExtension(c.format), c.extension);
+        const ExportFormatRow* byIndex = exportFormatAtFilterIndex(c.filterIndex);
+        ASSERT_NE(byIndex, nullptr);
+        EXPECT_EQ(byIndex->id, c.format);
+        const ExportFormatRow* byName = exportFormatNamed(c.name);
+        ASSERT_NE(byName, nullptr);
+        EXPECT_EQ(byName->id, c.format);
+    }
+}
+
+TEST(ExportFormats, NumbersAndNamesNoFormatHasFindNothing) {
+    for (int index : {0, 5, -1, 99}) EXPECT_EQ(exportFormatAtFilterIndex(index), nullptr) << index;
+    for (const char* name : {"", ".xls", "xlsx", "xl", "csv", "Excel"}) {
+        EXPECT_EQ(exportFormatNamed(name), nullptr) << name;
+    }
+}
+
+// The dialog counts its types from 1 in the order of the filter, so each format's title and
+// pattern stand at its filter index.
+TEST(ExportFormats, DialogFilterListsTheFormatsInFilterIndexOrder) {
+    EXPECT_EQ(exportDialogFilter(),
+              "Excel (*.xls)|*.xls|Regressi (*.rrr)|*.rrr|Regressi pour "
+              "Windows (*.rw3)|*.rw3|Synchronie (*.txt)|*.txt");
 }
 
 // Regressi reads points whatever the regional setting: the comma source writes the same bytes.

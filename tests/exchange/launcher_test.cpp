@@ -1,12 +1,13 @@
 // The spreadsheet launcher: short paths, starting the programs (recorded, never run), asking for
 // a missing program, the path and file menus, and its error messages.
+#include "exchange/launcher.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "exchange/launcher.h"
 #include "support/scripted_user.h"
 
 namespace velmora {
@@ -21,8 +22,7 @@ struct RecordingStarter : ProgramStarter {
     };
     std::vector<Call> calls;
     bool succeeds = true;
-    bool startDetached(const std::string& program,
-                       const std::vector<std::string>& args) override {
+    bool startDetached(const std::string& program, const std::vector<std::string>& args) override {
         calls.push_back({program, args});
         return succeeds;
     }
@@ -56,8 +56,7 @@ TEST(LauncherErrors, TheTableNamesTheMissingProgram) {
     EXPECT_EQ(launcherErrorMessage(53, AnalysisProgram::Synchronie), "Synchron.exe introuvable");
     EXPECT_EQ(launcherErrorMessage(52, AnalysisProgram::Excel), "Nom du fichier non valide");
     EXPECT_EQ(launcherErrorMessage(64, AnalysisProgram::Excel), "Nom du fichier non valide");
-    EXPECT_EQ(launcherErrorMessage(68, AnalysisProgram::Regressi),
-              "Lecteur spécifié introuvable");
+    EXPECT_EQ(launcherErrorMessage(68, AnalysisProgram::Regressi), "Lecteur spécifié introuvable");
     EXPECT_EQ(launcherErrorMessage(71, AnalysisProgram::Regressi),
               "Fermez le volet du lecteur et réessayez");
     EXPECT_FALSE(launcherErrorMessage(75, AnalysisProgram::Regressi).has_value());
@@ -67,10 +66,10 @@ class LauncherTest : public ::testing::Test {
 protected:
     LauncherTest()
         : m_folder(fs::path(::testing::TempDir()) /
-                   ("velmora-launcher-" + std::string(::testing::UnitTest::GetInstance()
-                                                          ->current_test_info()
-                                                          ->name()))),
-          m_launcher{m_state, m_exchange, m_view, m_user, m_starter, iniLocationIn(m_folder.string())} {
+                   ("velmora-launcher-" +
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
+          m_launcher{m_state, m_exchange, m_view,
+                     m_user,  m_starter,  iniLocationIn(m_folder.string())} {
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
         defineLauncherControls(m_view);

@@ -55,8 +55,8 @@ struct Rich {
 };
 
 // Reads `text` into a default state and a table of capacity 51; returns the error number or 0.
-int readInto(const std::string& text, Document& s, TrajectoryTable& t,
-             bool withTrajectory = true, long n = 50) {
+int readInto(const std::string& text, Document& s, TrajectoryTable& t, bool withTrajectory = true,
+             long n = 50) {
     t.redimension(n);
     std::istringstream in(text);
     try {
@@ -236,10 +236,11 @@ TEST(SimulationFile, PointsBeyondTheArraysStopAtTheFirstOneThatDoesNotFit) {
     std::vector<int> errors;
     t.redimension(25);
     std::istringstream in(text);
-    const bool finished = readSimulation(in, SimulationParts{s.model, s.forces, s.annotations}, t, true, [&](const VbError& e) {
-        errors.push_back(e.number());
-        return errors.size() < 3 ? ErrorAction::Retry : ErrorAction::Leave;
-    });
+    const bool finished = readSimulation(
+        in, SimulationParts{s.model, s.forces, s.annotations}, t, true, [&](const VbError& e) {
+            errors.push_back(e.number());
+            return errors.size() < 3 ? ErrorAction::Retry : ErrorAction::Leave;
+        });
     EXPECT_FALSE(finished);
     EXPECT_EQ(errors, (std::vector<int>{9, 9, 9}));
     EXPECT_EQ(t.pointCount(), 25);

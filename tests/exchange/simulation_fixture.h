@@ -4,8 +4,8 @@
 // comparison, shared by the file and the command tests.
 #include <gtest/gtest.h>
 
-#include "session/document.h"
 #include "core/trajectory_table.h"
+#include "session/document.h"
 
 namespace velmora::test {
 

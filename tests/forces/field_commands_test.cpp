@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "session/scene_redraw.h"
 #include "forces/field_law_fixture.h"
+#include "session/scene_redraw.h"
 
 namespace velmora::test {
 namespace {
@@ -18,10 +18,10 @@ protected:
         const double y = top() + 400;
         int n = 0;
         for (const auto& l : m_surface.ofKind(Kind::Line)) {
-            const bool horizontal = l.y1 == y && l.y2 == y && l.x1 == symbolX() - 100 &&
-                                    l.x2 == symbolX() + 100;
-            const bool vertical = l.x1 == symbolX() && l.x2 == symbolX() && l.y1 == y - 100 &&
-                                  l.y2 == y + 100;
+            const bool horizontal =
+                l.y1 == y && l.y2 == y && l.x1 == symbolX() - 100 && l.x2 == symbolX() + 100;
+            const bool vertical =
+                l.x1 == symbolX() && l.x2 == symbolX() && l.y1 == y - 100 && l.y2 == y + 100;
             if ((horizontal || vertical) && l.colour == colour) ++n;
         }
         return n;

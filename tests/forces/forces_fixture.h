@@ -22,9 +22,7 @@ protected:
 
     void command(const std::string& key) { m_controller.command(key); }
 
-    void press(double x, double y, int button = 1) {
-        m_controller.pointerPress(button, 0, x, y);
-    }
+    void press(double x, double y, int button = 1) { m_controller.pointerPress(button, 0, x, y); }
     void move(double x, double y) { m_controller.pointerMove(1, 0, x, y); }
     void release(double x, double y, int button = 1) {
         m_controller.pointerRelease(button, 0, x, y);

@@ -1,10 +1,9 @@
 // Scale, origin, axes and initial velocity.
-#include <functional>
-#include <memory>
-
 #include "forces/frame_commands.h"
 
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "forces/forces_fixture.h"
 #include "forces/modification_frame.h"

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "session/scene_redraw.h"
 #include "forces/field_law_fixture.h"
+#include "session/scene_redraw.h"
 
 namespace velmora::test {
 namespace {

@@ -111,8 +111,7 @@ TEST_F(FileCommandsTest, SaveProposesDataFilesWithoutATrajectoryAndTrajectoryFil
     table().setPointCount(5);
     m_controller.command("mnusauve");  // cancelled too
     ASSERT_EQ(m_user.fileRequests.size(), 2u);
-    const char* const filter =
-        "Fichiers données (*.dat)|*.dat|Fichiers trajectoires (*.tra)|*.tra";
+    const char* const filter = "Fichiers données (*.dat)|*.dat|Fichiers trajectoires (*.tra)|*.tra";
     EXPECT_EQ(m_user.fileRequests[0].filter, filter);
     EXPECT_EQ(m_user.fileRequests[0].filterIndex, 1);
     EXPECT_EQ(m_user.fileRequests[0].defaultExtension, ".dat");

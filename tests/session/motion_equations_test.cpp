@@ -57,42 +57,41 @@ TEST_P(ConstantAccelerationRun, EveryRowMatchesTheParabola) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ConstantAccelerationRun,
-    ::testing::Values(
-        ConstantCase{"ProjectileInG",
-                     [](Model& s, ForcesState& forces) {
-                         s.motionKind = motion::kUniformField;
-                         forces.fields.gy = -9.81;
-                     },
-                     0, -9.81},
-        ConstantCase{"ForcesOfTheList",
-                     [](Model& s, ForcesState& forces) {
-                         s.motionKind = motion::kConstantForces;
-                         s.m = 0.5;
-                         forces.list.count = 2;
-                         forces.list.at(1).fx = 1;
-                         forces.list.at(1).fy = 0.5;
-                         forces.list.at(2).fx = -0.25;
-                         forces.list.at(2).fy = -6;
-                     },
-                     1.5, -11},
-        ConstantCase{"GPlusAForceInKind8",
-                     [](Model& s, ForcesState& forces) {
-                         s.motionKind = motion::kUniformField;
-                         forces.fields.gy = -9.81;
-                         s.m = 2;
-                         forces.list.count = 1;
-                         forces.list.at(1).fx = -3;
-                     },
-                     -1.5, -9.81},
-        // A force added while B is set: the magnetic force is frozen at V0 = (5, 8).
-        ConstantCase{"MagneticTermFrozenAtV0",
-                     [](Model& s, ForcesState& forces) {
-                         s.motionKind = motion::kConstantForces;
-                         s.q = 2;
-                         s.m = 4;
-                         forces.fields.b = 0.5;
-                     },
-                     2.0 * 8 * 0.5 / 4, -2.0 * 5 * 0.5 / 4}),
+    ::testing::Values(ConstantCase{"ProjectileInG",
+                                   [](Model& s, ForcesState& forces) {
+                                       s.motionKind = motion::kUniformField;
+                                       forces.fields.gy = -9.81;
+                                   },
+                                   0, -9.81},
+                      ConstantCase{"ForcesOfTheList",
+                                   [](Model& s, ForcesState& forces) {
+                                       s.motionKind = motion::kConstantForces;
+                                       s.m = 0.5;
+                                       forces.list.count = 2;
+                                       forces.list.at(1).fx = 1;
+                                       forces.list.at(1).fy = 0.5;
+                                       forces.list.at(2).fx = -0.25;
+                                       forces.list.at(2).fy = -6;
+                                   },
+                                   1.5, -11},
+                      ConstantCase{"GPlusAForceInKind8",
+                                   [](Model& s, ForcesState& forces) {
+                                       s.motionKind = motion::kUniformField;
+                                       forces.fields.gy = -9.81;
+                                       s.m = 2;
+                                       forces.list.count = 1;
+                                       forces.list.at(1).fx = -3;
+                                   },
+                                   -1.5, -9.81},
+                      // A force added while B is set: the magnetic force is frozen at V0 = (5, 8).
+                      ConstantCase{"MagneticTermFrozenAtV0",
+                                   [](Model& s, ForcesState& forces) {
+                                       s.motionKind = motion::kConstantForces;
+                                       s.q = 2;
+                                       s.m = 4;
+                                       forces.fields.b = 0.5;
+                                   },
+                                   2.0 * 8 * 0.5 / 4, -2.0 * 5 * 0.5 / 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConstantAcceleration, ForcesOfTheListCountOnlyForKinds0To4And8) {
@@ -201,8 +200,7 @@ TEST_F(RunFixture, FluidFrictionReachesTheTerminalVelocity) {
     const double terminal = s.m * 9.81 / s.frictionCoefficient;
     for (long i = 1; i <= table.pointCount(); ++i) {
         const double t = static_cast<double>(i) * s.dt;
-        ASSERT_NEAR(table.vy(i), -terminal * (1 - std::exp(-t * s.frictionCoefficient / s.m)),
-                    1e-6)
+        ASSERT_NEAR(table.vy(i), -terminal * (1 - std::exp(-t * s.frictionCoefficient / s.m)), 1e-6)
             << i;
     }
     EXPECT_NEAR(table.vy(500), -terminal, 1e-4 * terminal);  // 10 time constants
@@ -266,8 +264,7 @@ struct EvalCase {
     double ax, ay;
 };
 
-class HandWorkedEvaluation : public RunFixture,
-                             public ::testing::WithParamInterface<EvalCase> {};
+class HandWorkedEvaluation : public RunFixture, public ::testing::WithParamInterface<EvalCase> {};
 
 TEST_P(HandWorkedEvaluation, GivesTheHandResult) {
     const EvalCase& c = GetParam();
@@ -285,7 +282,7 @@ TEST_P(HandWorkedEvaluation, GivesTheHandResult) {
     EXPECT_FALSE(touched);
 }
 
-void friction2m4(Model& s, ForcesState& forces) {
+void friction2m4(Model& s, ForcesState&) {
     s.frictionCoefficient = 2;
     s.m = 4;
 }
@@ -306,51 +303,62 @@ void fields(Model& s, ForcesState& forces) {
     s.frictionCoefficient = 2;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Laws, HandWorkedEvaluation,
-    ::testing::Values(
-        EvalCase{"ConstantForces", 0, 0, 3, 4, 5, 6, [](Model&, ForcesState&) {}, 1, 1},
-        EvalCase{"FluidFriction", 1, 0, 0, 0, 3, -1, friction2m4, -0.5, 1.5},
-        EvalCase{"SolidFriction", 2, 0, 0, 0, 3, 4,
-                 [](Model& s, ForcesState& forces) {
-                     s.frictionCoefficient = 2;
-                     s.m = 1;
-                 },
-                 1 - 1.2, 1 - 1.6},
-        EvalCase{"SolidFrictionAtRest", 2, 0, 0, 0, 0, 0, friction2m4, 1, 1},
-        EvalCase{"Spring", 3, 0, 3, -2, 1, -1, spring, -19, 41},
-        EvalCase{"SpringFluid", 3, 1, 3, -2, 1, -1, spring, -20, 42},
-        EvalCase{"SpringSolid", 3, 2, 3, -2, 3, 4, spring, -19.6, 40.2},
-        EvalCase{"SpringSolidAtRest", 3, 2, 3, -2, 0, 0, spring, -19, 41},
-        // O at screen metres (3, 4) from the screen point (0, 0): right of it and below it.
-        EvalCase{"ConstantAttraction", 4, 0, -10, 10, 0, 0,
-                 [](Model& s, ForcesState& forces) {
-                     s.lawConstant = 2;
-                     s.m = 0.5;
-                     forces.frameRegisters.centreX = 3;
-                     forces.frameRegisters.centreY = 4;
-                 },
-                 3.4, -2.2},
-        EvalCase{"Newton", 5, 0, 3, 4, 0, 0,
-                 [](Model& s, ForcesState& forces) {
-                     s.lawConstant = 125;
-                     s.bodyRadius = 1;
-                 },
-                 -2, -3},
-        EvalCase{"Coulomb", 6, 0, 3, 4, 0, 0,
-                 [](Model& s, ForcesState& forces) {
-                     s.lawConstant = 3;
-                     s.q = 2;
-                     s.m = 1;
-                 },
-                 1.144, 1.192},
-        EvalCase{"UniformField", 8, 0, 3, 4, 5, 6, [](Model&, ForcesState&) {}, 1, 1},
-        // Kinds 9 and 10 ignore C: g + qE/m + the live magnetic term, the same for both.
-        EvalCase{"MagneticField", 9, 0, 0, 0, 1, 2, fields, 3.5, -10.5},
-        EvalCase{"ElectricField", 10, 0, 0, 0, 1, 2, fields, 3.5, -10.5},
-        EvalCase{"MagneticFluid", 9, 1, 0, 0, 1, 2, fields, 3.0, -11.5},
-        EvalCase{"ElectricSolid", 10, 2, 0, 0, 3, 4, fields, 6.2, -13.9}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Laws, HandWorkedEvaluation,
+                         ::testing::Values(EvalCase{"ConstantForces", 0, 0, 3, 4, 5, 6,
+                                                    [](Model&, ForcesState&) {}, 1, 1},
+                                           EvalCase{"FluidFriction", 1, 0, 0, 0, 3, -1, friction2m4,
+                                                    -0.5, 1.5},
+                                           EvalCase{"SolidFriction", 2, 0, 0, 0, 3, 4,
+                                                    [](Model& s, ForcesState&) {
+                                                        s.frictionCoefficient = 2;
+                                                        s.m = 1;
+                                                    },
+                                                    1 - 1.2, 1 - 1.6},
+                                           EvalCase{"SolidFrictionAtRest", 2, 0, 0, 0, 0, 0,
+                                                    friction2m4, 1, 1},
+                                           EvalCase{"Spring", 3, 0, 3, -2, 1, -1, spring, -19, 41},
+                                           EvalCase{"SpringFluid", 3, 1, 3, -2, 1, -1, spring, -20,
+                                                    42},
+                                           EvalCase{"SpringSolid", 3, 2, 3, -2, 3, 4, spring, -19.6,
+                                                    40.2},
+                                           EvalCase{"SpringSolidAtRest", 3, 2, 3, -2, 0, 0, spring,
+                                                    -19, 41},
+                                           // O at screen metres (3, 4) from the screen point (0,
+                                           // 0): right of it and below it.
+                                           EvalCase{"ConstantAttraction", 4, 0, -10, 10, 0, 0,
+                                                    [](Model& s, ForcesState& forces) {
+                                                        s.lawConstant = 2;
+                                                        s.m = 0.5;
+                                                        forces.frameRegisters.centreX = 3;
+                                                        forces.frameRegisters.centreY = 4;
+                                                    },
+                                                    3.4, -2.2},
+                                           EvalCase{"Newton", 5, 0, 3, 4, 0, 0,
+                                                    [](Model& s, ForcesState&) {
+                                                        s.lawConstant = 125;
+                                                        s.bodyRadius = 1;
+                                                    },
+                                                    -2, -3},
+                                           EvalCase{"Coulomb", 6, 0, 3, 4, 0, 0,
+                                                    [](Model& s, ForcesState&) {
+                                                        s.lawConstant = 3;
+                                                        s.q = 2;
+                                                        s.m = 1;
+                                                    },
+                                                    1.144, 1.192},
+                                           EvalCase{"UniformField", 8, 0, 3, 4, 5, 6,
+                                                    [](Model&, ForcesState&) {}, 1, 1},
+                                           // Kinds 9 and 10 ignore C: g + qE/m + the live magnetic
+                                           // term, the same for both.
+                                           EvalCase{"MagneticField", 9, 0, 0, 0, 1, 2, fields, 3.5,
+                                                    -10.5},
+                                           EvalCase{"ElectricField", 10, 0, 0, 0, 1, 2, fields, 3.5,
+                                                    -10.5},
+                                           EvalCase{"MagneticFluid", 9, 1, 0, 0, 1, 2, fields, 3.0,
+                                                    -11.5},
+                                           EvalCase{"ElectricSolid", 10, 2, 0, 0, 3, 4, fields, 6.2,
+                                                    -13.9}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // Failures.

@@ -215,7 +215,7 @@ struct WeightCase {
 };
 
 class ParameterWeightTest : public ParameterDialogTest,
-                          public ::testing::WithParamInterface<WeightCase> {};
+                            public ::testing::WithParamInterface<WeightCase> {};
 
 TEST_P(ParameterWeightTest, ForceNamedPIsComparedWithMg) {
     const WeightCase& c = GetParam();

@@ -37,7 +37,8 @@ class Marker : public RunFixture, public ::testing::WithParamInterface<MarkerCas
 constexpr Colour kTrace = rgb(0, 0, 255);
 
 Primitive prim(Kind k, double x1, double y1, double x2, double y2, Colour c = kTrace) {
-    Primitive p{k};
+    Primitive p{};
+    p.kind = k;
     p.x1 = x1;
     p.y1 = y1;
     p.x2 = x2;
@@ -75,15 +76,19 @@ TEST_P(Marker, DrawsTheStyleShapeInTheTrajectoryColour) {
 INSTANTIATE_TEST_SUITE_P(
     Styles, Marker,
     ::testing::Values(
-        MarkerCase{0, {prim(Kind::Line, 980, 2000, 1020, 2000), prim(Kind::Line, 1000, 1980, 1000, 2020)}},
+        MarkerCase{
+            0, {prim(Kind::Line, 980, 2000, 1020, 2000), prim(Kind::Line, 1000, 1980, 1000, 2020)}},
         MarkerCase{1, {prim(Kind::Point, 1000, 2000, 1000, 2000)}},
         MarkerCase{2, {prim(Kind::Line, 900, 1900, 1000, 2000)}},
         MarkerCase{3, {prim(Kind::Box, 980, 1980, 1020, 2020)}},
-        MarkerCase{4, {prim(Kind::Line, 970, 2000, 1030, 2000), prim(Kind::Line, 1000, 1970, 1000, 2030)}},
+        MarkerCase{
+            4, {prim(Kind::Line, 970, 2000, 1030, 2000), prim(Kind::Line, 1000, 1970, 1000, 2030)}},
         MarkerCase{5, {prim(Kind::Box, 940, 1940, 1060, 2060)}},
-        MarkerCase{6, {prim(Kind::Line, 900, 2000, 1100, 2000), prim(Kind::Line, 1000, 1900, 1000, 2100)}},
-        MarkerCase{7, {prim(Kind::FilledBox, 880, 1880, 1120, 2120),
-                       prim(Kind::Box, 880, 1880, 1120, 2120, kBlack)}}));
+        MarkerCase{
+            6, {prim(Kind::Line, 900, 2000, 1100, 2000), prim(Kind::Line, 1000, 1900, 1000, 2100)}},
+        MarkerCase{7,
+                   {prim(Kind::FilledBox, 880, 1880, 1120, 2120),
+                    prim(Kind::Box, 880, 1880, 1120, 2120, kBlack)}}));
 
 TEST_F(RunFixture, TracepointTakesAPendingColourFirst) {
     s.frame.lengthScale = 0.001;

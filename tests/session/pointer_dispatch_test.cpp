@@ -35,7 +35,7 @@ public:
     }
     void abandon() override { m_log.push_back("abandon"); }
 
-    int failures = 0;          // the next steps that raise "Division par zéro"
+    int failures = 0;         // the next steps that raise "Division par zéro"
     bool endsEvents = false;  // every step answers End
     std::function<void()> onRelease;
 
@@ -122,8 +122,7 @@ TEST_F(PointerDispatchTest, TheArmedToolGetsThePulledPressTheHeldStateAndTheRele
     press(200, 4000);
     move(5000, 4000);
     release(5000, 4000);
-    EXPECT_EQ(m_log,
-              (std::vector<std::string>{"move", "press 1050,4000", "move held", "release"}));
+    EXPECT_EQ(m_log, (std::vector<std::string>{"move", "press 1050,4000", "move held", "release"}));
     EXPECT_FALSE(interaction().pointer.buttonHeld);
 }
 

@@ -334,14 +334,23 @@ TEST_P(StopAtInput, AsksAgainAfterARefusalAndStoresTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StopAtInput,
-    ::testing::Values(
-        StopAskCase{"PointWanted", "mnuarretx", false, {"2,5", "2.5"},
-                    "Utiliser le point au lieu de la virgule", 2.5, 0},
-        StopAskCase{"CommaWanted", "mnuarretx", true, {"-1.5", "-1,5"},
-                    "Utiliser la virgule au lieu du point", -1.5, 1},
-        StopAskCase{"EmptyChangesNothing", "mnuarrety", false, {""}, "", 12.5, 0},
-        StopAskCase{"ZeroStopsBelow", "mnuarrety", false, {"0"}, "", 0, 1},
-        StopAskCase{"PositiveY", "mnuarrety", true, {"3,25"}, "", 3.25, 0}),
+    ::testing::Values(StopAskCase{"PointWanted",
+                                  "mnuarretx",
+                                  false,
+                                  {"2,5", "2.5"},
+                                  "Utiliser le point au lieu de la virgule",
+                                  2.5,
+                                  0},
+                      StopAskCase{"CommaWanted",
+                                  "mnuarretx",
+                                  true,
+                                  {"-1.5", "-1,5"},
+                                  "Utiliser la virgule au lieu du point",
+                                  -1.5,
+                                  1},
+                      StopAskCase{"EmptyChangesNothing", "mnuarrety", false, {""}, "", 12.5, 0},
+                      StopAskCase{"ZeroStopsBelow", "mnuarrety", false, {"0"}, "", 0, 1},
+                      StopAskCase{"PositiveY", "mnuarrety", true, {"3,25"}, "", 3.25, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunControl, ReinitialiseForgetsTheTrajectory) {

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "session/main_controller.h"
 #include "core/recording_surface.h"
+#include "session/main_controller.h"
 #include "session/scene_redraw.h"
 #include "support/scripted_user.h"
 

@@ -1,16 +1,17 @@
 // Start-up, reset, resize, keys, New, Quit and the version switch of the main window, driven
 // through the controller as the window drives it.
+#include "session/window_lifecycle.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "session/menu_table.h"
-#include "session/parameters.h"
 #include "core/vb_error.h"
 #include "session/main_window_controls.h"
-#include "session/window_lifecycle.h"
+#include "session/menu_table.h"
+#include "session/parameters.h"
 #include "support/controller_fixture.h"
 
 namespace velmora {
@@ -55,8 +56,9 @@ TEST_F(MainWindowTest, FirstStartCreatesTheFolderAndUsesTheDefaults) {
 }
 
 TEST_F(MainWindowTest, SettingsFileIsReadAndTheFilterIndexStartsAtOne) {
-    writeIni("\"r.exe\",\"g.exe\",\"x.exe\",\"s.exe\",\"c:\\windows\\mplayer.exe\",\"d.htm\","
-             "3,255,65280,16711680,65535\r\n");
+    writeIni(
+        "\"r.exe\",\"g.exe\",\"x.exe\",\"s.exe\",\"c:\\windows\\mplayer.exe\",\"d.htm\","
+        "3,255,65280,16711680,65535\r\n");
     start();
     EXPECT_EQ(state().ini.regressiPath, "r.exe");
     EXPECT_EQ(state().ini.excelPath, "x.exe");
@@ -198,8 +200,8 @@ TEST_F(MainWindowTest, NewKeepsOnlyLargeStepCounts) {
         double chosen;
         double afterNew;
     };
-    for (const Case c : {Case{500, 8000}, Case{19999, 8000}, Case{20000, 20000},
-                         Case{50000, 50000}}) {
+    for (const Case c :
+         {Case{500, 8000}, Case{19999, 8000}, Case{20000, 20000}, Case{50000, 50000}}) {
         state().N = c.chosen;
         m_controller.command("mnunouveau");
         EXPECT_EQ(state().N, c.afterNew) << c.chosen;
@@ -215,9 +217,9 @@ TEST_F(MainWindowTest, LengthScaleOutsideItsRangeIsResetToOneCentimetrePerCentim
         double scale;
         bool reset;
     };
-    for (const Case c : {Case{0, true}, Case{0.0002, true}, Case{2600, true},
-                         Case{0.0002564102564102564, false}, Case{2564.102564102564, false},
-                         Case{0.01, false}}) {
+    for (const Case c :
+         {Case{0, true}, Case{0.0002, true}, Case{2600, true}, Case{0.0002564102564102564, false},
+          Case{2564.102564102564, false}, Case{0.01, false}}) {
         state().frame.lengthScale = c.scale;
         m_controller.command("mnunouveau");
         EXPECT_EQ(state().frame.lengthScale, c.reset ? 0.0025641026 : c.scale) << c.scale;
@@ -242,8 +244,8 @@ TEST_F(MainWindowTest, ResizeLaysOutTheAreaAndThePanels) {
     // The area outline in the area frame colour.
     bool outlined = false;
     for (const auto& p : m_surface.ofKind(RecordingSurface::Kind::Box)) {
-        outlined |= p.x1 == 1000 && p.y1 == 900 && p.x2 == 11700 && p.y2 == 7200 &&
-                    p.colour == kYellow;
+        outlined |=
+            p.x1 == 1000 && p.y1 == 900 && p.x2 == 11700 && p.y2 == 7200 && p.colour == kYellow;
     }
     EXPECT_TRUE(outlined);
     EXPECT_EQ(view()["lblvalv"].caption, "2.74E1");  // 10700 units of 1/390 m
@@ -333,14 +335,14 @@ TEST_F(MainWindowTest, CommandsRecordTheirNumber) {
     };
     const Case cases[] = {
         {"mnucharge", 11},       {"mnusauve", 12},        {"mnucopieecran", 13},
-        {"mnuvaleurs", 14},      {"mnusynchron", 14},
-        {"mnuarcconnecté", 23},  {"mnudéplacer", 25},     {"mnufond", 27},
-        {"mnusupprime", 31},     {"mnuredessine", 32},    {"mnuvitdefin", 43},
-        {"mnucoulomb", 55},      {"mnu2F", 57},           {"mnupendule", 58},
-        {"mnumodifB", 64},       {"mnuchampsuppr", 65},   {"munoptionstracé", 71},
-        {"mnuarrety", 72},       {"mnutéta", 81},         {"mnusupprfenetre", 84},
-        {"MnuAngle", 92},        {"mnuaccélération", 94}, {"mnuenergiepoint", 95},
-        {"mnutailllenormale", 97}, {"mnuvidéo", 100},
+        {"mnuvaleurs", 14},      {"mnusynchron", 14},     {"mnuarcconnecté", 23},
+        {"mnudéplacer", 25},     {"mnufond", 27},         {"mnusupprime", 31},
+        {"mnuredessine", 32},    {"mnuvitdefin", 43},     {"mnucoulomb", 55},
+        {"mnu2F", 57},           {"mnupendule", 58},      {"mnumodifB", 64},
+        {"mnuchampsuppr", 65},   {"munoptionstracé", 71}, {"mnuarrety", 72},
+        {"mnutéta", 81},         {"mnusupprfenetre", 84}, {"MnuAngle", 92},
+        {"mnuaccélération", 94}, {"mnuenergiepoint", 95}, {"mnutailllenormale", 97},
+        {"mnuvidéo", 100},
     };
     for (const Case& c : cases) {
         interaction().commandNumber = 0;
@@ -366,8 +368,8 @@ TEST_F(MainWindowTest, ToolIconsRunTheirMenuCommands) {
         int icon;
         int number;
     };
-    for (const Case c : {Case{1, 11}, Case{8, 50}, Case{12, 29}, Case{16, 70},
-                         Case{17, 32}, Case{18, 91}, Case{21, 94}}) {
+    for (const Case c : {Case{1, 11}, Case{8, 50}, Case{12, 29}, Case{16, 70}, Case{17, 32},
+                         Case{18, 91}, Case{21, 94}}) {
         interaction().commandNumber = 0;
         m_controller.iconClick(c.icon);
         EXPECT_EQ(interaction().commandNumber, c.number) << c.icon;

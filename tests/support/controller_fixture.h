@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "session/main_controller.h"
 #include "core/recording_surface.h"
+#include "session/main_controller.h"
 #include "support/scripted_user.h"
 
 namespace velmora::test {
@@ -24,9 +24,9 @@ protected:
         : m_folder(std::filesystem::path(::testing::TempDir()) /
                    (folderPrefix +
                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
-          m_controller(m_surface, m_user,
-                       iniLocationIn((iniSubfolder.empty() ? m_folder : m_folder / iniSubfolder)
-                                         .string())) {
+          m_controller(
+              m_surface, m_user,
+              iniLocationIn((iniSubfolder.empty() ? m_folder : m_folder / iniSubfolder).string())) {
         std::filesystem::remove_all(m_folder);
     }
     ~ControllerTest() override { std::filesystem::remove_all(m_folder); }

@@ -5,12 +5,17 @@ namespace velmora::test {
 namespace {
 Answer safeAnswer(MessageButtons buttons) {
     switch (buttons) {
-        case MessageButtons::Ok: return Answer::Ok;
-        case MessageButtons::OkCancel: return Answer::Cancel;
+        case MessageButtons::Ok:
+            return Answer::Ok;
+        case MessageButtons::OkCancel:
+            return Answer::Cancel;
         case MessageButtons::YesNo:
-        case MessageButtons::YesNoCancel: return Answer::No;
-        case MessageButtons::RetryCancel: return Answer::Cancel;
-        case MessageButtons::AbortRetryIgnore: return Answer::Abort;
+        case MessageButtons::YesNoCancel:
+            return Answer::No;
+        case MessageButtons::RetryCancel:
+            return Answer::Cancel;
+        case MessageButtons::AbortRetryIgnore:
+            return Answer::Abort;
     }
     return Answer::Cancel;
 }

@@ -1,5 +1,7 @@
 // The command line: its parsing, and the batch mode reading, running, exporting, saving and
 // drawing a simulation without a window.
+#include "ui/command_line.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -7,8 +9,6 @@
 #include <QTest>
 #include <cmath>
 #include <sstream>
-
-#include "ui/command_line.h"
 
 using velmora::ui::CommandLine;
 using velmora::ui::parseCommandLine;
@@ -33,20 +33,26 @@ private slots:
         QTest::newRow("window") << "" << int(CommandLine::Mode::Window) << 0;
         QTest::newRow("window with a file") << "a.dat" << int(CommandLine::Mode::Window) << 0;
         QTest::newRow("batch") << "--batch a.dat --run" << int(CommandLine::Mode::Batch) << 0;
-        QTest::newRow("export rw3") << "--batch a.dat --export rw3 o.rw3"
-                                    << int(CommandLine::Mode::Batch) << 3;
-        QTest::newRow("export XLS") << "--batch a.dat --export XLS o.xls"
-                                    << int(CommandLine::Mode::Batch) << 1;
-        QTest::newRow("unknown format") << "--batch a.dat --export csv o.csv"
-                                        << int(CommandLine::Mode::Usage) << 0;
-        QTest::newRow("export without file") << "--batch a.dat --export txt"
-                                             << int(CommandLine::Mode::Usage) << 0;
+        QTest::newRow("export rw3")
+            << "--batch a.dat --export rw3 o.rw3" << int(CommandLine::Mode::Batch) << 3;
+        QTest::newRow("export XLS")
+            << "--batch a.dat --export XLS o.xls" << int(CommandLine::Mode::Batch) << 1;
+        QTest::newRow("export rrr")
+            << "--batch a.dat --export rrr o.rrr" << int(CommandLine::Mode::Batch) << 2;
+        QTest::newRow("export Txt")
+            << "--batch a.dat --export Txt o.txt" << int(CommandLine::Mode::Batch) << 4;
+        QTest::newRow("unknown format")
+            << "--batch a.dat --export csv o.csv" << int(CommandLine::Mode::Usage) << 0;
+        QTest::newRow("format with its dot")
+            << "--batch a.dat --export .xls o.xls" << int(CommandLine::Mode::Usage) << 0;
+        QTest::newRow("export without file")
+            << "--batch a.dat --export txt" << int(CommandLine::Mode::Usage) << 0;
         QTest::newRow("no file") << "--batch --run" << int(CommandLine::Mode::Usage) << 0;
         QTest::newRow("two files") << "--batch a.dat b.dat" << int(CommandLine::Mode::Usage) << 0;
-        QTest::newRow("unknown option") << "--batch a.dat --fast" << int(CommandLine::Mode::Usage)
-                                        << 0;
-        QTest::newRow("size without render") << "--batch a.dat --size 800x600"
-                                             << int(CommandLine::Mode::Usage) << 0;
+        QTest::newRow("unknown option")
+            << "--batch a.dat --fast" << int(CommandLine::Mode::Usage) << 0;
+        QTest::newRow("size without render")
+            << "--batch a.dat --size 800x600" << int(CommandLine::Mode::Usage) << 0;
         QTest::newRow("bad size") << "--batch a.dat --render o.png --size 800"
                                   << int(CommandLine::Mode::Usage) << 0;
         QTest::newRow("option without batch") << "--run" << int(CommandLine::Mode::Usage) << 0;
@@ -70,8 +76,8 @@ private slots:
     void batchRunAndExportFollowTheProjectile() {
         QTemporaryDir dir;
         const QString out = dir.filePath("projectile.rw3");
-        CommandLine c = parseCommandLine(
-            words("--batch " + kProjectile + " --run --export rw3 " + out));
+        CommandLine c =
+            parseCommandLine(words("--batch " + kProjectile + " --run --export rw3 " + out));
         std::ostringstream messages;
         QCOMPARE(runBatch(c, messages), velmora::ui::kExitOk);
         QFile file(out);
@@ -102,9 +108,10 @@ private slots:
         QTemporaryDir dir;
         const QString saved = dir.filePath("copy.tra");
         std::ostringstream messages;
-        QCOMPARE(runBatch(parseCommandLine(words("--batch " + kProjectile + " --run --save " + saved)),
-                          messages),
-                 velmora::ui::kExitOk);
+        QCOMPARE(
+            runBatch(parseCommandLine(words("--batch " + kProjectile + " --run --save " + saved)),
+                     messages),
+            velmora::ui::kExitOk);
         const QString again = dir.filePath("again.xls");
         QCOMPARE(runBatch(parseCommandLine(words("--batch " + saved + " --export xls " + again)),
                           messages),
@@ -139,7 +146,8 @@ private slots:
         std::ostringstream messages;
         QCOMPARE(runBatch(parseCommandLine(words("--batch /nonexistent/none.dat --run")), messages),
                  velmora::ui::kExitFileError);
-        QVERIFY(messages.str().find("Gestion des erreurs: Fichier introuvable") != std::string::npos);
+        QVERIFY(messages.str().find("Gestion des erreurs: Fichier introuvable") !=
+                std::string::npos);
 
         std::ostringstream video;
         QCOMPARE(runBatch(parseCommandLine(words("--batch film.avi")), video),

@@ -1,11 +1,12 @@
 // The B frame's buttons and the friction frame's widgets reach the field and law commands.
+#include "ui/field_frames.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/field_frames.h"
 #include "ui/main_window.h"
 
 using velmora::ui::MainWindow;
@@ -16,8 +17,8 @@ class FieldFramesTest : public QObject {
 private slots:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
-        m_window = std::make_unique<MainWindow>(
-            velmora::iniLocationIn(m_dir->path().toStdString()));
+        m_window =
+            std::make_unique<MainWindow>(velmora::iniLocationIn(m_dir->path().toStdString()));
         velmora::ui::installFieldFrames(*m_window);
         m_window->load();
         m_window->resize(1200, 800);

@@ -1,5 +1,7 @@
 // The launcher window is wired: the main window's Tableur command shows it, a real click on a
 // picture starts its program (through a recording starter) and closes it, "&Fermer" closes it.
+#include "ui/launcher_window.h"
+
 #include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,7 +9,6 @@
 
 #include "exchange/export_commands.h"
 #include "exchange/launcher.h"
-#include "ui/launcher_window.h"
 #include "ui/main_window.h"
 
 using velmora::AnalysisProgram;
@@ -18,8 +19,7 @@ namespace {
 
 struct RecordingStarter : velmora::ProgramStarter {
     std::vector<std::pair<std::string, std::vector<std::string>>> calls;
-    bool startDetached(const std::string& program,
-                       const std::vector<std::string>& args) override {
+    bool startDetached(const std::string& program, const std::vector<std::string>& args) override {
         calls.emplace_back(program, args);
         return true;
     }
@@ -33,8 +33,8 @@ class LauncherWindowTest : public QObject {
 private slots:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
-        m_window = std::make_unique<MainWindow>(
-            velmora::iniLocationIn(m_dir->path().toStdString()));
+        m_window =
+            std::make_unique<MainWindow>(velmora::iniLocationIn(m_dir->path().toStdString()));
         velmora::ui::installLauncherWindow(*m_window);
         m_window->load();
         m_window->resize(1000, 700);

@@ -1,13 +1,14 @@
 // The main window's widgets are wired to the controller: a real click on a menu item or a tool
 // icon reaches its command.
+#include "ui/main_window.h"
+
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTemporaryDir>
-#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 
 #include "session/menu_table.h"
-#include "ui/main_window.h"
 
 using velmora::ui::MainWindow;
 
@@ -17,8 +18,8 @@ class MainWindowTest : public QObject {
 private slots:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
-        m_window = std::make_unique<MainWindow>(
-            velmora::iniLocationIn(m_dir->path().toStdString()));
+        m_window =
+            std::make_unique<MainWindow>(velmora::iniLocationIn(m_dir->path().toStdString()));
         m_window->load();
         m_window->resize(1200, 800);
         m_window->show();

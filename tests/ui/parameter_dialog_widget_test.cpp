@@ -18,8 +18,8 @@ class ParameterDialogWidgetTest : public QObject {
 private slots:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
-        m_window = std::make_unique<MainWindow>(
-            velmora::iniLocationIn(m_dir->path().toStdString()));
+        m_window =
+            std::make_unique<MainWindow>(velmora::iniLocationIn(m_dir->path().toStdString()));
         m_window->load();
         velmora::ui::installParameterDialog(*m_window);
         m_window->resize(1200, 800);
@@ -87,8 +87,7 @@ private slots:
 
 private:
     QLineEdit* edit(int tab) {
-        return qobject_cast<QLineEdit*>(
-            m_window->control("txtparam(" + std::to_string(tab) + ")"));
+        return qobject_cast<QLineEdit*>(m_window->control("txtparam(" + std::to_string(tab) + ")"));
     }
     QPushButton* button(const std::string& name) {
         return qobject_cast<QPushButton*>(m_window->control(name));

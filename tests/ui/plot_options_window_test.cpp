@@ -1,4 +1,6 @@
 // The plot-options window follows the model and its controls reach the controller.
+#include "ui/plot_options_window.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -7,7 +9,6 @@
 #include <QTest>
 
 #include "ui/main_window.h"
-#include "ui/plot_options_window.h"
 
 using velmora::ui::MainWindow;
 
@@ -17,8 +18,8 @@ class PlotOptionsWindowTest : public QObject {
 private slots:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
-        m_window = std::make_unique<MainWindow>(
-            velmora::iniLocationIn(m_dir->path().toStdString()));
+        m_window =
+            std::make_unique<MainWindow>(velmora::iniLocationIn(m_dir->path().toStdString()));
         m_window->load();
         velmora::ui::installPlotOptionsWindow(*m_window);
         m_window->show();

@@ -1,9 +1,9 @@
+#include "ui/tool_icons.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QtTest>
-
-#include "ui/tool_icons.h"
 
 using velmora::ui::drawToolIcon;
 using velmora::ui::kToolIconCount;
@@ -48,11 +48,11 @@ private slots:
                 }
             }
             const int area = image.width() * image.height();
-            QVERIFY2(opaque >= area / 10, qPrintable(QStringLiteral("icon %1 is nearly empty")
-                                                         .arg(index)));
-            QVERIFY2(transparent >= area / 10,
-                     qPrintable(QStringLiteral("icon %1 has no transparent background")
-                                    .arg(index)));
+            QVERIFY2(opaque >= area / 10,
+                     qPrintable(QStringLiteral("icon %1 is nearly empty").arg(index)));
+            QVERIFY2(
+                transparent >= area / 10,
+                qPrintable(QStringLiteral("icon %1 has no transparent background").arg(index)));
         }
     }
 
@@ -82,8 +82,9 @@ private slots:
                                    qAbs(large.top() / 2 - small.top()) <= 1 &&
                                    qAbs(large.right() / 2 - small.right()) <= 1 &&
                                    qAbs(large.bottom() / 2 - small.bottom()) <= 1;
-            QVERIFY2(samePlace, qPrintable(QStringLiteral("icon %1 is laid out differently at 2x")
-                                               .arg(index)));
+            QVERIFY2(
+                samePlace,
+                qPrintable(QStringLiteral("icon %1 is laid out differently at 2x").arg(index)));
 
             const QIcon icon = toolIcon(index);
             QCOMPARE(icon.pixmap(QSize(21, 21), 2.0).size(), QSize(42, 42));

@@ -1,0 +1,172 @@
+// The full redraw of the main window: a rich scene through the recording surface, each item drawn
+// and in its order.
+#include "session/scene_redraw.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/controller_fixture.h"
+
+namespace velmora::test {
+namespace {
+
+class SceneRedrawTest : public ControllerTest {
+protected:
+    SceneRedrawTest() : ControllerTest("velmora-redraw-") {}
+
+    // G at (4000, 4000) with axes, axes rotated by 30°, g, E and B, three list forces, their
+    // resultant, a spring with O away from G, V0, and a stored trajectory of 40 points.
+    void buildRichScene() {
+        start();
+        Model& s = state();
+        WorldFrame& f = s.frame;
+        f.originX = f.originY = 4000;
+        f.originXm = f.lengthScale * 4000;
+        f.originYm = f.lengthScale * 4000;
+        ForcesState& fs = forces();
+        fs.frameRegisters.axesDrawn = true;
+        fs.frameRegisters.rotatedAxesAngle = 30;
+        fs.fields.gy = -9.81;
+        fs.fields.ex = 2000;
+        fs.fields.ey = 1000;
+        fs.fields.eAngle = 26.6;
+        fs.fields.ePointX = f.fieldScale * 8000;
+        fs.fields.ePointY = f.fieldScale * 2000;
+        fs.fields.b = 0.001;
+        const char* names[] = {"P", "R", "F"};
+        const double components[][2] = {{0, -9.81}, {-3, 8}, {6, 1}};
+        fs.list.count = 3;
+        for (int i = 1; i <= 3; ++i) {
+            Force& force = fs.list.at(i);
+            force.name = names[i - 1];
+            force.fx = components[i - 1][0];
+            force.fy = components[i - 1][1];
+            force.pointX = f.forceScale * 4000;
+            force.pointY = f.forceScale * 4000;
+            force.colour = paletteColour(i + 8);
+        }
+        fs.resultant.resultantShown = true;
+        fs.resultant.sx = 3;
+        fs.resultant.sy = -0.81;
+        fs.list.springTension = {"T", -4, 2, f.forceScale * 4000, f.forceScale * 4000, kNoColour};
+        fs.list.springDefined = true;
+        fs.frameRegisters.centreX = 3;
+        fs.frameRegisters.centreY = 1;
+        s.vx0 = 5;
+        s.vy0 = 5;
+        TrajectoryTable& t = table();
+        t.redimension(100);
+        for (long i = 1; i <= 40; ++i) {
+            t.x(i) = f.originXm + 0.05 * static_cast<double>(i);
+            t.y(i) = f.originYm - 0.02 * static_cast<double>(i);
+        }
+        t.setPointCount(40);
+        m_surface.forget();
+        redessinetout(ctx());
+    }
+};
+
+// The labels the redraw writes, in the order it writes them.
+std::vector<std::string> labels(const RecordingSurface& surface) {
+    std::vector<std::string> out;
+    for (const auto& p : surface.primitives()) {
+        if (p.kind == RecordingSurface::Kind::Text) out.push_back(p.text);
+    }
+    return out;
+}
+
+// The index of the first (or last) primitive that satisfies `match`, or -1.
+template <class Match>
+long indexOf(const RecordingSurface& surface, Match match, bool last = false) {
+    const auto& all = surface.primitives();
+    long found = -1;
+    for (long i = 0; i < static_cast<long>(all.size()); ++i) {
+        if (!match(all[static_cast<std::size_t>(i)])) continue;
+        found = i;
+        if (!last) break;
+    }
+    return found;
+}
+
+long textIndex(const RecordingSurface& surface, const std::string& text, bool last = false) {
+    return indexOf(
+        surface,
+        [&text](const RecordingSurface::Primitive& p) {
+            return p.kind == RecordingSurface::Kind::Text && p.text == text;
+        },
+        last);
+}
+
+TEST_F(SceneRedrawTest, EveryItemOfARichSceneIsDrawnInItsOrder) {
+    buildRichScene();
+    const RecordingSurface& s = m_surface;
+
+    // The area's outline comes first, in its colour.
+    const long outline = indexOf(s, [this](const RecordingSurface::Primitive& p) {
+        return p.kind == RecordingSurface::Kind::Box && p.x1 == state().frame.drawLeft &&
+               p.y2 == state().frame.drawBottom && p.colour == state().areaFrameColour;
+    });
+    ASSERT_GE(outline, 0);
+
+    // Then each labelled item once, in the redraw's order: G, the axes, the rotated axes, g, E,
+    // B, the three forces, their resultant, the spring tension, V0, G again over the trajectory,
+    // point O.
+    const std::vector<std::string> order = {"G", "x", " y", "x'", " y'", "g", "E",
+                                            "B", "P", "R",  "F",  "S",   "T", "V0"};
+    long previous = outline;
+    for (const std::string& label : order) {
+        const long at = textIndex(s, label);
+        ASSERT_GE(at, 0) << label << " is not drawn";
+        EXPECT_GT(at, previous) << label << " is out of order";
+        previous = at;
+    }
+    const long lastG = textIndex(s, "G", true);
+    EXPECT_GT(lastG, previous) << "G is drawn again over the trajectory and V0";
+    EXPECT_GT(textIndex(s, "O"), lastG) << "point O comes last";
+
+    // The forces in their own colours, before the resultant.
+    for (int i = 1; i <= 3; ++i) {
+        const long shaft = indexOf(s, [this, i](const RecordingSurface::Primitive& p) {
+            return p.kind == RecordingSurface::Kind::Line && p.colour == forces().list.at(i).colour;
+        });
+        EXPECT_GE(shaft, 0) << "force " << i;
+        EXPECT_LT(shaft, textIndex(s, "S")) << "force " << i;
+    }
+
+    // Every stored point replayed as a cross in the trajectory colour, after the law forces and
+    // before V0.
+    const double scale = state().frame.lengthScale;
+    for (long i = 1; i <= table().pointCount(); ++i) {
+        const double x = table().x(i) / scale;
+        const double y = table().y(i) / scale;
+        const long cross = indexOf(s, [&](const RecordingSurface::Primitive& p) {
+            return p.kind == RecordingSurface::Kind::Line &&
+                   p.colour == state().ini.trajectoryColour && std::abs(p.y1 - y) < 1e-6 &&
+                   std::abs(p.y2 - y) < 1e-6 && p.x1 < x && x < p.x2;
+        });
+        ASSERT_GE(cross, 0) << "point " << i;
+        EXPECT_GT(cross, textIndex(s, "T")) << "point " << i;
+        EXPECT_LT(cross, textIndex(s, "V0")) << "point " << i;
+    }
+    // The readout ends on the last point: x, y, vx, vy and its time.
+    EXPECT_EQ(view()["lblvalvy2"].caption, ctx().format(40 * state().dt, "0.00E-0"));
+}
+
+TEST_F(SceneRedrawTest, WithNoStepsNothingAfterTheForcesIsDrawn) {
+    buildRichScene();
+    state().N = 0;
+    m_surface.forget();
+    redessinetout(ctx());
+    const auto drawn = labels(m_surface);
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "T"), drawn.end());
+    for (const char* label : {"V0", "O"}) {
+        EXPECT_EQ(std::find(drawn.begin(), drawn.end(), label), drawn.end()) << label;
+    }
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "G"), 3) << "G and the axes' own G only";
+}
+
+}  // namespace
+}  // namespace velmora::test
