@@ -1,6 +1,8 @@
 // Arbitrary bytes as a trajectory file, read into arrays sized for N = 100. Beyond the sanitizers,
-// it checks what the rest of the program relies on after any read: no count beyond its array,
-// and a simulation that read completely writes a file that reads back to the same bytes.
+// it checks what the rest of the program relies on after any read: no count beyond its array; a
+// simulation that read completely holds only values the engine can use and writes a file that
+// reads back to the same bytes.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -60,6 +62,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)sum;
 
     if (complete) {
+        const Model& m = state.model;
+        require(m.dt > 0 && std::isfinite(m.dt));
+        require(m.N >= 0 && m.N <= 1000000);
+        require(m.motionKind >= motion::kConstantForces && m.motionKind <= motion::kElectricField);
+        require(m.frictionMode == friction::kNone || m.frictionMode == friction::kFluid ||
+                m.frictionMode == friction::kSolid);
+        for (double scale :
+             {m.frame.lengthScale, m.frame.velocityScale, m.frame.forceScale, m.frame.fieldScale}) {
+            require(scale > 0 && std::isfinite(scale));
+        }
         const std::string once = written(state, table);
         Stored again;
         TrajectoryTable againTable;

@@ -3,7 +3,10 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTranslator>
+#include <csignal>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "core/ini_settings.h"
 #include "session/file_commands.h"
@@ -23,15 +26,29 @@ velmora::IniLocation settingsLocation() {
 #endif
 }
 
-QStringList argumentsOf(int argc, char* argv[]) {
-    QStringList list;
-    for (int i = 1; i < argc; ++i) list << QString::fromLocal8Bit(argv[i]);
+// The arguments as the system passed them: on Linux a file name is bytes, and one that is not
+// valid UTF-8 must reach the file system unchanged to name its file. Windows passes them in the
+// ANSI code page, which the program's UTF-8 names are made from.
+std::vector<std::string> argumentsOf(int argc, char* argv[]) {
+    std::vector<std::string> list;
+    for (int i = 1; i < argc; ++i) {
+#ifdef _WIN32
+        list.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
+#else
+        list.emplace_back(argv[i]);
+#endif
+    }
     return list;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef SIGXFSZ
+    // A write past the file-size limit then fails like one on a full disk, and is reported as
+    // such, instead of ending the program on the spot.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     using velmora::ui::CommandLine;
     const CommandLine request = velmora::ui::parseCommandLine(argumentsOf(argc, argv));
     if (request.mode == CommandLine::Mode::Usage) {
@@ -41,6 +58,7 @@ int main(int argc, char* argv[]) {
     if (request.mode == CommandLine::Mode::Batch) {
         // No window is shown: draw off screen, even where no display is available.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        velmora::ui::quietQtForBatch();
         QGuiApplication app(argc, argv);
         return velmora::ui::runBatch(request, std::cerr);
     }

@@ -12,17 +12,18 @@ double Context::scaleHeight() const {
     return window.scaleApplied ? state.frame.scaleWindow.height() : window.clientHeightTwips;
 }
 
-double Context::lengthToTwipsX(double units) const {
-    return units * window.clientWidthTwips / scaleWidth();
+// Twips per drawing unit, the same across and down, as the drawing surface maps its units to
+// pixels: the controls placed beside the drawing then line up with it.
+static double twipsPerUnit(const Context& ctx) {
+    return squareUnitScale(ctx.window.clientWidthTwips, ctx.window.clientHeightTwips,
+                           ctx.scaleWidth(), ctx.scaleHeight());
 }
 
-double Context::lengthToTwipsY(double units) const {
-    return units * window.clientHeightTwips / scaleHeight();
-}
+double Context::lengthToTwipsX(double units) const { return units * twipsPerUnit(*this); }
 
-double Context::twipsToLengthY(double twips) const {
-    return twips * scaleHeight() / window.clientHeightTwips;
-}
+double Context::lengthToTwipsY(double units) const { return units * twipsPerUnit(*this); }
+
+double Context::twipsToLengthY(double twips) const { return twips / twipsPerUnit(*this); }
 
 double Context::unitsToTwipsX(double units) const {
     const double left = window.scaleApplied ? state.frame.scaleWindow.left : 0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <cstddef>
+#include <string>
 
 #include "core/vb_error.h"
 
@@ -27,6 +28,7 @@ constexpr ErrorRow kErrorTable[] = {
     {{err::kOutOfMemory}, "Mémoire insuffisante", B::RetryCancel},
     {{err::kSubscript}, "Indice en dehors des limites", B::RetryCancel},
     {{err::kDivisionByZero}, "Division par zéro", B::RetryCancel},
+    {{err::kTypeMismatch}, "Type incompatible", B::RetryCancel},
     {{err::kBadFileName, err::kBadFileNameOrNumber, err::kDialogBadFileName},
      "Nom de fichier incorrect",
      B::OkCancel},
@@ -34,9 +36,13 @@ constexpr ErrorRow kErrorTable[] = {
     {{err::kFileAlreadyOpen}, "Fichier déjà ouvert", B::RetryCancel},
     {{err::kDeviceIo}, "Erreur d'E/S du périphérique", B::AbortRetryIgnore},
     {{err::kDiskFull}, "Disque saturé", B::RetryCancel},
+    {{err::kInputPastEnd}, "Lecture au-delà de la fin du fichier", B::RetryCancel},
     {{err::kDeviceUnavailable}, "Périphérique non disponible", B::AbortRetryIgnore},
+    {{err::kPermissionDenied}, "Permission refusée", B::RetryCancel},
     {{err::kDiskNotReady}, "Disque non prêt", B::AbortRetryIgnore},
+    {{err::kPathFileAccess}, "Erreur d'accès au chemin ou au fichier", B::RetryCancel},
     {{err::kPathNotFound}, "Chemin d'accès introuvable", B::RetryCancel},
+    {{err::kBadFileFormat}, "Format de fichier incorrect", B::RetryCancel},
     {{396, err::kPrinterFailure, 483, 484, 28666, 28667, 28668},
      "Erreur d'imprimante",
      B::RetryCancel},
@@ -136,18 +142,26 @@ int errorNumberFromErrorCode(const std::error_code& ec) {
     return err::kPathFileAccess;
 }
 
-std::optional<ErrorMessage> errorMessageFor(int errorNumber) {
-    const ErrorRow* row = rowFor(errorNumber);
-    if (row == nullptr) return std::nullopt;
-    return ErrorMessage{row->text, row->buttons};
+std::optional<ErrorMessage> errorMessageFor(int errorNumber, const std::string& platformText) {
+    if (errorNumber == 0) return std::nullopt;
+    if (const ErrorRow* row = rowFor(errorNumber)) return ErrorMessage{row->text, row->buttons};
+    // The last row: any other number, with what the platform said about it.
+    std::string text = "Erreur " + std::to_string(errorNumber);
+    if (!platformText.empty()) text += " : " + platformText;
+    return ErrorMessage{text, B::RetryCancel};
 }
 
 ErrorAction gestionerreurs(UserPort& user, int errorNumber,
                            const std::function<void()>& closeAllFiles) {
-    const ErrorRow* row = rowFor(errorNumber);
-    if (row == nullptr) return ErrorAction::LeaveSilently;
-    if (errorNumber == err::kFileAlreadyOpen && closeAllFiles) closeAllFiles();
-    return actionFor(user.message(row->text, kErrorTitle, MessageIcon::Warning, row->buttons));
+    return gestionerreurs(user, VbError(errorNumber), closeAllFiles);
+}
+
+ErrorAction gestionerreurs(UserPort& user, const VbError& error,
+                           const std::function<void()>& closeAllFiles) {
+    const auto shown = errorMessageFor(error.number(), error.detail());
+    if (!shown) return ErrorAction::LeaveSilently;
+    if (error.number() == err::kFileAlreadyOpen && closeAllFiles) closeAllFiles();
+    return actionFor(user.message(shown->text, kErrorTitle, MessageIcon::Warning, shown->buttons));
 }
 
 }  // namespace velmora

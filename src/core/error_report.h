@@ -16,7 +16,7 @@ enum class ErrorAction : std::int16_t {
     Retry = 0,          // run the failing statement again (answer OK or Retry)
     Next = 1,           // go on with the next statement (answer Ignore)
     Leave = 2,          // leave the command (answer Cancel or Abort)
-    LeaveSilently = 3,  // leave the command; the error is not in the table, nothing was shown
+    LeaveSilently = 3,  // leave the command; nothing was shown (error number 0, "no error")
 };
 
 struct ErrorMessage {
@@ -26,13 +26,19 @@ struct ErrorMessage {
 
 inline constexpr const char* kErrorTitle = "Gestion des erreurs";
 
-// The table row for an error number, or nullopt when the number is not in the table.
-std::optional<ErrorMessage> errorMessageFor(int errorNumber);
+// The message for an error number: its row of the table, or for a number the table does not list
+// "Erreur N" followed by `platformText` (the platform's own description) when there is one, so
+// that no failure goes unreported. Nullopt only for 0, which is no error.
+std::optional<ErrorMessage> errorMessageFor(int errorNumber, const std::string& platformText = {});
 
 // Shows the message for `errorNumber` (warning icon, title kErrorTitle) and turns the answer into
 // an action. For error 55 (file already open) `closeAllFiles` runs before the message, because
 // the message tells the user that every open file has been closed.
 ErrorAction gestionerreurs(UserPort& user, int errorNumber,
+                           const std::function<void()>& closeAllFiles = {});
+
+// The same for a raised error, whose platform description completes a message without a row.
+ErrorAction gestionerreurs(UserPort& user, const VbError& error,
                            const std::function<void()>& closeAllFiles = {});
 
 // Runs `statement` again and again while the answer to its error is Retry. True when the command

@@ -1,5 +1,8 @@
 #include "core/file_items.h"
 
+#include <algorithm>
+#include <exception>
+
 namespace velmora {
 
 namespace {
@@ -13,27 +16,68 @@ bool endsItem(int c) { return c == Traits::eof() || c == ',' || c == '\r' || c =
 }  // namespace
 
 FileItem FileItemReader::next() {
-    while (isBlank(m_in.peek())) m_in.get();
-    const int c = m_in.peek();
-    if (c == Traits::eof()) throw VbError(m_in.bad() ? err::kDeviceIo : err::kInputPastEnd);
+    m_length = 0;
+    while (isBlank(peek())) {
+        count();
+        get();
+    }
+    const int c = peek();
+    if (c == Traits::eof()) throw VbError(err::kInputPastEnd);
     if (c == '"') {
-        m_in.get();
+        count();
+        get();
         return {quoted(), true};
     }
     return {unquoted(), false};
 }
 
+bool FileItemReader::atEnd() {
+    for (;;) {
+        const int c = peek();
+        if (c == Traits::eof()) return true;
+        if (!isBlank(c) && c != '\r' && c != '\n') return false;
+        get();
+    }
+}
+
+// A stream buffer reports a failed read by throwing (a file's buffer does so when the system
+// call fails): that is the device's input/output error.
+int FileItemReader::peek() {
+    try {
+        return m_buffer != nullptr ? m_buffer->sgetc() : Traits::eof();
+    } catch (const std::exception&) {
+        throw VbError(err::kDeviceIo);
+    }
+}
+
+int FileItemReader::get() {
+    try {
+        return m_buffer != nullptr ? m_buffer->sbumpc() : Traits::eof();
+    } catch (const std::exception&) {
+        throw VbError(err::kDeviceIo);
+    }
+}
+
+void FileItemReader::count() {
+    if (++m_length > kMaxItemLength) throw VbError(err::kBadFileFormat);
+}
+
 std::string FileItemReader::quoted() {
     std::string text;
-    for (int c = m_in.get(); c != Traits::eof(); c = m_in.get()) {
+    for (int c = get(); c != Traits::eof(); c = get()) {
+        count();
         if (c == '"') {
-            if (m_in.peek() != '"') break;
-            m_in.get();  // a doubled quote stands for one quote
+            if (peek() != '"') break;
+            count();
+            get();  // a doubled quote stands for one quote
         }
         text += static_cast<char>(c);
     }
     // Anything between the closing quote and the delimiter is not part of the item.
-    while (!endsItem(m_in.peek())) m_in.get();
+    while (!endsItem(peek())) {
+        count();
+        get();
+    }
     consumeDelimiter();
     return text;
 }
@@ -41,16 +85,30 @@ std::string FileItemReader::quoted() {
 std::string FileItemReader::unquoted() {
     // next() has already skipped the leading blanks.
     std::string text;
-    while (!endsItem(m_in.peek())) text += static_cast<char>(m_in.get());
+    while (!endsItem(peek())) {
+        count();
+        text += static_cast<char>(get());
+    }
     consumeDelimiter();
     while (!text.empty() && isBlank(static_cast<unsigned char>(text.back()))) text.pop_back();
     return text;
 }
 
 void FileItemReader::consumeDelimiter() {
-    const int c = m_in.get();
-    if (c == '\r' && m_in.peek() == '\n') m_in.get();
-    if (c == Traits::eof() && m_in.bad()) throw VbError(err::kDeviceIo);
+    const int c = get();
+    if (c == '\r' && peek() == '\n') get();
+}
+
+void skipUtf8Bom(std::istream& in) {
+    constexpr char kBom[] = "\xEF\xBB\xBF";
+    if (in.peek() != static_cast<unsigned char>(kBom[0])) return;
+    const std::istream::pos_type start = in.tellg();
+    if (start == std::istream::pos_type(-1)) return;
+    char bytes[3] = {};
+    in.read(bytes, 3);
+    if (in.gcount() == 3 && std::equal(bytes, bytes + 3, kBom)) return;
+    in.clear();
+    in.seekg(start);
 }
 
 std::size_t checkNumberShape(const std::string& text) {

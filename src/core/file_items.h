@@ -16,24 +16,44 @@ struct FileItem {
     bool quoted = false;
 };
 
+// The longest item a file may hold, blanks and quotes included. No number nor text the program
+// writes comes near it; a longer one is a damaged or foreign file, refused before it can fill the
+// memory.
+constexpr std::size_t kMaxItemLength = 64 * 1024;
+
 // Reads the items of a comma-separated file one by one, as the file's writer expects them to be
 // read back: an item ends at a comma or at the end of a line (CR LF, or a lone CR or LF); a quoted
 // item may hold commas and line breaks, and a doubled quote inside it stands for one quote. An
 // unquoted item loses its surrounding blanks.
-// next() throws VbError 62 at the end of the file and 57 when the stream fails.
+// next() throws VbError 62 at the end of the file, 57 when the stream fails and 321 for an item
+// longer than kMaxItemLength.
+// The reader takes the characters straight from the stream's buffer (a file of a million points
+// is read character by character); the stream's own state flags are left as they were.
 class FileItemReader {
 public:
-    explicit FileItemReader(std::istream& in) : m_in(in) {}
+    explicit FileItemReader(std::istream& in) : m_buffer(in.rdbuf()) {}
 
     FileItem next();
 
+    // True when nothing but blanks and line ends is left.
+    bool atEnd();
+
 private:
+    int peek();
+    int get();
+    // Counts one more character of the current item, refusing an item that grows too long.
+    void count();
     std::string quoted();
     std::string unquoted();
     void consumeDelimiter();
 
-    std::istream& m_in;
+    std::streambuf* m_buffer;
+    std::size_t m_length = 0;
 };
+
+// Skips a UTF-8 byte order mark at the stream's position, which some editors put at the start of
+// a text file. Anything else is left where it was (a stream that cannot go back is only peeked).
+void skipUtf8Bom(std::istream& in);
 
 // Checks the shape of a non-empty number item, [+-]digits[.digits][E[+-]digits], and returns
 // where its unsigned part starts (from_chars takes no sign). Throws VbError 13 when it is no

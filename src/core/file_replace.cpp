@@ -1,11 +1,9 @@
 #include "core/file_replace.h"
 
-#include <array>
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
 #include <cerrno>
-#include <charconv>
-#include <chrono>
-#include <cstdint>
-#include <fstream>
 #include <system_error>
 
 #include "core/vb_error.h"
@@ -14,48 +12,61 @@ namespace velmora {
 
 namespace fs = std::filesystem;
 
-fs::path uniqueTemporaryPathFor(const fs::path& target) {
-    static std::uint64_t counter = 0;
-    const auto ticks =
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    const std::uint64_t tag = ticks ^ (++counter * 0x9E3779B97F4A7C15ull);
-    std::array<char, 17> hex{};
-    const auto result = std::to_chars(hex.data(), hex.data() + hex.size(), tag, 16);
-    fs::path temp = target;
-    temp += "." + std::string(hex.data(), result.ptr) + ".tmp";
-    return temp;
+namespace {
+
+// The name as Qt spells it, or nothing when Qt would spell another file: on Linux a name that is
+// not valid UTF-8 comes back from QString with replacement characters in it.
+bool qtNameOf(const fs::path& target, QString& name) {
+#ifdef _WIN32
+    name = QString::fromStdWString(target.native());
+    return true;
+#else
+    const QByteArray bytes = QByteArray::fromStdString(target.native());
+    name = QFile::decodeName(bytes);
+    return QFile::encodeName(name) == bytes;
+#endif
 }
 
-int replaceFileVia(const fs::path& target, const fs::path& temporary, const std::string& bytes) {
-    std::error_code ignored;
-    errno = 0;
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        const int e = errno;
-        fs::remove(temporary, ignored);
-        // Creating a file only fails with "not found" when its folder is missing.
-        return e == ENOENT ? err::kPathNotFound : errorNumberFromErrno(e, err::kPathFileAccess);
-    }
-    errno = 0;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();  // flushes: a full disk shows up here, before the rename
-    if (!out) {
-        const int e = errno;
-        fs::remove(temporary, ignored);
-        return errorNumberFromErrno(e, err::kDeviceIo);
-    }
+// Why the new file could not be created beside `target`. Qt leaves errno as the failing call
+// set it; when Qt refused on its own (errno 0), the folder is looked at.
+int openFailure(int errnoValue, const fs::path& target) {
+    // Creating a file only fails with "not found" when its folder is missing.
+    if (errnoValue == ENOENT) return err::kPathNotFound;
     std::error_code ec;
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        const int number = errorNumberFromErrorCode(ec);
-        fs::remove(temporary, ignored);
-        return number;
+    const fs::path folder = target.parent_path();
+    if (errnoValue == 0 && !folder.empty() && !fs::is_directory(folder, ec)) {
+        return err::kPathNotFound;
     }
-    return 0;
+    return errorNumberFromErrno(errnoValue, err::kPathFileAccess);
 }
+
+}  // namespace
 
 int replaceFile(const fs::path& target, const std::string& bytes) {
-    return replaceFileVia(target, uniqueTemporaryPathFor(target), bytes);
+    QString name;
+    if (!qtNameOf(target, name)) return err::kBadFileName;
+    std::error_code ec;
+    // QSaveFile refuses a folder without saying why.
+    if (fs::is_directory(target, ec)) return err::kPathFileAccess;
+
+    QSaveFile file(name);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) return openFailure(errno, target);
+
+    const auto size = static_cast<qint64>(bytes.size());
+    errno = 0;
+    // The flush sends the last buffered bytes, so that a full disk shows here, before the
+    // commit; a failed write makes the commit discard the new file.
+    const bool written = file.write(bytes.data(), size) == size && file.flush();
+    const int writeErrno = errno;
+    if (!written) {
+        file.cancelWriting();
+        file.commit();
+        return errorNumberFromErrno(writeErrno, err::kDeviceIo);
+    }
+    errno = 0;
+    if (!file.commit()) return errorNumberFromErrno(errno, err::kPathFileAccess);
+    return 0;
 }
 
 }  // namespace velmora

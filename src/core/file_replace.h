@@ -5,18 +5,16 @@
 
 namespace velmora {
 
-// A name beside `target` ("<target>.<hex>.tmp") that no other write is using at the same moment,
-// not even one by another instance of the program saving under the same name.
-std::filesystem::path uniqueTemporaryPathFor(const std::filesystem::path& target);
-
-// Writes `bytes` to `temporary`, then renames it over `target`, so that a write failing part-way
-// leaves the previous file as it was. On any failure the temporary file is removed. Returns 0, or
-// the error number of the first failure (76 when the folder is missing, 57 when writing fails
-// without a reason given).
-int replaceFileVia(const std::filesystem::path& target, const std::filesystem::path& temporary,
-                   const std::string& bytes);
-
-// replaceFileVia through a unique temporary file beside `target`.
+// Replaces `target` with `bytes` (a simulation, an export, the settings, a picture) through Qt's
+// QSaveFile: the bytes go to a new file of an unpredictable name beside `target`, created only if
+// no file or link of that name exists, and that file takes the place of `target` only once every
+// byte reached the disk. So a write failing part-way (disk full, file-size limit) leaves the
+// previous file as it was, and a link planted in the folder is never written through. The
+// replaced file keeps its permissions; a link at `target` itself keeps pointing to the file it
+// names, which is the one replaced.
+// Returns 0, or the number of the error table for the first failure: 76 when the folder is
+// missing, 75 for a folder in the file's place or a file or folder that may not be written, 61
+// when the disk is full, 52 for a name the file system layer cannot spell.
 int replaceFile(const std::filesystem::path& target, const std::string& bytes);
 
 }  // namespace velmora

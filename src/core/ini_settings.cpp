@@ -1,5 +1,6 @@
 #include "core/ini_settings.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -10,6 +11,7 @@
 #include <limits>
 #include <system_error>
 
+#include "core/error_report.h"
 #include "core/file_items.h"
 #include "core/file_replace.h"
 #include "core/vb_error.h"
@@ -55,6 +57,13 @@ void reportIniError(UserPort& user, int number, IniStep step) {
             user.message(row.text, kIniErrorTitle, MessageIcon::Information, row.buttons);
             return;
         }
+    }
+    // A settings file that could not be written (disk full, folder missing or protected) would
+    // lose the paths just chosen without a word: it is told with the error table's text.
+    if (step == IniStep::Writing) {
+        const auto row = errorMessageFor(number);
+        user.message(row ? row->text : "Erreur " + std::to_string(number), kIniErrorTitle,
+                     MessageIcon::Information, MessageButtons::Ok);
     }
 }
 
@@ -246,10 +255,17 @@ std::string formatIniLine(const IniSettings& s) {
 }
 
 void readIniItems(std::istream& in, IniSettings& s) {
+    // A file saved by a text editor as "UTF-8 with BOM" starts with a mark that is no item.
+    skipUtf8Bom(in);
     FileItemReader reader(in);
     for (std::string* text : {&s.regressiPath, &s.generisPath, &s.excelPath, &s.synchroniePath,
                               &s.browserPath, &s.documentationPath}) {
-        *text = asUtf8(reader.next().text);
+        std::string utf8 = asUtf8(reader.next().text);
+        // Windows-1252 grows in UTF-8 (up to three bytes a character): a text that the next
+        // write would make longer than an item may be could never be read back.
+        const auto quotes = static_cast<std::size_t>(std::count(utf8.begin(), utf8.end(), '"'));
+        if (utf8.size() + quotes + 2 > kMaxItemLength) throw VbError(err::kBadFileFormat);
+        *text = std::move(utf8);
     }
     s.filterIndex = readInteger<std::int16_t>(reader);
     for (Colour* colour :
@@ -305,7 +321,7 @@ void sauveini(const IniSettings& settings, const IniLocation& where, UserPort& u
     try {
         number = replaceFile(pathFromUtf8(where.file), formatIniLine(settings));
     } catch (const std::exception&) {
-        number = err::kOutOfMemory;  // not reported: the program goes on (or ends) regardless
+        number = err::kOutOfMemory;  // the line could not even be formed
     }
     reportIniError(user, number, IniStep::Writing);
 }

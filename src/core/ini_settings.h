@@ -48,14 +48,16 @@ IniLocation iniLocationIn(const std::string& folder);
 // two commas, numbers are bare integers whatever the C++ locale.
 std::string formatIniLine(const IniSettings& settings);
 
-// Reads the eleven items one by one and assigns each into `settings` as soon as it is read.
+// Reads the eleven items one by one and assigns each into `settings` as soon as it is read. A
+// UTF-8 byte order mark at the start is skipped.
 // A quoted text may hold commas and line breaks; "" is an empty text; an unquoted item ends at a
 // comma or the end of the line, surrounding blanks removed. Numbers are read with a point, rounded
 // to the nearest integer (ties to even); an empty number item reads as 0. A text that is not valid
 // UTF-8 is taken as Windows-1252, the code page files written on Windows use.
 // Throws VbError at the first item that cannot be read: 62 (input past end of file), 13 (not a
-// number where a number is expected), 6 (number out of range), 57 (stream failure). The items
-// read before it stay assigned.
+// number where a number is expected), 6 (number out of range), 57 (stream failure), 321 (an item,
+// or a text once in UTF-8 and quoted, longer than kMaxItemLength). The items read before it stay
+// assigned, so that whatever was read writes a line that reads back whole.
 void readIniItems(std::istream& in, IniSettings& settings);
 
 // The start-up handling of the settings: defaults, folder creation, reading the file, and the
@@ -65,9 +67,10 @@ void readIniItems(std::istream& in, IniSettings& settings);
 void loadIniAtStartup(IniSettings& settings, const IniLocation& where, UserPort& user);
 
 // Writes the settings line (Quit, the documentation command and the spreadsheet launcher).
-// Errors 52/64, 68 and 71 are shown, every other one is ignored; never throws. The line goes to a
-// temporary file in the same folder which then replaces the file, so a failed write leaves the
-// previous file as it was.
+// Errors 52/64, 68 and 71 are shown with the texts above; every other failure is shown with the
+// error table's text (information icon, OK, title "Gestion des erreurs"), so that paths just
+// chosen are never lost without a word. Never throws. The file is replaced through replaceFile, so
+// a failed write leaves the previous file as it was.
 void sauveini(const IniSettings& settings, const IniLocation& where, UserPort& user);
 
 }  // namespace velmora

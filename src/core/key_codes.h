@@ -5,6 +5,7 @@ namespace velmora {
 // Key codes as the windows' key handlers receive them (the ASCII code, or the virtual key for
 // the function keys).
 namespace key {
+constexpr int kBackspace = 8;
 constexpr int kTab = 9;
 constexpr int kEnter = 13;
 constexpr int kEscape = 27;

@@ -270,6 +270,16 @@ template <bool ContactTest, class Visit>
             return visit(NewtonLaw<ContactTest>(s, c));
         case motion::kCoulomb:
             return visit(CoulombLaw(s, c));
+        case motion::kUniformField:
+            // Friction added to the field g: the constant field with the laws of kinds 1 and 2.
+            switch (s.frictionMode) {
+                case kFluid:
+                    return visit(FluidLaw(s, c));
+                case kSolid:
+                    return visit(SolidLaw(s, c));
+                default:
+                    return visit(ConstantLaw(s, c));
+            }
         case motion::kMagneticField:
         case motion::kElectricField:
             switch (s.frictionMode) {
@@ -281,7 +291,7 @@ template <bool ContactTest, class Visit>
                     return visit(FieldsLaw<kNoFriction>(s, c));
             }
         default:
-            return visit(ConstantLaw(s, c));  // constant forces, uniform field, pendulum
+            return visit(ConstantLaw(s, c));  // constant forces, pendulum
     }
 }
 

@@ -21,6 +21,9 @@ struct ControlState {
     bool border = false;  // tool icons show a border while their tool is active
     int value = 0;        // scroll bars: position; tab controls: current tab
     int backColour = -1;  // -1: the window's own background
+    // The frame, tab or window that holds the control; empty: the main window's drawing area.
+    // The geometry is relative to that container's top-left corner.
+    std::string parent;
     bool hasGeometry = false;
     Geometry geometry;
 

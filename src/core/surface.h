@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "core/colour.h"
@@ -21,6 +22,15 @@ struct FontSpec {
 };
 
 enum class PointerShape { Default, Hourglass, Crosshair };
+
+// Drawing units are square: as many pixels (or twips) per unit across as down, the most with
+// which a coordinate system `unitsWide` × `unitsHigh` fits in `width` × `height`. The drawing
+// starts in the top-left corner; what is left on the right or at the bottom stays blank.
+inline double squareUnitScale(double width, double height, double unitsWide, double unitsHigh) {
+    const double across = width / std::abs(unitsWide);
+    const double down = height / std::abs(unitsHigh);
+    return across < down ? across : down;
+}
 
 // Everything a drawing routine draws on, in drawing units (the user coordinate system set by
 // setScale). Primitives draw with the given colour; text is placed at the current position, as

@@ -50,6 +50,10 @@ public:
     virtual void beep() = 0;
     // The yield that every long loop calls so that buttons and keys act while it runs.
     virtual void processEvents() = 0;
+    // The wait of a loop that has nothing to do until the user acts (a paused run, the pacing
+    // timer, a frame waiting for its OK): processes the events, sleeping until one comes. A user
+    // with no event loop of its own answers it as it answers processEvents().
+    virtual void waitForEvents() { processEvents(); }
     // Whether the next processEvents() will show the window's panels again. A long loop may skip
     // formatting values that nobody would see; it always brings them up to date before it waits
     // or ends.

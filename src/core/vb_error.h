@@ -27,6 +27,7 @@ constexpr int kDiskNotReady = 71;
 constexpr int kPermissionDenied = 70;
 constexpr int kPathFileAccess = 75;
 constexpr int kPathNotFound = 76;
+constexpr int kBadFileFormat = 321;
 constexpr int kPrinterFailure = 482;
 constexpr int kDialogBadFileName = 20477;
 constexpr int kNoFont = 24574;
@@ -34,16 +35,20 @@ constexpr int kNoDefaultPrinter = 28663;
 constexpr int kNoPrinterDriver = 28664;
 }  // namespace err
 
-// A run-time error carrying the platform's error number.
+// A run-time error carrying the platform's error number and, when the platform gave one, its own
+// description of the failure (shown for a number the error table has no row for).
 class VbError : public std::runtime_error {
 public:
-    explicit VbError(int number, const std::string& what = {})
-        : std::runtime_error(what.empty() ? "error " + std::to_string(number) : what),
-          m_number(number) {}
+    explicit VbError(int number, const std::string& detail = {})
+        : std::runtime_error(detail.empty() ? "error " + std::to_string(number) : detail),
+          m_number(number),
+          m_detail(detail) {}
     int number() const { return m_number; }
+    const std::string& detail() const { return m_detail; }
 
 private:
     int m_number;
+    std::string m_detail;
 };
 
 // Maps a C library errno value (from a failed open, read or write) to the error number the

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/error_report.h"
 #include "core/file_replace.h"
+#include "core/vb_error.h"
 #include "exchange/launcher.h"
 #include "exchange/utf8_text.h"
 
@@ -29,17 +31,18 @@ std::string proposedExportName(const std::string& previousTitle, const std::stri
     return utf8::left(previousTitle, length - 4) + extension;
 }
 
-bool writeFileReplacing(const std::string& path, const std::string& bytes) {
-    const fs::path target = pathOf(path);
-    // A fixed temporary name: a stale one left by an interrupted export is overwritten by the
-    // next export instead of piling up beside the user's files.
-    fs::path temporary = target;
-    temporary += ".velmora-tmp";
-    return replaceFileVia(target, temporary, bytes) == 0;
+std::string folderOfChosenFile(const std::string& path) {
+    std::error_code ec;
+    const fs::path full = fs::absolute(pathOf(path), ec);
+    return ec ? std::string() : full.parent_path().u8string();
+}
+
+int writeFileReplacing(const std::string& path, const std::string& bytes) {
+    return replaceFile(pathOf(path), bytes);
 }
 
 bool exportToChosenFile(UserPort& user, Model& state, ExchangeState& exchange,
-                        std::string& dialogTitle, ExportFormat format,
+                        std::string& dialogTitle, std::string& dialogFolder, ExportFormat format,
                         const std::string& contents) {
     exchange.launcherDirect = false;
     FileDialogRequest request;
@@ -47,11 +50,13 @@ bool exportToChosenFile(UserPort& user, Model& state, ExchangeState& exchange,
     request.filterIndex = state.ini.filterIndex;
     request.defaultExtension = exportExtension(format);
     request.proposedName = proposedExportName(dialogTitle, request.defaultExtension);
+    request.directory = dialogFolder;
     const auto chosen = user.saveFile(request);
     if (!chosen) return false;
     const std::string title = fileTitle(chosen->path);
     if (title.empty()) return false;
     dialogTitle = title;
+    dialogFolder = folderOfChosenFile(chosen->path);
 
     std::error_code ec;
     if (fs::exists(pathOf(chosen->path), ec)) {
@@ -60,7 +65,13 @@ bool exportToChosenFile(UserPort& user, Model& state, ExchangeState& exchange,
         if (answer != Answer::Yes) return false;
     }
     exchange.exportFileName = chosen->path;
-    return writeFileReplacing(chosen->path, contents);
+    return runWithErrorAnswers(
+        [&] {
+            if (const int number = writeFileReplacing(chosen->path, contents)) {
+                throw VbError(number);
+            }
+        },
+        [&](const VbError& error) { return gestionerreurs(user, error.number()); });
 }
 
 std::string exportMainTable(const Model& state, const TrajectoryTable& table, ExportFormat format) {
@@ -73,7 +84,8 @@ std::string exportMainTable(const Model& state, const TrajectoryTable& table, Ex
 void exporte(ExchangeContext& c) {
     const ExportFormatRow* format = exportFormatAtFilterIndex(c.state.ini.filterIndex);
     if (format == nullptr) return;
-    exportToChosenFile(c.user, c.state, c.exchange, c.exchange.lastDialogTitle, format->id,
+    exportToChosenFile(c.user, c.state, c.exchange, c.exchange.lastDialogTitle,
+                       c.exchange.lastDialogFolder, format->id,
                        exportMainTable(c.state, c.table, format->id));
 }
 

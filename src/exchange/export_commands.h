@@ -15,20 +15,25 @@ namespace velmora {
 // proposed as it is.
 std::string proposedExportName(const std::string& previousTitle, const std::string& extension);
 
-// Writes `bytes` to a temporary file beside `path`, then puts it in the place of `path`, so a
-// write that fails (disk full, protected folder or file) leaves the previous file whole. False
-// when nothing was replaced.
-bool writeFileReplacing(const std::string& path, const std::string& bytes);
+// The folder of a file chosen in a file dialog, made absolute: where the next dialog opens.
+std::string folderOfChosenFile(const std::string& path);
+
+// Puts `bytes` in the place of the file `path` (UTF-8) through replaceFile, so a write that fails
+// (disk full, protected folder or file) leaves the previous file whole. Returns 0, or the error
+// table's number of the failure.
+int writeFileReplacing(const std::string& path, const std::string& bytes);
 
 // The dialog and the file of every window's `exporte`: asks for the file (the format is the one
 // the menu chose, `format`, whatever type the user picks in the dialog), asks before
 // replacing an existing file, leaves the full name in `exportFileName`, writes `contents`.
 // `dialogTitle` is the window's own dialog's last file title: it makes the proposed name and
-// receives the new title. `launcherDirect` is cleared first, so the launcher then starts the
+// receives the new title; `dialogFolder` is the folder the dialog opens in and receives the
+// chosen file's folder. `launcherDirect` is cleared first, so the launcher then starts the
 // programs on the new file. Cancel, an empty name and "Non" write nothing; a failed write is
-// skipped silently, as the export has always done. True when the file was written.
+// reported through gestionerreurs (Retry writes again). True when the file was written.
 bool exportToChosenFile(UserPort& user, Model& state, ExchangeState& exchange,
-                        std::string& dialogTitle, ExportFormat format, const std::string& contents);
+                        std::string& dialogTitle, std::string& dialogFolder, ExportFormat format,
+                        const std::string& contents);
 
 // The file contents of the main window's trajectory (the batch command line uses it too).
 std::string exportMainTable(const Model& state, const TrajectoryTable& table, ExportFormat format);

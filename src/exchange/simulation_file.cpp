@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <new>
 #include <string>
 #include <system_error>
 
@@ -91,6 +92,9 @@ class FieldReader {
 public:
     explicit FieldReader(std::istream& in) : m_items(in) {}
 
+    FileItem item() { return m_items.next(); }
+    bool atEnd() { return m_items.atEnd(); }
+
     double d() { return parseNumber<double>(m_items.next()); }
     float s() { return parseNumber<float>(m_items.next()); }
     std::int16_t i() { return toInteger<std::int16_t>(d()); }
@@ -117,7 +121,20 @@ constexpr int kMaxTexts = Annotations::kTextCapacity - 1;
 // next run dimension arrays that cannot exist.
 constexpr double kMaxN = 1000000;
 
+// The tag of the trailing record that keeps the friction mode. It comes after every record an
+// older reader knows, so that reader stops before it; a file without it has no friction mode.
+constexpr const char* kFrictionTag = "frottement";
+
 int clampCount(int count, int highest) { return std::clamp(count, 0, highest); }
+
+// A value the engine or the drawing cannot use (a time step or a scale that is not positive, a
+// count below zero, a motion kind that does not exist) makes the file one this program cannot
+// have written.
+void requireUsable(bool usable) {
+    if (!usable) throw VbError(err::kBadFileFormat);
+}
+
+bool isPositive(double value) { return value > 0 && std::isfinite(value); }
 
 void requireSlot(long index, long capacity) {
     if (index < 0 || index >= capacity) throw VbError(err::kSubscript);
@@ -128,7 +145,8 @@ class SimulationReader {
 public:
     SimulationReader(std::istream& in, SimulationParts parts, TrajectoryTable& table,
                      const RecordErrorHandler& onError)
-        : m_in(in),
+        : m_stream(in),
+          m_in(in),
           m_s(parts.model),
           m_forces(parts.forces),
           m_annotations(parts.annotations),
@@ -136,19 +154,31 @@ public:
           m_onError(onError) {}
 
     bool run(bool withTrajectory, const std::function<void()>& beforeTrajectory) {
+        skipUtf8Bom(m_stream);
         if (!(readHeader() && readForces() && readResultant() && readAnnotations() && readLaw())) {
             return false;
         }
-        if (!withTrajectory) return true;
-        if (beforeTrajectory) beforeTrajectory();
-        return readTrajectory();
+        if (withTrajectory) {
+            if (beforeTrajectory) beforeTrajectory();
+            if (!readTrajectory()) return false;
+        }
+        return readTrailingRecords();
     }
 
 private:
-    // One record; false when the handler chose to leave.
+    // One record; false when the handler chose to leave. Memory running out while a record is
+    // read is the platform's out-of-memory error.
     template <typename Record>
     bool record(Record&& read) {
-        return runWithErrorAnswers(read, m_onError);
+        return runWithErrorAnswers(
+            [&] {
+                try {
+                    read();
+                } catch (const std::bad_alloc&) {
+                    throw VbError(err::kOutOfMemory);
+                }
+            },
+            m_onError);
     }
 
     bool readHeader() {
@@ -192,24 +222,36 @@ private:
                    e.b = in.d();
                    m_s.ini.fieldColour = in.colour();
                }) &&
-               // The counts: the loops run on what the file says, the state keeps what fits.
+               // The counts: the loops run on what the file says, the state keeps what fits. A
+               // count below zero would shift every later record.
                record([&] {
                    Annotations& a = m_annotations;
-                   m_forceCount = in.i();
+                   m_forceCount = count();
                    m_forces.list.count = clampCount(m_forceCount, kMaxForces);
-                   m_rectangleCount = in.i();
+                   m_rectangleCount = count();
                    a.rectangleCount = clampCount(m_rectangleCount, kMaxRectangles);
-                   m_circleCount = in.i();
+                   m_circleCount = count();
                    a.circleCount = clampCount(m_circleCount, kMaxCircles);
-                   m_lineCount = in.i();
+                   m_lineCount = count();
                    a.lineCount = clampCount(m_lineCount, kMaxLines);
-                   m_textCount = in.i();
+                   m_textCount = count();
                    a.textCount = clampCount(m_textCount, kMaxTexts);
                }) &&
                record([&] {  // the same scales in another order; these stand
                    readScales(f.lengthScale, f.velocityScale, f.forceScale, f.fieldScale);
+                   // Every drawing and the origin divide by them.
+                   for (double scale :
+                        {f.lengthScale, f.velocityScale, f.forceScale, f.fieldScale}) {
+                       requireUsable(isPositive(scale));
+                   }
                    deriveOrigin();
                });
+    }
+
+    int count() {
+        const int n = m_in.i();
+        requireUsable(n >= 0);
+        return n;
     }
 
     void readScales(double& a, double& b, double& c, double& d) {
@@ -344,13 +386,17 @@ private:
         ForceList& forces = m_forces.list;
         return record([&] {  // the parameters and the motion kind
                    m_s.m = m_in.d();
-                   m_s.dt = m_in.d();
+                   const double dt = m_in.d();
+                   requireUsable(isPositive(dt));
+                   m_s.dt = dt;
                    m_s.q = m_in.d();
                    m_s.g = m_in.d();
                    const double n = m_in.d();
-                   if (!(n >= 0 && n <= kMaxN)) throw VbError(err::kOverflow);
+                   requireUsable(n >= 0 && n <= kMaxN);
                    m_s.N = n;
-                   m_s.motionKind = m_in.i();
+                   const int kind = m_in.i();
+                   requireUsable(kind >= motion::kConstantForces && kind <= motion::kElectricField);
+                   m_s.motionKind = kind;
                }) &&
                record([&] {  // the law's constants and point O
                    m_s.frictionCoefficient = m_in.d();
@@ -379,6 +425,7 @@ private:
         double count = 0;
         if (!record([&] {  // the number of points
                 count = m_in.d();
+                requireUsable(count >= 0);
                 m_table.setPointCount(static_cast<long>(
                     std::clamp(std::floor(count), 0.0, static_cast<double>(m_table.capacity()))));
             })) {
@@ -407,6 +454,23 @@ private:
         return true;
     }
 
+    // Records after the last one an older reader knows: the friction mode. Whatever follows that
+    // is not this program's (a trajectory read as a data file, a later version's records) and is
+    // left alone.
+    bool readTrailingRecords() {
+        return record([&] {
+            m_s.frictionMode = friction::kNone;
+            if (m_in.atEnd()) return;
+            const FileItem tag = m_in.item();
+            if (!tag.quoted || tag.text != kFrictionTag) return;
+            const int mode = m_in.i();
+            requireUsable(mode == friction::kNone || mode == friction::kFluid ||
+                          mode == friction::kSolid);
+            m_s.frictionMode = mode;
+        });
+    }
+
+    std::istream& m_stream;
     FieldReader m_in;
     Model& m_s;
     ForcesState& m_forces;
@@ -508,14 +572,17 @@ void writeSimulation(std::ostream& out, const Model& s, const ForcesState& force
         .d(forces.springTension.fy)
         .end();
     w.t(forces.fluidFriction.name).t(forces.solidFriction.name).t(forces.springTension.name).end();
-    if (!withTrajectory) return;
-    const long count = table.pointCount();
-    w.i(count).end();
-    for (long i = 1; i <= count; ++i) {
-        w.d(table.x(i)).d(table.y(i)).end();
-        w.d(table.vx(i)).d(table.vy(i)).end();
-        w.d(table.ax(i)).d(table.ay(i)).end();
+    if (withTrajectory) {
+        const long count = table.pointCount();
+        w.i(count).end();
+        for (long i = 1; i <= count; ++i) {
+            w.d(table.x(i)).d(table.y(i)).end();
+            w.d(table.vx(i)).d(table.vy(i)).end();
+            w.d(table.ax(i)).d(table.ay(i)).end();
+        }
     }
+    // Without friction the file is the one an older version wrote.
+    if (s.frictionMode != friction::kNone) w.t(kFrictionTag).i(s.frictionMode).end();
 }
 
 void readSimulation(std::istream& in, SimulationParts parts, TrajectoryTable& table,

@@ -27,18 +27,22 @@ struct SimulationParts {
     Annotations& annotations;
 };
 
-// Writes records 1 to 17, and with `withTrajectory` the point count and the points 1 to
-// `pointCount` (records 18 and 19). Never throws for a good stream.
+// Writes records 1 to 17, with `withTrajectory` the point count and the points 1 to
+// `pointCount` (records 18 and 19), and last, when there is one, the friction mode in a record of
+// its own tagged "frottement" that an older reader never reaches. Never throws for a good stream.
 void writeSimulation(std::ostream& out, const Model& model, const ForcesState& forces,
                      const Annotations& annotations, const TrajectoryTable& table,
                      bool withTrajectory);
 
-// Reads the same records in the same order, assigning each item as soon as it is read. Throws
-// VbError at the first missing or unreadable item: 62 (input past end of file), 13 (a text or a
-// malformed number where a number belongs), 6 (a number too large for its field), 57 (stream
-// failure); and 9 at the first trajectory point, force or annotation that does not fit its array.
-// What was read before the error stays. The table is not re-dimensioned: the points go into the
-// arrays it has, and its point count never exceeds them.
+// Reads the same records in the same order, assigning each item as soon as it is read; a UTF-8
+// byte order mark before the first record is skipped, and a file without the friction record has
+// no friction mode. Throws VbError at the first missing or unreadable item: 62 (input past end of
+// file), 13 (a text or a malformed number where a number belongs), 6 (a number too large for its
+// field), 57 (stream failure), 321 (an item longer than kMaxItemLength, or a value the engine
+// cannot use: a time step or a scale that is not positive, a negative count or N beyond its range,
+// an unknown motion kind or friction mode); and 9 at the first trajectory point, force or
+// annotation that does not fit its array. What was read before the error stays. The table is not
+// re-dimensioned: the points go into the arrays it has, and its point count never exceeds them.
 void readSimulation(std::istream& in, SimulationParts parts, TrajectoryTable& table,
                     bool withTrajectory);
 

@@ -198,12 +198,19 @@ void useAccelerationScale(ForcesContext& ctx) {
     ctx.state.frame.accelerationScale = 5.0 / kUnitsPerCentimetre;
 }
 
-// Erases the g and g' arrows as they stand, before one of them is drawn again.
+// Erases the arrow of g or g' that is drawn, if any, as the scene redraw draws it. An arrow that
+// is not there is not drawn over in the background colour: that would cut a gap in whatever
+// crosses its place (an axis, a force).
 void eraseGArrows(ForcesContext& ctx) {
     const Model& s = ctx.state;
+    const FieldSet& f = ctx.forces.fields;
+    if (f.gy == 0) return;
     const double sa = s.frame.accelerationScale;
-    gArrow(ctx, s.g / sa, "g", true);
-    gArrow(ctx, ctx.forces.fields.gSinAlpha / sa, "g'", true);
+    if (f.gSinAlpha != 0) {
+        gArrow(ctx, f.gSinAlpha / sa, "g'", true);
+    } else {
+        gArrow(ctx, s.g / sa, "g", true);
+    }
     restoreTextColour(ctx);
 }
 
@@ -242,8 +249,8 @@ void gFieldCommand(ForcesContext& ctx) {
     if (s.motionKind != motion::kPendulum) s.motionKind = motion::kUniformField;
     // The readout values, and g in the "Valeurs" panel.
     ctx.view["lblvalv"].caption = ctx.format(s.g, "#0.00");
-    ctx.view["lblvalalpha"].caption = "00,00";
-    ctx.view["lblvalvx"].caption = "00,00";
+    ctx.view["lblvalalpha"].caption = ctx.format(0, "#0.00");
+    ctx.view["lblvalvx"].caption = ctx.format(0, "#0.00");
     ctx.view["lblvalvy"].caption = ctx.format(ctx.forces.fields.gy, "#0.00");
     ctx.view["lblg"].caption = ctx.format(s.g, "0.00");
     redrawWhenZoomed(ctx);
@@ -269,19 +276,22 @@ void gSinAlphaCommand(ForcesContext& ctx) {
         break;
     }
     ctx.forces.fields.alpha = alpha;
-    // g' takes the place of whichever arrow was drawn.
+    // g' takes the place of whichever arrow was drawn. A zero g' (alpha = 0) is no field: like
+    // the scene redraw, it draws nothing, so that nothing is left for the next field to erase.
     eraseGArrows(ctx);
     ctx.forces.fields.gSinAlpha = s.g * std::sin(alpha * kPi / 180);
     takePendingColour(s);
-    gArrow(ctx, ctx.forces.fields.gSinAlpha / s.frame.accelerationScale, "g'", false);
+    if (ctx.forces.fields.gSinAlpha != 0) {
+        gArrow(ctx, ctx.forces.fields.gSinAlpha / s.frame.accelerationScale, "g'", false);
+    }
     // The readout of g', and the uniform field of strength g' along -y.
     showGReadout(ctx, true);
     ctx.forces.fields.gx = 0;
     ctx.forces.fields.gy = -ctx.forces.fields.gSinAlpha;
     s.motionKind = motion::kUniformField;
     ctx.view["lblvalv"].caption = ctx.format(ctx.forces.fields.gSinAlpha, "#0.00");
-    ctx.view["lblvalalpha"].caption = "00,00";
-    ctx.view["lblvalvx"].caption = "0,00";
+    ctx.view["lblvalalpha"].caption = ctx.format(0, "#0.00");
+    ctx.view["lblvalvx"].caption = ctx.format(0, "#0.00");
     ctx.view["lblvalvy"].caption = ctx.format(ctx.forces.fields.gy, "#0.00");
     redrawWhenZoomed(ctx);
 }
@@ -295,7 +305,7 @@ void electricFieldCommand(ForcesContext& ctx) {
     // The E drawn before goes.
     if (ctx.forces.fields.ex != 0 || ctx.forces.fields.ey != 0) eArrow(ctx, true);
     restoreTextColour(ctx);
-    // The value labels show the pattern itself until the drag gives them numbers.
+    // The value labels show 0 until the drag gives them numbers.
     showReadout(ctx, 0, "E(V/m)");
     showReadout(ctx, 1, "alpha(°)");
     showReadout(ctx, 2, "Ex(V/m)");
@@ -303,7 +313,7 @@ void electricFieldCommand(ForcesContext& ctx) {
     hideReadout(ctx, 4);
     hideReadout(ctx, 5);
     for (const char* name : {"lblvalv", "lblvalvx", "lblvalvy"}) {
-        ctx.view[name].caption = s.formats.formatValue;
+        ctx.view[name].caption = ctx.format(0, s.formats.formatValue);
     }
     ctx.view["lblvalalpha"].caption = " 0";
     ctx.interaction.pointer.forgetFirstPoint();
@@ -370,8 +380,7 @@ void magneticFieldCommand(ForcesContext& ctx) {
         f.b = -0.001;
     }
     ctx.view.panel(1).text = kBHint;
-    // The readout frame narrows around "B(T)" and the B frame opens.
-    f.readoutWidthBeforeB = ctx.view["cadre3"].geometry.width;
+    // The readout frame narrows around "B(T)" while the B frame is open.
     setReadoutWidth(ctx, kReadoutWidthForB);
     showBReadout(ctx);
     ctx.view["cadreB"].visible = true;
@@ -382,17 +391,18 @@ void magneticFieldCommand(ForcesContext& ctx) {
     s.motionKind = motion::kMagneticField;
 }
 
+// "+" and "-" show the new magnitude under "B(T)", whatever a redraw put in the readout since.
 void bPlusClick(ForcesContext& ctx) {
     FieldSet& f = ctx.forces.fields;
     f.bValue += f.bStep;
-    ctx.view["lblvalv"].caption = ctx.format(f.bValue, ctx.state.formats.formatValue);
+    showBReadout(ctx);
 }
 
 void bMinusClick(ForcesContext& ctx) {
     FieldSet& f = ctx.forces.fields;
     f.bValue -= f.bStep;
     if (f.bValue < 0) f.bValue = 0;
-    ctx.view["lblvalv"].caption = ctx.format(f.bValue, ctx.state.formats.formatValue);
+    showBReadout(ctx);
 }
 
 void bStepTimes10Click(ForcesContext& ctx) { ctx.forces.fields.bStep *= 10; }
@@ -419,10 +429,17 @@ void bDirectionClick(ForcesContext& ctx) {
 void bOkClick(ForcesContext& ctx) {
     FieldSet& f = ctx.forces.fields;
     f.b = ctx.view["cmdB3"].caption == "<" ? -f.bValue : f.bValue;
-    ctx.view["cadreB"].visible = false;
-    setReadoutWidth(ctx, f.readoutWidthBeforeB);
+    leaveBFrame(ctx);
     ctx.view.panel(1).text = ctx.interaction.statusHint;
 }
+
+void leaveBFrame(ForcesContext& ctx) {
+    if (!ctx.view["cadreB"].visible) return;
+    ctx.view["cadreB"].visible = false;
+    restoreReadoutWidth(ctx);
+}
+
+void restoreReadoutWidth(ForcesContext& ctx) { setReadoutWidth(ctx, kReadoutWidth); }
 
 std::pair<double, double> currentElectricField(ForcesContext& ctx) {
     const FieldSet& f = ctx.forces.fields;
@@ -574,6 +591,8 @@ void applyMagneticFieldModification(ForcesContext& ctx) {
             f.bValue = value;
             b = angle == 180 ? -value : value;
             ctx.view["Frmmodif"].visible = false;
+            // The frame is closed: the readout gets its width back, even if Bz is not given.
+            restoreReadoutWidth(ctx);
         });
         // With "Coordonnées" ticked Bz is typed instead.
         steps.run([&] {
@@ -597,7 +616,7 @@ void applyMagneticFieldModification(ForcesContext& ctx) {
             takePendingColour(s);
             bMark(ctx, f.b, s.ini.fieldColour);
             f.bValue = std::abs(f.b);
-            ctx.view["lblvalv"].caption = ctx.format(f.bValue, s.formats.formatValue);
+            showBReadout(ctx);
             setReadoutWidth(ctx, kReadoutWidth);
         });
     });
@@ -607,15 +626,15 @@ void deleteFieldsCommand(ForcesContext& ctx) {
     Model& s = ctx.state;
     FieldSet& f = ctx.forces.fields;
     const Colour back = ctx.surface.backColour();
-    // Every field symbol is drawn over in the background colour.
-    const double sa = s.frame.accelerationScale;
-    gArrow(ctx, f.gSinAlpha / sa, "g'", true);
-    gArrow(ctx, s.g / sa, "g", true);
+    // Every field symbol that is drawn is drawn over in the background colour.
+    eraseGArrows(ctx);
     if (f.ex != 0 || f.ey != 0) eArrow(ctx, true);
-    bCircle(ctx, back);
-    bCross(ctx, back);
-    bDot(ctx, back);
-    bLabel(ctx, true);
+    if (f.b != 0) {
+        bCircle(ctx, back);
+        bCross(ctx, back);
+        bDot(ctx, back);
+        bLabel(ctx, true);
+    }
     restoreTextColour(ctx);
     // The signed B is kept for the next "B".
     f.gx = f.gy = 0;
@@ -651,13 +670,17 @@ void defineFieldControls(Presentation& view) {
     struct Button {
         const char* name;
         const char* caption;
+        double left, top;  // twips inside `cadreB`
     };
-    for (const Button& b :
-         {Button{"CmdB1", "+"}, Button{"cmdB2", "-"}, Button{"cmdB11", "*10"},
-          Button{"cmdB22", "/10"}, Button{"cmdB3", ">"}, Button{"cmdokB", "OK"}}) {
+    // Two rows of three buttons under the frame's caption, 600 × 300 each.
+    for (const Button& b : {Button{"CmdB1", "+", 120, 240}, Button{"cmdB2", "-", 120, 555},
+                            Button{"cmdB11", "*10", 765, 240}, Button{"cmdB22", "/10", 765, 555},
+                            Button{"cmdB3", ">", 1410, 240}, Button{"cmdokB", "OK", 1410, 555}}) {
         if (view.has(b.name)) continue;
         ControlState c;
         c.caption = b.caption;
+        c.parent = "cadreB";
+        c.place(b.left, b.top, 600, 300);
         view.define(b.name, c);
     }
 }

@@ -36,6 +36,12 @@ void bStepBy10Click(ForcesContext& ctx);     // cmdB22
 void bDirectionClick(ForcesContext& ctx);    // cmdB3
 void bOkClick(ForcesContext& ctx);           // cmdokB
 
+// The readout frame `cadre3` is narrowed while the B frame or the modification of B is open.
+// Every way out of them gives it back its full width: `leaveBFrame` closes the B frame, when
+// open, without applying anything; `restoreReadoutWidth` only widens the readout.
+void leaveBFrame(ForcesContext& ctx);
+void restoreReadoutWidth(ForcesContext& ctx);
+
 // The symbols of g (or g'), E and B, as the scene redraw shows them.
 void drawFields(ForcesContext& ctx);
 

@@ -179,12 +179,12 @@ std::string springTensionName(const ForceList& list) {
     return list.springTension.name.empty() ? "T" : list.springTension.name;
 }
 
-bool addForceCommand(ForcesContext& ctx) {
+std::optional<Force> addForceCommand(ForcesContext& ctx) {
     Model& s = ctx.state;
-    ForceList& list = ctx.forces.list;
+    const ForceList& list = ctx.forces.list;
     if (list.count >= ForceList::kCapacity) {
         warn(ctx, kForceListFullMessage, "Ajout force");
-        return false;
+        return std::nullopt;
     }
     // The equilibrium solutions no longer hold; the readout starts from a zero force.
     clearEquilibriumMarkers(ctx.forces);
@@ -198,25 +198,20 @@ bool addForceCommand(ForcesContext& ctx) {
     ctx.view["lblvalalpha"].caption = "0";
     // Whatever waited for the mouse gives way; the session arms the drag once a name is given.
     ctx.interaction.disarm();
-    // A new slot at the end of the list, in the default colour.
-    ++list.count;
-    Force& f = list.at(list.count);
-    f = Force{};
+    // The new force, in the default colour; it takes the slot after the last force once drawn.
+    Force f;
     f.colour = s.defaultForceColour;
     // Every force already carrying the name is reported, even when several do.
     const std::string typed = ctx.user.inputBox("Nom de la force :", "Nom", "P");
     std::string answer = typed;
-    for (int i = 1; i < list.count; ++i) {
+    for (int i = 1; i <= list.count; ++i) {
         if (list.at(i).name == typed) {
             warn(ctx, "Nom de force déjà utilisé", "Ajout force");
             answer.clear();
         }
     }
-    // No name (cancelled, empty or already used): the slot goes again.
-    if (answer.empty()) {
-        --list.count;
-        return false;
-    }
+    // No name (cancelled, empty or already used): nothing waits.
+    if (answer.empty()) return std::nullopt;
     // The name, and a colour chosen beforehand with the colour command.
     f.name = answer;
     if (s.pendingColour != kNoColour) {
@@ -227,10 +222,10 @@ bool addForceCommand(ForcesContext& ctx) {
     // The tool the session arms shows how to drag the force out. A drawn force makes the motion
     // one of constant forces again.
     s.motionKind = motion::kConstantForces;
-    return true;
+    return f;
 }
 
-void addForceMove(ForcesContext& ctx, double x, double y) {
+void addForceMove(ForcesContext& ctx, const Force& pending, double x, double y) {
     Model& s = ctx.state;
     const double sF = s.frame.forceScale;
     showForceScale(ctx);
@@ -241,34 +236,43 @@ void addForceMove(ForcesContext& ctx, double x, double y) {
         ctx.interaction.disarm({ToolKind::AddForce});
         return;
     }
-    const Force& f = ctx.forces.list.at(ctx.forces.list.count);
+    const Colour colour = pending.colour == kNoColour ? kBlack : pending.colour;
     ctx.surface.line(p.firstX, p.firstY, p.previousX, p.previousY, ctx.surface.backColour());
-    ctx.surface.line(p.firstX, p.firstY, x, y, f.colour == kNoColour ? kBlack : f.colour);
+    ctx.surface.line(p.firstX, p.firstY, x, y, colour);
     p.previousX = x;
     p.previousY = y;
     showVectorReadout(ctx, sF * (x - p.firstX), sF * (p.firstY - y), true);
 }
 
-StepFlow addForceRelease(ForcesContext& ctx, double x, double y) {
+StepFlow addForceRelease(ForcesContext& ctx, const Force& pending, double x, double y) {
     Model& s = ctx.state;
+    ForceList& list = ctx.forces.list;
     const double sF = s.frame.forceScale;
     const PointerRegisters& p = ctx.interaction.pointer;
     // The force runs from the first point to where the button went up.
     limitezone(ctx, x, y);
     const double fx = sF * (x - p.firstX);
     const double fy = sF * (p.firstY - y);
-    Force& f = ctx.forces.list.at(ctx.forces.list.count);
+    // The tool goes: `pending` stays valid until the next pointer event or arming.
+    ctx.interaction.disarm({ToolKind::AddForce});
+    // A click without a drag defines nothing.
+    if (fx == 0 && fy == 0) {
+        ctx.interaction.pointer.forgetFirstPoint();
+        return StepFlow::Continue;
+    }
+    // The list filled up while the force waited: it cannot join it.
+    if (list.count >= ForceList::kCapacity) {
+        warn(ctx, kForceListFullMessage, "Ajout force");
+        ctx.interaction.pointer.forgetFirstPoint();
+        return StepFlow::Continue;
+    }
+    ++list.count;
+    Force& f = list.at(list.count);
+    f = pending;
     f.fx = fx;
     f.fy = fy;
     f.pointX = sF * p.firstX;
     f.pointY = sF * p.firstY;
-    ctx.interaction.disarm({ToolKind::AddForce});
-    // A click without a drag defines nothing.
-    if (fx == 0 && fy == 0) {
-        --ctx.forces.list.count;
-        ctx.interaction.pointer.forgetFirstPoint();
-        return StepFlow::Continue;
-    }
     // A short vector keeps only its rubber-band shaft until the next full redraw.
     if (std::abs(fx) > kShortVector * sF || std::abs(fy) > kShortVector * sF) {
         Surface& surface = ctx.surface;

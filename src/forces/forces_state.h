@@ -31,8 +31,6 @@ struct FieldSet {
     // that the next B starts from it.
     double bValue = 0;
     double eMagnitude = 0, eAngle = 0;  // V/m and degrees, for the readouts and `Frmmodif`
-    // The width (twips) the readout frame had before `cadreB` narrowed it.
-    double readoutWidthBeforeB = 5040;
 };
 
 // Resultant and equilibrium problems: which problem is posed, the markers of what was solved, and

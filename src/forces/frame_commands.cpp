@@ -35,6 +35,9 @@ void showVelocityCaptions(ForcesContext& ctx) {
     showLabel(ctx, "lblalpha", "lblvalalpha", "alpha(°)");
     showLabel(ctx, "lblvx", "lblvalvx", "vx(m/s)");
     showLabel(ctx, "lblvy", "lblvalvy", "vy(m/s)");
+    // A velocity has no rotated components: the pair (or a run's "t(s)") goes.
+    hideLabel(ctx, "lblvx2", "lblvalvx2");
+    hideLabel(ctx, "lblvy2", "lblvalvy2");
     ctx.view["lblunite"].caption = "m/s";
 }
 
@@ -77,9 +80,11 @@ void restoreScaleBox(ForcesContext& ctx) {
     showScale(ctx, working);
 }
 
-// The scale box takes Enter, '+', ',', '-', '.', the digits, 'E', 'e', '^' and the soft hyphen
-// (character codes 13, 43 to 46, 48 to 57, 69, 101, 94 and 173); '/' and the rest are refused.
+// The scale box takes Enter, Backspace (so that a typo can be corrected), '+', ',', '-', '.', the
+// digits, 'E', 'e', '^' and the soft hyphen (character codes 13, 8, 43 to 46, 48 to 57, 69, 101,
+// 94 and 173); '/' and the rest are refused.
 bool refusedScaleKey(int key) {
+    if (key == key::kBackspace) return false;
     if (key < 13 || (key >= 14 && key <= 42) || key == 47) return true;
     return key > 57 && key != 69 && key != 101 && key != 94 && key != 173;
 }
@@ -327,6 +332,7 @@ void modifyVelocityCommand(ForcesContext& ctx) {
             if (s.vx0 == 0 && s.vy0 == 0) return StepFlow::End;
             ctx.view["txtechelle"].enabled = false;
             showVelocityCaptions(ctx);
+            showVectorReadout(ctx, s.vx0, s.vy0, false);
             return StepFlow::Continue;
         });
         steps.runAction([&] {

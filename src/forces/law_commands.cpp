@@ -136,7 +136,7 @@ bool waitForFrictionFrame(ForcesContext& ctx) {
             showFrictionFrame(ctx, false);
             return false;
         }
-        ctx.user.processEvents();
+        ctx.user.waitForEvents();
     }
     return !ctx.view.quitRequested;
 }
@@ -321,6 +321,7 @@ void drawCentralForce(ForcesContext& ctx, int entry) {
     showForceScaleInNewtons(ctx);
     f.pointX = s.frame.forceScale * originUnitsX(ctx);
     f.pointY = s.frame.forceScale * originUnitsY(ctx);
+    showVectorReadout(ctx, f.fx, f.fy, true);
     drawListForce(ctx, entry);
     drawGCrossIfPlaced(ctx);
     if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();
@@ -336,13 +337,13 @@ bool centralPass(ForcesContext& ctx, const CentralLaw& law) {
     int entry = 0;
     bool keepEntry = false;  // the entry stays in the list from the test of the scale on
     GuardedSteps steps(ctx.user, RetryMeaning::RepeatStep);
+    // The readout shows the force being defined, 0 until it is computed: its captions, not those
+    // of whatever was shown before.
     steps.runAction([&] {
         showForceScaleInNewtons(ctx);
         s.motionKind = law.kind;
-        if (!newton) return;
-        for (const char* name : {"lblvalvx", "lblvalvy", "lblvalvx2", "lblvalvy2", "lblvalv"}) {
-            ctx.view[name].caption = s.formats.formatValue;
-        }
+        etiquettesforce(ctx);
+        showVectorReadout(ctx, 0, 0, true);
         ctx.view["lblvalalpha"].caption = "0";
     });
     if (newton) {

@@ -36,24 +36,39 @@ std::optional<std::pair<double, double>> currentVector(ForcesContext& ctx) {
     }
 }
 
+// The modification of B narrows the readout frame while it is open; closing the frame, or
+// turning it to another vector, gives the readout back its width.
+void leaveMagneticFieldModification(ForcesContext& ctx) {
+    if (ctx.view["Frmmodif"].visible &&
+        ctx.forces.editing.frmmodifPurpose == kModifyMagneticField) {
+        restoreReadoutWidth(ctx);
+    }
+}
+
 }  // namespace
 
 void defineModificationFrame(Presentation& view) {
-    auto defineOnce = [&view](const char* name, const char* caption) {
+    // Positions in twips inside the frame: the two boxes beside their labels, the check box,
+    // then OK and Annuler side by side.
+    auto defineOnce = [&view](const char* name, const char* caption, double left, double top,
+                              double width, double height) {
         if (view.has(name)) return;
         ControlState c;
         c.caption = caption;
+        c.parent = "Frmmodif";
+        c.place(left, top, width, height);
         view.define(name, c);
     };
-    defineOnce("Txtmodifvaleur", "");
-    defineOnce("Txtmodifangle", "");
-    defineOnce("Checkmodifcoordonnees", "Coordonnées");
-    defineOnce("cmdmodifok", "OK");
-    defineOnce("Cmdmodifannuler", "Annuler");
+    defineOnce("Txtmodifvaleur", "", 1500, 330, 1650, 330);
+    defineOnce("Txtmodifangle", "", 1500, 810, 1650, 330);
+    defineOnce("Checkmodifcoordonnees", "Coordonnées", 150, 1290, 3000, 300);
+    defineOnce("cmdmodifok", "OK", 240, 1740, 1300, 375);
+    defineOnce("Cmdmodifannuler", "Annuler", 1800, 1740, 1300, 375);
 }
 
 void openModificationFrame(ForcesContext& ctx, int purpose, const std::string& caption,
                            double magnitude, double angle) {
+    leaveMagneticFieldModification(ctx);
     ctx.forces.editing.frmmodifPurpose = purpose;
     ctx.view["Frmmodif"].caption = caption;
     ctx.view["Frmmodif"].visible = true;
@@ -99,7 +114,10 @@ void cmdmodifok(ForcesContext& ctx) {
     });
 }
 
-void cmdmodifannuler(ForcesContext& ctx) { ctx.view["Frmmodif"].visible = false; }
+void cmdmodifannuler(ForcesContext& ctx) {
+    leaveMagneticFieldModification(ctx);
+    ctx.view["Frmmodif"].visible = false;
+}
 
 bool txtmodifvaleurKeyPress(ForcesContext&, int keyAscii) { return keyAscii == key::kEnter; }
 

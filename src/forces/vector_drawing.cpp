@@ -20,6 +20,14 @@ void showLabel(ForcesContext& ctx, const char* caption, const char* valueLabel, 
     ctx.view[valueLabel].visible = true;
 }
 
+// The readouts of the rotated components go, with their values: what they held (the time of a
+// run, another vector's components) has nothing to do with the vector now shown.
+void hideRotatedPair(ForcesContext& ctx) {
+    for (const char* name : {"lblvx2", "lblvalvx2", "lblvy2", "lblvalvy2"}) {
+        ctx.view[name].visible = false;
+    }
+}
+
 // The two legs of an arrowhead; away from normal size each leg is a fan of strokes that widens
 // from 5z units at the tip to 10z units at its far end.
 void drawArrowhead(Surface& surface, double tipX, double tipY, double alpha, Colour colour,
@@ -170,6 +178,8 @@ void etiquettesforce(ForcesContext& ctx) {
     if (ctx.forces.frameRegisters.rotatedAxesAngle != 0) {
         showLabel(ctx, "lblvx2", "lblvalvx2", "F'x(N)");
         showLabel(ctx, "lblvy2", "lblvalvy2", "F'y(N)");
+    } else {
+        hideRotatedPair(ctx);
     }
     ctx.view["lblunite"].caption = "N";
     ctx.view["txtechelle"].caption =
@@ -185,6 +195,7 @@ void etiquetteslongueur(ForcesContext& ctx) {
     for (const char* name : {"lblvx", "lblvy", "lblvalvx", "lblvalvy"}) {
         ctx.view[name].visible = false;
     }
+    hideRotatedPair(ctx);
     ctx.view["lblunite"].caption = "m";
     ctx.view["txtechelle"].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
                                                 ctx.state.formats.formatValue);

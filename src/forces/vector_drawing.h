@@ -39,7 +39,8 @@ void effaceforce(ForcesContext& ctx, int i);
 // that had to be pulled in sounds a beep.
 void limitezone(ForcesContext& ctx, double& x, double& y);
 
-// Readout captions for a force ("F(N)" …), and for a length ("L(m)", "h(m)").
+// Readout captions for a force ("F(N)" …, "F'x(N)" and "F'y(N)" only with rotated axes), and
+// for a length ("L(m)", "h(m)"); the readouts they do not use are hidden.
 void etiquettesforce(ForcesContext& ctx);
 void etiquetteslongueur(ForcesContext& ctx);
 

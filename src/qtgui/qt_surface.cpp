@@ -39,6 +39,8 @@ void QtSurface::resizeImage(QSize pixels, qreal devicePixelRatio) {
         p.drawImage(QPoint(0, 0), m_image);
     }
     m_image = std::move(next);
+    updateMapping();
+    m_dirty = QRectF(QPointF(0, 0), QSizeF(m_image.size()) / devicePixelRatio);
 }
 
 const QImage& QtSurface::image() {
@@ -64,8 +66,18 @@ QPainter& QtSurface::painter(Colour colour) {
     return *m_painter;
 }
 
-void QtSurface::changed() {
+void QtSurface::changed(const QRectF& pixels) {
+    // The pen's width, and a pixel either side for the rounding of coordinates.
+    const double margin = m_drawWidth / 2.0 + 2;
+    m_dirty |= pixels.normalized().adjusted(-margin, -margin, margin, margin);
     if (onChanged) onChanged();
+}
+
+QRect QtSurface::takeDirtyRect() {
+    const QRectF all(QPointF(0, 0), QSizeF(m_image.size()) / m_image.devicePixelRatio());
+    const QRect dirty = (m_dirty & all).toAlignedRect();
+    m_dirty = QRectF();
+    return dirty;
 }
 
 void QtSurface::setScale(double left, double top, double right, double bottom) {
@@ -73,42 +85,46 @@ void QtSurface::setScale(double left, double top, double right, double bottom) {
     m_top = top;
     m_right = right;
     m_bottom = bottom;
+    updateMapping();
+}
+
+void QtSurface::updateMapping() {
+    const double w = m_image.width() / m_image.devicePixelRatio();
+    const double h = m_image.height() / m_image.devicePixelRatio();
+    m_pixelsPerUnit = squareUnitScale(w, h, m_right - m_left, m_bottom - m_top);
+    m_signX = m_right < m_left ? -1 : 1;
+    m_signY = m_bottom < m_top ? -1 : 1;
 }
 
 QPointF QtSurface::toPixels(double x, double y) const {
-    const double w = m_image.width() / m_image.devicePixelRatio();
-    const double h = m_image.height() / m_image.devicePixelRatio();
-    return {(x - m_left) * w / (m_right - m_left), (y - m_top) * h / (m_bottom - m_top)};
+    return {(x - m_left) * m_signX * m_pixelsPerUnit, (y - m_top) * m_signY * m_pixelsPerUnit};
 }
 
 QPointF QtSurface::toUnits(QPointF p) const {
-    const double w = m_image.width() / m_image.devicePixelRatio();
-    const double h = m_image.height() / m_image.devicePixelRatio();
-    return {m_left + p.x() * (m_right - m_left) / w, m_top + p.y() * (m_bottom - m_top) / h};
-}
-
-double QtSurface::unitsPerPixelX() const {
-    const double w = m_image.width() / m_image.devicePixelRatio();
-    return (m_right - m_left) / w;
+    return {m_left + p.x() * m_signX / m_pixelsPerUnit, m_top + p.y() * m_signY / m_pixelsPerUnit};
 }
 
 void QtSurface::line(double x1, double y1, double x2, double y2, Colour colour) {
-    painter(colour).drawLine(toPixels(x1, y1), toPixels(x2, y2));
+    const QPointF a = toPixels(x1, y1);
+    const QPointF b = toPixels(x2, y2);
+    painter(colour).drawLine(a, b);
     setCurrentPosition(x2, y2);
-    changed();
+    changed(QRectF(a, b));
 }
 
 void QtSurface::box(double x1, double y1, double x2, double y2, Colour colour) {
-    painter(colour).drawRect(QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized());
+    const QRectF r = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
+    painter(colour).drawRect(r);
     setCurrentPosition(x2, y2);
-    changed();
+    changed(r);
 }
 
 void QtSurface::filledBox(double x1, double y1, double x2, double y2, Colour colour) {
     QPainter& p = painter(colour);
-    p.fillRect(QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized(), toQColor(colour));
+    const QRectF r = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
+    p.fillRect(r, toQColor(colour));
     setCurrentPosition(x2, y2);
-    changed();
+    changed(r);
 }
 
 void QtSurface::point(double x, double y, Colour colour) {
@@ -121,15 +137,14 @@ void QtSurface::point(double x, double y, Colour colour) {
         p.fillRect(QRectF(c.x() - r, c.y() - r, m_drawWidth, m_drawWidth), toQColor(colour));
     }
     setCurrentPosition(x, y);
-    changed();
+    changed(QRectF(c, c));
 }
 
 void QtSurface::circle(double x, double y, double radius, Colour colour, double startAngle,
                        double endAngle) {
     QPainter& p = painter(colour);
     const QPointF c = toPixels(x, y);
-    // The radius is measured along x, so a circle stays round whatever the window's shape.
-    const double r = std::abs(radius) / unitsPerPixelX();
+    const double r = std::abs(radius) * m_pixelsPerUnit;
     const QRectF rect(c.x() - r, c.y() - r, 2 * r, 2 * r);
     if (startAngle == endAngle) {
         p.drawEllipse(rect);
@@ -146,7 +161,7 @@ void QtSurface::circle(double x, double y, double radius, Colour colour, double 
         }
     }
     setCurrentPosition(x, y);
-    changed();
+    changed(rect);
 }
 
 void QtSurface::text(const std::string& utf8) {
@@ -157,18 +172,19 @@ void QtSurface::text(const std::string& utf8) {
     const QPointF topLeft = toPixels(m_currentX, m_currentY);
     p.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), s);
     setCurrentPosition(m_left, m_currentY + textHeight(utf8));
-    changed();
+    // Italic and bold glyphs reach past their advance: a little room on either side.
+    changed(QRectF(topLeft, QSizeF(metrics.horizontalAdvance(s), metrics.height()))
+                .adjusted(-metrics.height() / 2, 0, metrics.height() / 2, 0));
 }
 
 double QtSurface::textWidth(const std::string& utf8) const {
     const QFontMetricsF metrics(toQFont(m_font), &m_image);
-    return metrics.horizontalAdvance(QString::fromStdString(utf8)) * unitsPerPixelX();
+    return metrics.horizontalAdvance(QString::fromStdString(utf8)) * unitsPerPixel();
 }
 
 double QtSurface::textHeight(const std::string&) const {
     const QFontMetricsF metrics(toQFont(m_font), &m_image);
-    const double h = m_image.height() / m_image.devicePixelRatio();
-    return metrics.height() * (m_bottom - m_top) / h;
+    return metrics.height() * unitsPerPixel();
 }
 
 void QtSurface::setFont(const FontSpec& font) { m_font = font; }
@@ -177,7 +193,7 @@ void QtSurface::clear() {
     m_painter.reset();
     m_image.fill(toQColor(m_backColour));
     setCurrentPosition(m_left, m_top);
-    changed();
+    changed(QRectF(QPointF(0, 0), QSizeF(m_image.size()) / m_image.devicePixelRatio()));
 }
 
 void QtSurface::setPointer(PointerShape shape) {

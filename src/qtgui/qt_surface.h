@@ -15,7 +15,8 @@ QFont toQFont(const FontSpec& font);
 
 // The drawing surface of a window: a persistent image that every drawing routine paints into,
 // in the window's drawing units. The widget shows the image; nothing is lost when the window is
-// covered.
+// covered. Drawing units are square (see squareUnitScale): a circle is round and a right angle
+// right at every size of the image.
 class QtSurface : public Surface {
 public:
     explicit QtSurface(QSize pixels = QSize(1200, 800), qreal devicePixelRatio = 1.0);
@@ -27,6 +28,8 @@ public:
     const QImage& image();
     // Called after each primitive so the widget can schedule a repaint.
     std::function<void()> onChanged;
+    // The part of the image (in logical pixels) drawn since the last call, and forgets it.
+    QRect takeDirtyRect();
     std::function<void(PointerShape)> onPointer;
 
     void setScale(double left, double top, double right, double bottom) override;
@@ -46,19 +49,24 @@ public:
     void clear() override;
     void setPointer(PointerShape shape) override;
 
-    // Drawing units to device pixels of the image.
+    // Drawing units to the image's logical pixels, and back (a position in the widget).
     QPointF toPixels(double x, double y) const;
-    double unitsPerPixelX() const;
-    // Device pixels of the widget (logical pixels) back to drawing units.
     QPointF toUnits(QPointF logicalPixel) const;
+    // Drawing units per logical pixel, across and down alike.
+    double unitsPerPixel() const { return 1 / m_pixelsPerUnit; }
 
 private:
     QPainter& painter(Colour colour);
-    void changed();
+    void updateMapping();
+    // Records that `pixels` (logical, before the pen's width) were drawn on.
+    void changed(const QRectF& pixels);
 
     QImage m_image;
     std::unique_ptr<QPainter> m_painter;
     double m_left = 0, m_top = 0, m_right = 12000, m_bottom = 8010;
+    double m_pixelsPerUnit = 0.1;
+    double m_signX = 1, m_signY = 1;  // -1 for an axis whose units decrease across the image
+    QRectF m_dirty;
     int m_drawWidth = 1;
     Colour m_penColour = kNoColour;
     int m_penWidth = 0;

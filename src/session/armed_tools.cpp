@@ -1,5 +1,7 @@
 #include "session/armed_tools.h"
 
+#include <utility>
+
 #include "forces/field_commands.h"
 #include "forces/force_commands.h"
 #include "forces/frame_commands.h"
@@ -28,23 +30,29 @@ private:
 };
 
 // A named force waits to be dragged out from its point of application; the press only records
-// that point, which the dispatcher does for every tool.
+// that point, which the dispatcher does for every tool. The tool holds the force until the
+// release puts it in the list: a tool disarmed before (another command, a cancelled error)
+// takes the unfinished force away with it.
 class AddForceTool : public Tool {
 public:
-    explicit AddForceTool(ForcesContext& ctx)
+    AddForceTool(ForcesContext& ctx, Force pending)
         : Tool(ToolKind::AddForce, ScaleQuantity::Force, true,
                "Click gauche pour positionner l'origine du vecteur force, puis étirer le "
                "vecteur avec la souris"),
-          m_ctx(ctx) {}
+          m_ctx(ctx),
+          m_pending(std::move(pending)) {}
 
     StepFlow move(const PointerEvent& e, bool held) override {
-        if (held) addForceMove(m_ctx, e.x, e.y);
+        if (held) addForceMove(m_ctx, m_pending, e.x, e.y);
         return StepFlow::Continue;
     }
-    StepFlow release(const PointerEvent& e) override { return addForceRelease(m_ctx, e.x, e.y); }
+    StepFlow release(const PointerEvent& e) override {
+        return addForceRelease(m_ctx, m_pending, e.x, e.y);
+    }
 
 private:
     ForcesContext& m_ctx;
+    Force m_pending;
 };
 
 // A force waits for its new point of application, where the button goes up.
@@ -122,8 +130,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ArmedTool> addForceTool(ForcesContext& ctx) {
-    return std::make_unique<AddForceTool>(ctx);
+std::unique_ptr<ArmedTool> addForceTool(ForcesContext& ctx, Force pending) {
+    return std::make_unique<AddForceTool>(ctx, std::move(pending));
 }
 
 std::unique_ptr<ArmedTool> moveForceTool(ForcesContext& ctx) {

@@ -8,7 +8,8 @@ namespace velmora {
 
 // The commands that wait for the mouse on the main window, as armed tools: each one's status
 // hint and its press, move and release steps, which call the owning subsystem.
-std::unique_ptr<ArmedTool> addForceTool(ForcesContext& ctx);
+// The add tool carries the named force (`addForceCommand`) until the drag puts it in the list.
+std::unique_ptr<ArmedTool> addForceTool(ForcesContext& ctx, Force pending = Force{});
 std::unique_ptr<ArmedTool> moveForceTool(ForcesContext& ctx);
 std::unique_ptr<ArmedTool> originTool(SessionContext& ctx);
 std::unique_ptr<ArmedTool> initialVelocityTool(ForcesContext& ctx);

@@ -1,8 +1,10 @@
 #include "session/file_commands.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -13,6 +15,7 @@
 #include "core/file_replace.h"
 #include "core/number_format.h"
 #include "core/vb_error.h"
+#include "exchange/export_commands.h"
 #include "exchange/simulation_file.h"
 #include "session/scene_redraw.h"
 #include "session/window_lifecycle.h"
@@ -66,17 +69,25 @@ bool attempt(SessionContext& ctx, Statement&& statement) {
                 throw VbError(err::kOutOfMemory);
             }
         },
-        [&](const VbError& error) { return gestionerreurs(ctx.user, error.number()); });
+        [&](const VbError& error) { return gestionerreurs(ctx.user, error); });
 }
 
+// Only a regular file is read: a folder is no simulation, and a pipe or a device may block the
+// opening itself or never end, so they are refused before anything is opened.
 void openForReading(const fs::path& path, std::ifstream& in) {
     std::error_code ec;
-    if (fs::is_directory(path, ec)) throw VbError(err::kPathFileAccess);
+    const fs::file_status status = fs::status(path, ec);
+    if (ec) throw VbError(errorNumberFromErrorCode(ec), ec.message());
+    if (!fs::is_regular_file(status)) throw VbError(err::kPathFileAccess);
     errno = 0;
     in.close();
     in.clear();
     in.open(path, std::ios::binary);
-    if (!in) throw VbError(errorNumberFromErrno(errno, err::kFileNotFound));
+    if (!in) {
+        const int e = errno;
+        throw VbError(errorNumberFromErrno(e, err::kFileNotFound),
+                      e != 0 ? std::strerror(e) : std::string());
+    }
 }
 
 // The displays of dt: the "Valeurs" panel and the parameter dialog's box.
@@ -131,6 +142,55 @@ bool openPicture(SessionContext& ctx, const std::string& path) {
     return true;
 }
 
+// Open's way out after an error: the window as a new simulation leaves it, unnamed, with nothing
+// of the file in it.
+bool abandonOpen(SessionContext& ctx) {
+    Model& s = ctx.state;
+    reinitialise(ctx);
+    s.fileName.clear();
+    // Back to the arrays of the N in force; they hold that much already, so nothing is allocated.
+    const long n = std::min(static_cast<long>(s.N), ctx.table.lastIndex());
+    if (n >= 0) ctx.table.redimension(n);
+    ctx.surface.clear();
+    resizeWindow(ctx);
+    return false;
+}
+
+// Makes room for a trajectory of the file's own N when it is larger than the N in force, so that
+// a trajectory file always opens where it was written, whatever the N of the session that opens
+// it. The file's N has already been checked against the parameter dialog's range.
+void fitTableToFile(TrajectoryTable& table, double fileN) {
+    if (fileN <= static_cast<double>(table.lastIndex())) return;
+    try {
+        table.redimension(static_cast<long>(fileN));
+    } catch (const std::bad_alloc&) {
+        // The points that do not fit the arrays already there raise the subscript error.
+    }
+}
+
+// The parameters read from a file pass through the parameter dialog's boxes, so that they take
+// the displayed precision. False when an error made Open leave.
+bool passThroughBoxes(SessionContext& ctx, Model& model) {
+    Presentation& v = ctx.view;
+    const std::string& pattern = model.formats.formatParam;
+    const auto show = [&] {
+        v["txtparam(0)"].caption = ctx.format(model.dt, pattern);
+        v["txtparam(1)"].caption = ctx.format(model.m, pattern);
+        v["txtparam(2)"].caption = ctx.format(model.q, pattern);
+        v["txtparam(3)"].caption = ctx.format(model.g, "#0.00");
+        v["txtparam(4)"].caption = formatGeneral(model.N, ctx.separator());
+    };
+    const auto readDt = [&] {
+        model.dt = readBack(ctx, "txtparam(0)");
+        // A step so small that its display reads back as 0 would never advance.
+        if (!(model.dt > 0)) throw VbError(err::kBadFileFormat);
+    };
+    return attempt(ctx, show) && attempt(ctx, readDt) &&
+           attempt(ctx, [&] { model.m = readBack(ctx, "txtparam(1)"); }) &&
+           attempt(ctx, [&] { model.q = readBack(ctx, "txtparam(2)"); }) &&
+           attempt(ctx, [&] { model.g = readBack(ctx, "txtparam(3)"); });
+}
+
 bool openSimulationFile(SessionContext& ctx, const std::string& path) {
     Model& s = ctx.state;
     Presentation& v = ctx.view;
@@ -145,38 +205,30 @@ bool openSimulationFile(SessionContext& ctx, const std::string& path) {
     resizeWindow(ctx);
 
     std::ifstream in;
-    if (!attempt(ctx, [&] { openForReading(pathFromUtf8(path), in); })) return false;
+    if (!attempt(ctx, [&] { openForReading(pathFromUtf8(path), in); })) return abandonOpen(ctx);
     const bool withTrajectory = isTrajectoryName(path);
-    if (!withTrajectory) {
-        s.ini.filterIndex = kDataFiles;
-        ctx.document.files.fileDialogExtension = ".dat";
-    }
+    // The records go into a copy of the reset simulation, which takes the place of the window's
+    // only once the whole file has been read: a damaged file leaves nothing of itself behind.
+    Model model = s;
+    ForcesState forces = ctx.forces;
+    Annotations annotations = ctx.document.annotations;
     const bool read = readSimulation(
-        in, SimulationParts{s, ctx.forces, ctx.document.annotations}, ctx.table, withTrajectory,
-        [&](const VbError& error) { return gestionerreurs(ctx.user, error.number()); },
-        [&] {
-            s.ini.filterIndex = kTrajectoryFiles;
-            v["mnufenetres"].enabled = true;
-            ctx.document.files.fileDialogExtension = ".tra";
-        });
-    if (!read) return false;
+        in, SimulationParts{model, forces, annotations}, ctx.table, withTrajectory,
+        [&](const VbError& error) { return gestionerreurs(ctx.user, error); },
+        [&] { fitTableToFile(ctx.table, model.N); });
+    if (!read) return abandonOpen(ctx);
     in.close();
 
-    // The parameters pass through the dialog's boxes, so that they take the displayed precision.
-    const std::string& pattern = s.formats.formatParam;
-    const bool ok = attempt(ctx,
-                            [&] {
-                                v["txtparam(0)"].caption = ctx.format(s.dt, pattern);
-                                v["txtparam(1)"].caption = ctx.format(s.m, pattern);
-                                v["txtparam(2)"].caption = ctx.format(s.q, pattern);
-                                v["txtparam(3)"].caption = ctx.format(s.g, "#0.00");
-                                v["txtparam(4)"].caption = formatGeneral(s.N, ctx.separator());
-                            }) &&
-                    attempt(ctx, [&] { s.dt = readBack(ctx, "txtparam(0)"); }) &&
-                    attempt(ctx, [&] { s.m = readBack(ctx, "txtparam(1)"); }) &&
-                    attempt(ctx, [&] { s.q = readBack(ctx, "txtparam(2)"); }) &&
-                    attempt(ctx, [&] { s.g = readBack(ctx, "txtparam(3)"); });
-    if (!ok) return false;
+    if (!passThroughBoxes(ctx, model)) return abandonOpen(ctx);
+
+    s = model;
+    ctx.forces = forces;
+    ctx.document.annotations = annotations;
+    s.ini.filterIndex = withTrajectory ? kTrajectoryFiles : kDataFiles;
+    ctx.document.files.fileDialogExtension = withTrajectory ? ".tra" : ".dat";
+    if (withTrajectory) v["mnufenetres"].enabled = true;
+    // Every value of the "Valeurs" panel is the file's, the signs of q and g included.
+    showParameterLabels(ctx);
 
     // The pendulum and the uniform field pull along -y with the strength g.
     if (s.motionKind == motion::kPendulum || s.motionKind == motion::kUniformField) {
@@ -188,6 +240,7 @@ bool openSimulationFile(SessionContext& ctx, const std::string& path) {
 
 bool openChosen(SessionContext& ctx, const std::string& path) {
     ctx.document.files.lastDialogTitle = titleOf(path);
+    ctx.document.files.lastDialogFolder = folderOfChosenFile(path);
     switch (openedKind(path)) {
         case OpenedKind::Video:
             return openVideo(ctx, path);
@@ -220,6 +273,16 @@ bool saveTo(SessionContext& ctx, const std::string& path) {
     return true;
 }
 
+// The name Save proposes: the simulation's own (the file it was opened from or last saved to)
+// with the extension of the kind about to be written, never the name of the last export; nothing
+// for a simulation that was never named.
+std::string proposedSaveName(const Model& s, const std::string& extension) {
+    if (s.untitled || s.fileName.empty()) return {};
+    fs::path name = pathFromUtf8(s.fileName);
+    name.replace_extension(extension);
+    return name.u8string();
+}
+
 void startSave(SessionContext& ctx) {
     Model& s = ctx.state;
     s.untitled = false;
@@ -249,22 +312,26 @@ int videoFramesPerImage(const std::string& name) {
 void saveCommand(SessionContext& ctx) {
     Model& s = ctx.state;
     ctx.interaction.commandNumber = command::kSave;
+    const bool hasTrajectory = ctx.table.pointCount() != 0;
+    // Taken before the command marks the simulation as named.
+    const std::string proposed = proposedSaveName(s, hasTrajectory ? ".tra" : ".dat");
     startSave(ctx);
 
-    const bool hasTrajectory = ctx.table.pointCount() != 0;
     s.ini.filterIndex = hasTrajectory ? kTrajectoryFiles : kDataFiles;
     ctx.document.files.fileDialogExtension = hasTrajectory ? ".tra" : ".dat";
     FileDialogRequest request;
     request.filter = kSaveFilter;
     request.filterIndex = s.ini.filterIndex;
     request.defaultExtension = ctx.document.files.fileDialogExtension;
-    request.proposedName = ctx.document.files.lastDialogTitle;
+    request.proposedName = proposed;
+    request.directory = ctx.document.files.lastDialogFolder;
     const auto chosen = ctx.user.saveFile(request);
     if (!chosen || chosen->path.empty()) return;
 
     const std::string title = titleOf(chosen->path);
     s.fileName = title;
     ctx.document.files.lastDialogTitle = title;
+    ctx.document.files.lastDialogFolder = folderOfChosenFile(chosen->path);
     std::error_code ec;
     if (fs::exists(pathFromUtf8(chosen->path), ec)) {
         const Answer answer = ctx.user.message(title + kReplaceQuestion, kReplaceTitle,
@@ -288,6 +355,7 @@ void openCommand(SessionContext& ctx) {
     request.filterIndex = s.ini.filterIndex;
     request.defaultExtension = ctx.document.files.fileDialogExtension;
     request.proposedName = ctx.document.files.lastDialogTitle;
+    request.directory = ctx.document.files.lastDialogFolder;
     const auto chosen = ctx.user.openFile(request);
     if (!chosen || chosen->path.empty()) return;
     // The dialog remembers the filter the user last picked.

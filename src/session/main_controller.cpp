@@ -1,6 +1,7 @@
 #include "session/main_controller.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "analysis/zoom.h"
 #include "exchange/export_commands.h"
@@ -89,7 +90,11 @@ void MainController::defineCommands() {
     on("mnuredessine", [&c] { velmora::redessinetout(c); });
     on("mnuparam", [&c] { openParameterDialog(c); });
     on("munoptionstracé", [&c] { openPlotOptions(c); });
-    on("mnutracé", [&c] { mnutraceClick(c); });
+    // The run hides the B frame; it leaves it first, so that its readouts have their full width.
+    on("mnutracé", [&c] {
+        leaveBFrame(c);
+        mnutraceClick(c);
+    });
     on("mnuarretx", [&c] { mnuarretxClick(c); });
     on("mnuarrety", [&c] { mnuarretyClick(c); });
     on("mnureinit", [&c] { mnureinitClick(c); });
@@ -109,7 +114,7 @@ void MainController::defineCommands() {
 
     // Forces.
     on("mnuajout", [&c] {
-        if (addForceCommand(c)) armTool(c, addForceTool(c));
+        if (auto named = addForceCommand(c)) armTool(c, addForceTool(c, std::move(*named)));
     });
     on("mnumodif", [&c] { modifyForceCommand(c); });
     on("mnudeplaceforce", [&c] {
@@ -168,6 +173,9 @@ void MainController::command(const std::string& menuKey) {
     const MenuEntry* entry = findMenuEntry(menuKey);
     if (entry == nullptr) throw std::invalid_argument("unknown menu " + menuKey);
     if (entry->commandNumber != 0) m_interaction.commandNumber = entry->commandNumber;
+    // A named force not dragged out yet is given up by any other command: it never joined the
+    // list, and goes with its tool.
+    m_interaction.disarm({ToolKind::AddForce});
     auto it = m_commands.find(menuKey);
     if (it != m_commands.end()) it->second();
 }

@@ -115,7 +115,7 @@ std::vector<MenuEntry> buildMenu() {
     m.push_back(item("mnuarretx", "mnuarret", "&x", 72));
     m.push_back(item("mnuarrety", "mnuarret", "&y", 72));
     m.push_back(separator("mnusaut4", "mnutraject"));
-    m.push_back(item("mnureinit", "mnutraject", "&Réinitialiser", 73));
+    m.push_back(disabled("mnureinit", "mnutraject", "&Réinitialiser", 73));
 
     m.push_back(item("mnufenetres", "", "F&enêtres", 0));
     m.push_back(item("mnux", "mnufenetres", "x(t)", 80));

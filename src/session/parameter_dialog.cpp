@@ -47,7 +47,7 @@ std::string upper(std::string text) {
 
 // Reads box i as a number with the regional separator. A text of the right form whose value no
 // double holds ("1E400") is an overflow; anything else that is not a number, the empty text
-// included, is a type mismatch, which the error table does not list.
+// included, is a type mismatch.
 double readBox(const SessionContext& ctx, int tab) {
     return readTypedRegional(ctx.view[parameterBoxName(tab)].caption, ctx.separator());
 }
@@ -55,8 +55,8 @@ double readBox(const SessionContext& ctx, int tab) {
 enum class Flow { Continue, Stop };
 
 // Runs one statement of the OK button under the command's error handling: after retry or
-// ignore the statement is given up and the next one runs; after cancel, or an error the table
-// does not know, the dialog is hidden and the command ends, whatever was assigned staying so.
+// ignore the statement is given up and the next one runs; after cancel the dialog is hidden and
+// the command ends, whatever was assigned staying so.
 class OkStatements {
 public:
     explicit OkStatements(SessionContext& ctx) : m_ctx(ctx) {}
@@ -180,6 +180,10 @@ void parameterOk(SessionContext& ctx, int tab) {
     }
     if (text.empty()) return;
 
+    // What m and g were before this OK: a Cancel of the weight warning puts them back.
+    const double massBefore = s.m;
+    const double fieldBefore = s.g;
+
     OkStatements ok(ctx);
     ok.run([&] {
         return readBox(ctx, kDtTab) == 0 ? refuse(ctx, "Intervalle de temps nul : Réessayer")
@@ -189,14 +193,19 @@ void parameterOk(SessionContext& ctx, int tab) {
         return readBox(ctx, kMassTab) == 0 ? refuse(ctx, "Masse nulle : Réessayer")
                                            : Flow::Continue;
     });
-    // m and g are taken now, before the weight check, so that a Cancel of that check leaves
-    // them set while the panel still shows the old values.
+    // m and g are taken now, for the weight check. A Cancel of that check keeps the dialog open
+    // with m and g as they were, so that "Annuler" then changes nothing.
     ok.runAction([&] { s.m = readBox(ctx, kMassTab); });
     ok.runAction([&] { s.g = readBox(ctx, kFieldTab); });
     for (int i = 1; i <= ctx.forces.list.count; ++i) {
         const Force& force = ctx.forces.list.at(i);
         if (upper(force.name) != "P") continue;
-        ok.run([&] { return checkWeight(ctx, force); });
+        ok.run([&] {
+            if (checkWeight(ctx, force) == Flow::Continue) return Flow::Continue;
+            s.m = massBefore;
+            s.g = fieldBefore;
+            return Flow::Stop;
+        });
     }
     ok.run([&] {
         const double steps = readBox(ctx, kStepsTab);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "session/scene_redraw.h"
 #include "session/window_lifecycle.h"
 
 namespace velmora {
@@ -64,6 +65,9 @@ void confirmPreset(SessionContext& ctx) {
     v["txtechelle"].enabled = false;
     v["txtechelle"].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
                                          ctx.state.formats.formatValue);
+    // The readout of the area was written with the scale before the preset: L(m) and h(m) follow
+    // the preset's scale, as the scale box does.
+    if (ctx.table.pointCount() == 0) showAreaReadout(ctx);
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "session/pointer_dispatch.h"
 
+#include "forces/field_commands.h"
 #include "forces/force_commands.h"
 #include "forces/frame_commands.h"
 #include "forces/vector_drawing.h"
@@ -37,8 +38,8 @@ void pointerPress(SessionContext& ctx, int button, int shift, double x, double y
     PointerEvent event{button, shift, x, y};
     in.forgetRetired();
     GuardedSteps steps = handlerSteps(ctx, true);
-    // Any press on the drawing closes the B frame.
-    steps.runAction([&] { ctx.view["cadreB"].visible = false; });
+    // Any press on the drawing closes the B frame, and the readout gets its width back.
+    steps.runAction([&] { leaveBFrame(ctx); });
     // The right button never disturbs a placing tool; otherwise it opens the pop-up menu.
     steps.run([&] {
         if (button != kRightButton) return StepFlow::Continue;

@@ -77,9 +77,12 @@ struct RunReadout {
 // windows stay.
 void switchOffMeasuringTools(SessionContext& ctx) { ctx.document.tools.switchOffTools(); }
 
-// The pendulum has its own loop, which this engine does not hold yet: a pendulum run computes
-// nothing until it is added here.
-void runPendulumLoop(SessionContext&) {}
+// The pendulum has its own loop, which this engine does not hold yet: a pendulum run says so and
+// computes nothing until it is added here.
+void runPendulumLoop(SessionContext& ctx) {
+    ctx.user.message("Le pendule simple n'est pas disponible dans cette version.",
+                     "Tracé impossible", MessageIcon::Critical, MessageButtons::Ok);
+}
 
 // The body of the Newton law was reached: the run ends there with a word for the user.
 void reportContact(SessionContext& ctx) {
@@ -184,7 +187,7 @@ void rungexy(SessionContext& ctx) {
         ctx.user.processEvents();
         // Paused: Relancer, Fin or Esc release the loop. Quitting must not leave it waiting.
         if (readoutStale && s.paused) showValues();
-        while (s.paused && !ctx.view.quitRequested) ctx.user.processEvents();
+        while (s.paused && !ctx.view.quitRequested) ctx.user.waitForEvents();
 
         if (s.stepIndex >= lastIndex) break;  // the table is full
         if (s.stepIndex > 5 && std::fabs(p.vx) < 1e-10 && std::fabs(p.vy) < 1e-10) break;
@@ -221,7 +224,7 @@ void rungexy(SessionContext& ctx) {
         if (s.slowDown) {
             if (readoutStale) showValues();
             while (ctx.interaction.timerTick != -1 && !ctx.view.quitRequested)
-                ctx.user.processEvents();
+                ctx.user.waitForEvents();
             ctx.interaction.timerTick = 0;
         }
 

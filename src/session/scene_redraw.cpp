@@ -29,6 +29,21 @@ void hideReadout(SessionContext& ctx, int index) {
     ctx.view[kReadoutValues[index]].visible = false;
 }
 
+// The captions of a run's readout: x, y, vx, vy and t, the rotated pair hidden.
+void showRunCaptions(SessionContext& ctx) {
+    Presentation& v = ctx.view;
+    const char* const captions[] = {"x(m)", "y(m)", "vx(m/s)", "vy(m/s)"};
+    for (int i = 0; i < 4; ++i) {
+        v[kReadoutCaptions[i]].caption = captions[i];
+        v[kReadoutCaptions[i]].visible = true;
+        v[kReadoutValues[i]].visible = true;
+    }
+    hideReadout(ctx, 4);
+    v["lblvy2"].caption = "t(s)";
+    v["lblvy2"].visible = true;
+    v["lblvalvy2"].visible = true;
+}
+
 void showScaleBox(SessionContext& ctx, const char* unit) {
     ctx.view["txtechelle"].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
                                                 ctx.state.formats.formatValue);
@@ -128,16 +143,7 @@ void redessinetout(SessionContext& ctx) {
     if (ctx.table.pointCount() == 0) {
         showAreaReadout(ctx);
     } else {
-        const char* const captions[] = {"x(m)", "y(m)", "vx(m/s)", "vy(m/s)"};
-        for (int i = 0; i < 4; ++i) {
-            v[kReadoutCaptions[i]].caption = captions[i];
-            v[kReadoutCaptions[i]].visible = true;
-            v[kReadoutValues[i]].visible = true;
-        }
-        hideReadout(ctx, 4);
-        v["lblvy2"].caption = "t(s)";
-        v["lblvy2"].visible = true;
-        v["lblvalvy2"].visible = true;
+        showRunCaptions(ctx);
         v["txtechelle"].enabled = false;
         showScaleBox(ctx, "m");
     }
@@ -147,6 +153,8 @@ void redessinetout(SessionContext& ctx) {
     if (f.originSet()) {
         v["mnuvitesse"].enabled = true;
         v["mnuposi"].enabled = true;
+        // A file opened with its G can have its trajectory reset, as after a click placing G.
+        v["mnureinit"].enabled = true;
         surface.setFont(labelFont);
         surface.setForeColour(ctx.labelColour);
         drawGCross(ctx);
@@ -180,10 +188,13 @@ void redessinetout(SessionContext& ctx) {
     if (ctx.table.pointCount() > static_cast<long>(s.N)) {
         ctx.table.setPointCount(static_cast<long>(s.N));
     }
+    // The replay writes the run's values: their captions come back over those the fields wrote
+    // (the readout "B(T)" of a field B), so that the readout ends on the last point, captioned.
+    if (ctx.table.pointCount() > 0) showRunCaptions(ctx);
     const std::string& pattern = s.formats.formatValue;
     for (long i = 1; i <= ctx.table.pointCount(); ++i) {
         if (s.slowDown) {
-            while (ctx.interaction.timerTick != -1) ctx.user.processEvents();
+            while (ctx.interaction.timerTick != -1) ctx.user.waitForEvents();
             ctx.interaction.timerTick = 0;
         }
         s.stepIndex = i;

@@ -2,6 +2,7 @@
 
 #include "core/command_numbers.h"
 #include "core/number_format.h"
+#include "forces/field_commands.h"
 #include "session/menu_table.h"
 #include "session/scene_redraw.h"
 
@@ -80,7 +81,9 @@ void reinitialise(SessionContext& ctx) {
     v["MSFlexGrid"].geometry.width = kValuesGridDesignWidth;
 
     // The menus and icons as a new simulation needs them.
-    for (const char* menu : {"mnufenetres", "mnuaxes", "mnuchangeaxes", "mnuvitesse", "mnutéta"}) {
+    // Reset of the trajectory waits for G, as the axes and V0 do.
+    for (const char* menu :
+         {"mnufenetres", "mnuaxes", "mnuchangeaxes", "mnuvitesse", "mnutéta", "mnureinit"}) {
         v[menu].enabled = false;
     }
     for (const char* menu :
@@ -95,6 +98,8 @@ void reinitialise(SessionContext& ctx) {
     for (const char* control : {"cadreB", "cmdstopper", "cmdrelancer", "cmdfin"}) {
         v[control].visible = false;
     }
+    // The readout frame at its full width, however the B frame or its modification left it.
+    restoreReadoutWidth(ctx);
 
     // Nothing waits for the mouse. Provisional bounds until the next resize lays the area out.
     ctx.interaction.pointer = PointerRegisters{};
@@ -105,11 +110,13 @@ void reinitialise(SessionContext& ctx) {
     f.drawTop = 700;
     f.drawBottom = ctx.scaleHeight() - 1250;
 
-    // No origin, no point O, no vertical field, no axes.
+    // No origin, no point O, no vertical field (neither g nor g·sin(alpha), whose strength would
+    // otherwise label the arrow of the next field g), no axes.
     f.originX = f.originY = 0;
     f.originXm = f.originYm = 0;
     forces.frameRegisters.centreX = forces.frameRegisters.centreY = 0;
     forces.fields.gy = 0;
+    forces.fields.gSinAlpha = 0;
     forces.frameRegisters.axesDrawn = false;
 
     // A large N chosen on purpose survives a reset; a smaller one does not.

@@ -1,7 +1,11 @@
 #include "ui/command_line.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QtGlobal>
+#include <cctype>
 
 #include "core/error_report.h"
 #include "exchange/export_commands.h"
@@ -16,10 +20,47 @@ namespace velmora::ui {
 
 namespace {
 
+std::string lowerAscii(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool isOption(const std::string& argument) { return argument.rfind("--", 0) == 0; }
+
 // The filter index of the format named by its extension, in any case; 0 for an unknown name.
-int exportFormatFromName(const QString& name) {
-    const ExportFormatRow* format = exportFormatNamed(name.toLower().toStdString());
+int exportFormatFromName(const std::string& name) {
+    const ExportFormatRow* format = exportFormatNamed(lowerAscii(name));
     return format != nullptr ? format->filterIndex : 0;
+}
+
+// "WxH" in pixels; false when it is not two whole numbers.
+bool parseSize(const std::string& text, int& width, int& height) {
+    const QList<QByteArray> parts = QByteArray::fromStdString(lowerAscii(text)).split('x');
+    bool okW = false;
+    bool okH = false;
+    if (parts.size() == 2) {
+        width = parts[0].toInt(&okW);
+        height = parts[1].toInt(&okH);
+    }
+    return okW && okH;
+}
+
+// A file the batch mode writes could not be replaced: the window's message for the error, and
+// the file's name.
+int reportWriteFailure(std::ostream& out, const std::string& path, int errorNumber) {
+    const auto shown = errorMessageFor(errorNumber);
+    out << kErrorTitle << ": " << (shown ? shown->text : "Erreur " + std::to_string(errorNumber))
+        << " (" << path << ")\n";
+    return kExitFileError;
+}
+
+// Qt's handler for the messages the batch mode lets through.
+QtMessageHandler g_qtHandler = nullptr;
+
+void batchMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    // The runtime folder serves sessions on a desktop; a batch run never uses it.
+    if (type != QtFatalMsg && text.startsWith(QLatin1String("QStandardPaths: "))) return;
+    if (g_qtHandler != nullptr) g_qtHandler(type, context, text);
 }
 
 // Nobody at the keyboard: every message is printed, every question gets its safe answer, and a
@@ -57,62 +98,53 @@ std::string usageText() {
            "                      [--save SORTIE] [--render IMAGE.png [--size LxH]]\n";
 }
 
-CommandLine parseCommandLine(const QStringList& arguments) {
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine c;
     auto usage = [&c](const std::string& why) {
         c.mode = CommandLine::Mode::Usage;
         c.error = why;
         return c;
     };
-    if (arguments.isEmpty()) return c;
+    if (arguments.empty()) return c;
     if (arguments.front() != "--batch") {
-        if (arguments.size() > 1 || arguments.front().startsWith("--")) {
-            return usage("argument inattendu : " + arguments.back().toStdString());
+        if (arguments.size() > 1 || isOption(arguments.front())) {
+            return usage("argument inattendu : " + arguments.back());
         }
-        c.file = arguments.front().toStdString();
+        c.file = arguments.front();
         return c;
     }
     c.mode = CommandLine::Mode::Batch;
     bool sizeGiven = false;
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        auto next = [&](const char* what) -> QString {
-            if (i + 1 >= arguments.size()) return {};
-            (void)what;
-            return arguments[++i];
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        // The value after an option; empty when the line ends.
+        auto next = [&]() -> std::string {
+            return i + 1 < arguments.size() ? arguments[++i] : std::string();
         };
         if (a == "--run") {
             c.run = true;
         } else if (a == "--export") {
-            const QString format = next("format");
+            const std::string format = next();
             c.exportFormat = exportFormatFromName(format);
-            if (c.exportFormat == 0)
-                return usage("format d'exportation inconnu : " + format.toStdString());
-            c.exportPath = next("file").toStdString();
+            if (c.exportFormat == 0) return usage("format d'exportation inconnu : " + format);
+            c.exportPath = next();
             if (c.exportPath.empty()) return usage("--export demande un format et un fichier");
         } else if (a == "--save") {
-            c.savePath = next("file").toStdString();
+            c.savePath = next();
             if (c.savePath.empty()) return usage("--save demande un fichier");
         } else if (a == "--render") {
-            c.renderPath = next("file").toStdString();
+            c.renderPath = next();
             if (c.renderPath.empty()) return usage("--render demande un fichier");
         } else if (a == "--size") {
-            const QStringList parts = next("size").toLower().split('x');
-            bool okW = false;
-            bool okH = false;
-            if (parts.size() == 2) {
-                c.width = parts[0].toInt(&okW);
-                c.height = parts[1].toInt(&okH);
-            }
-            if (!okW || !okH || c.width < 200 || c.height < 150 || c.width > 10000 ||
-                c.height > 10000) {
+            if (!parseSize(next(), c.width, c.height) || c.width < 200 || c.height < 150 ||
+                c.width > 10000 || c.height > 10000) {
                 return usage("--size demande LxH, par exemple 1600x1000");
             }
             sizeGiven = true;
-        } else if (a.startsWith("--")) {
-            return usage("option inconnue : " + a.toStdString());
+        } else if (isOption(a)) {
+            return usage("option inconnue : " + a);
         } else if (c.file.empty()) {
-            c.file = a.toStdString();
+            c.file = a;
         } else {
             return usage("un seul fichier est attendu");
         }
@@ -121,6 +153,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (sizeGiven && c.renderPath.empty()) return usage("--size ne sert qu'avec --render");
     return c;
 }
+
+void quietQtForBatch() { g_qtHandler = qInstallMessageHandler(batchMessageHandler); }
 
 int runBatch(const CommandLine& request, std::ostream& messages) {
     if (openedKind(request.file) != OpenedKind::Simulation) {
@@ -164,9 +198,8 @@ int runBatch(const CommandLine& request, std::ostream& messages) {
     if (const ExportFormatRow* format = exportFormatAtFilterIndex(request.exportFormat)) {
         const std::string bytes =
             exportMainTable(controller.state(), controller.table(), format->id);
-        if (!writeFileReplacing(request.exportPath, bytes)) {
-            messages << kErrorTitle << ": " << request.exportPath << " : écriture impossible\n";
-            return kExitFileError;
+        if (const int number = writeFileReplacing(request.exportPath, bytes)) {
+            return reportWriteFailure(messages, request.exportPath, number);
         }
     }
     if (!request.savePath.empty()) {
@@ -174,9 +207,17 @@ int runBatch(const CommandLine& request, std::ostream& messages) {
     }
     if (render) {
         redessinetout(ctx);
-        if (!picture->image().save(QString::fromStdString(request.renderPath), "PNG")) {
-            messages << kErrorTitle << ": " << request.renderPath << " : écriture impossible\n";
+        // Encoded in memory first, so that the picture file is replaced whole or not at all.
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!picture->image().save(&buffer, "PNG")) {
+            messages << kErrorTitle << ": " << request.renderPath
+                     << " : image impossible à former\n";
             return kExitFileError;
+        }
+        if (const int number = writeFileReplacing(request.renderPath, png.toStdString())) {
+            return reportWriteFailure(messages, request.renderPath, number);
         }
     }
     return kExitOk;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QStringList>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace velmora::ui {
 
@@ -10,6 +10,8 @@ namespace velmora::ui {
 //   velmora [FILE]                         the window, opening FILE as "&Ouvrir" would
 //   velmora --batch FILE [--run] [--export xls|rrr|rw3|txt OUT] [--save OUT]
 //                        [--render OUT.png [--size WxH]]
+// File names are kept as the bytes the system gave (on Windows, UTF-8), so that a name that is
+// not valid UTF-8 still names its file.
 struct CommandLine {
     enum class Mode { Window, Batch, Usage };
     Mode mode = Mode::Window;
@@ -29,14 +31,19 @@ constexpr int kExitOk = 0;
 constexpr int kExitFileError = 2;
 constexpr int kExitUsage = 64;
 
-// `arguments` without the program's name.
-CommandLine parseCommandLine(const QStringList& arguments);
+// `arguments` without the program's name, each as the bytes the system passed.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 std::string usageText();
 
 // Runs the batch mode: reads the file as Open does, then runs, exports, saves and renders as
-// asked, in that order. Messages the window would have shown go to `messages` as "TITLE: TEXT".
-// Rendering needs a QGuiApplication.
+// asked, in that order. Messages the window would have shown go to `messages` as "TITLE: TEXT";
+// the first failure ends the batch with kExitFileError. Every file written replaces the previous
+// one whole or not at all. Rendering needs a QGuiApplication.
 int runBatch(const CommandLine& request, std::ostream& messages);
+
+// Keeps Qt's own start-up remarks that concern no batch run (the missing XDG_RUNTIME_DIR of a
+// session without a desktop) out of the batch mode's error output, which holds its messages only.
+void quietQtForBatch();
 
 }  // namespace velmora::ui

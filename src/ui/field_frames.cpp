@@ -14,24 +14,14 @@ namespace {
 
 struct BButton {
     const char* name;
-    double left, top, width, height;  // twips, inside `cadreB`
     void (*click)(ForcesContext&);
 };
 
-// Two rows of three buttons under the frame's caption.
+// The six buttons of `cadreB`; the model places them inside the frame.
 const BButton kBButtons[] = {
-    {"CmdB1", 120, 240, 600, 300, bPlusClick},
-    {"cmdB2", 120, 555, 600, 300, bMinusClick},
-    {"cmdB11", 765, 240, 600, 300, bStepTimes10Click},
-    {"cmdB22", 765, 555, 600, 300, bStepBy10Click},
-    {"cmdB3", 1410, 240, 600, 300, bDirectionClick},
-    {"cmdokB", 1410, 555, 600, 300, bOkClick},
+    {"CmdB1", bPlusClick},      {"cmdB2", bMinusClick},     {"cmdB11", bStepTimes10Click},
+    {"cmdB22", bStepBy10Click}, {"cmdB3", bDirectionClick}, {"cmdokB", bOkClick},
 };
-
-int pixels(const QWidget* widget, double twips) {
-    const double dpi = widget->logicalDpiX() > 0 ? widget->logicalDpiX() : 96;
-    return static_cast<int>(twips * dpi / 1440 + 0.5);
-}
 
 }  // namespace
 
@@ -44,8 +34,6 @@ void installFieldFrames(MainWindow& window) {
             auto* button = new QPushButton(frame);
             button->setObjectName(b.name);
             button->setFocusPolicy(Qt::NoFocus);
-            button->setGeometry(pixels(frame, b.left), pixels(frame, b.top), pixels(frame, b.width),
-                                pixels(frame, b.height));
             window.registerControl(b.name, button);
             QObject::connect(button, &QPushButton::clicked, &window, [&window, click = b.click] {
                 click(window.controller().context());

@@ -44,6 +44,13 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 // The main window's own background: light grey.
 const QColor kWindowBackground(192, 192, 192);
 
+// The smallest window in which the panels beside and above the drawing (tool icons, "Valeurs",
+// readouts, scale box) stay clear of the drawing area and the frames fit in the window.
+const QSize kMinimumWindowSize(800, 600);
+
+// The drawing is shown at most once in this time (about the screen's refresh).
+constexpr qint64 kFrameIntervalMs = 15;
+
 // Maps a Qt key to the key code the main window's handlers expect.
 int vbKeyCode(const QKeyEvent* e) {
     const int k = e->key();
@@ -124,9 +131,18 @@ MainWindow::MainWindow(IniLocation iniLocation, QWidget* parent)
     m_canvas = new Canvas(m_surface, this);
     setCentralWidget(m_canvas);
     m_canvas->onPointer = [this](Canvas::PointerKind kind, QMouseEvent* e) { pointer(kind, e); };
+    // Below this size the panels around the drawing would cover it.
+    setMinimumSize(kMinimumWindowSize);
     // Design size of the window, before it opens maximised.
     resize(9225 / 15, 6510 / 15);
-    m_surface.onChanged = [this] { m_canvas->update(); };
+    m_frameTimer = new QTimer(this);
+    m_frameTimer->setSingleShot(true);
+    connect(m_frameTimer, &QTimer::timeout, this, [this] {
+        m_sinceFrame.restart();
+        m_canvas->update(m_surface.takeDirtyRect());
+    });
+    m_sinceFrame.start();
+    m_surface.onChanged = [this] { drawingChanged(); };
     m_surface.onPointer = [this](PointerShape shape) {
         switch (shape) {
             case PointerShape::Default:
@@ -246,38 +262,31 @@ void MainWindow::buildIconPanel(QWidget* parent) {
     m_widgets["Cadre1"] = frame;
     const auto& groups = toolIconGroups();
     const auto& icons = toolIcons();
-    double top = 30;
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        const int first = groups[g].firstIcon;
-        const int last =
-            g + 1 < groups.size() ? groups[g + 1].firstIcon : static_cast<int>(icons.size());
-        auto* label = new QLabel(QString::fromUtf8(groups[g].label), frame);
+    const Presentation& view = m_controller.view();
+    for (const auto& group : groups) {
+        // Each group's label sits just above its first icon, which the model places.
+        const double iconTop = view[iconControlName(group.firstIcon)].geometry.top;
+        auto* label = new QLabel(QString::fromUtf8(group.label), frame);
         QFont small = label->font();
         small.setPointSizeF(7);
         label->setFont(small);
         label->setAlignment(Qt::AlignHCenter);
-        label->setGeometry(0, twipsToPixels(top), twipsToPixels(630), twipsToPixels(210));
-        top += 225;
-        for (int i = first; i < last; ++i) {
-            auto* button = new QToolButton(frame);
-            const std::string name = iconControlName(i);
-            button->setObjectName(qs(name));
-            button->setIcon(toolIcon(i));
-            button->setIconSize(QSize(19, 19));
-            button->setAutoRaise(true);
-            button->setToolTip(QString::fromUtf8(icons[static_cast<std::size_t>(i)].tooltip));
-            const int column = (i - first) % 2;
-            const double row = top + ((i - first) / 2) * 315;
-            button->setGeometry(twipsToPixels(15 + column * 300), twipsToPixels(row),
-                                twipsToPixels(300), twipsToPixels(315));
-            connect(button, &QToolButton::clicked, this, [this, i] {
-                m_controller.iconClick(i);
-                sync();
-                handleRequests();
-            });
-            m_widgets[name] = button;
-        }
-        top += ((last - first + 1) / 2) * 315 + 30;
+        label->setGeometry(0, twipsToPixels(iconTop - 225), twipsToPixels(630), twipsToPixels(210));
+    }
+    for (int i = 0; i < static_cast<int>(icons.size()); ++i) {
+        auto* button = new QToolButton(frame);
+        const std::string name = iconControlName(i);
+        button->setObjectName(qs(name));
+        button->setIcon(toolIcon(i));
+        button->setIconSize(QSize(19, 19));
+        button->setAutoRaise(true);
+        button->setToolTip(QString::fromUtf8(icons[static_cast<std::size_t>(i)].tooltip));
+        connect(button, &QToolButton::clicked, this, [this, i] {
+            m_controller.iconClick(i);
+            sync();
+            handleRequests();
+        });
+        m_widgets[name] = button;
     }
 }
 
@@ -291,11 +300,8 @@ void MainWindow::buildReadoutPanel(QWidget* parent) {
     for (int i = 0; i < 6; ++i) {
         auto* caption = new QLabel(frame);
         caption->setObjectName(captions[i]);
-        caption->setGeometry(twipsToPixels(i * 840), 0, twipsToPixels(820), twipsToPixels(270));
         auto* value = new QLabel(frame);
         value->setObjectName(values[i]);
-        value->setGeometry(twipsToPixels(i * 840), twipsToPixels(285), twipsToPixels(820),
-                           twipsToPixels(270));
         value->setFrameShape(QFrame::Panel);
         value->setFrameShadow(QFrame::Sunken);
         value->setAutoFillBackground(true);
@@ -311,31 +317,26 @@ void MainWindow::buildScaleBox(QWidget* parent) {
     auto* box = new QGroupBox(parent);
     box->setObjectName("cadreechelle");
     m_widgets["cadreechelle"] = box;
+    // The children take their places from the model, inside the box.
     auto* oneCm = new QLabel(box);
-    oneCm->setGeometry(twipsToPixels(100), twipsToPixels(300), twipsToPixels(450),
-                       twipsToPixels(255));
+    oneCm->setObjectName("lbl1cm");
     m_widgets["lbl1cm"] = oneCm;
     auto* bar = new QFrame(box);
-    bar->setGeometry(twipsToPixels(550), twipsToPixels(400), twipsToPixels(567), 3);
+    bar->setObjectName("Ligne1");
     bar->setAutoFillBackground(true);
     QPalette red = bar->palette();
     red.setColor(QPalette::Window, Qt::red);
     bar->setPalette(red);
     m_widgets["Ligne1"] = bar;
     auto* pour = new QLabel(box);
-    pour->setGeometry(twipsToPixels(1160), twipsToPixels(300), twipsToPixels(380),
-                      twipsToPixels(255));
+    pour->setObjectName("lblpour");
     m_widgets["lblpour"] = pour;
     auto* text = new QLineEdit(box);
     text->setObjectName("txtechelle");
-    text->setGeometry(twipsToPixels(1540), twipsToPixels(250), twipsToPixels(780),
-                      twipsToPixels(330));
     registerControl("txtechelle", text);
     text->installEventFilter(this);
     auto* unit = new QLabel(box);
     unit->setObjectName("lblunite");
-    unit->setGeometry(twipsToPixels(2360), twipsToPixels(300), twipsToPixels(400),
-                      twipsToPixels(255));
     m_widgets["lblunite"] = unit;
 }
 
@@ -370,8 +371,6 @@ void MainWindow::buildHiddenFrames(QWidget* parent) {
         const std::string name = "Optparam(" + std::to_string(i) + ")";
         auto* option = new QRadioButton(presets);
         option->setObjectName(qs(name));
-        option->setGeometry(twipsToPixels(240), twipsToPixels(360 + i * 420), twipsToPixels(1800),
-                            twipsToPixels(300));
         connect(option, &QRadioButton::clicked, this, [this, i] {
             m_controller.presetOption(i);
             sync();
@@ -380,8 +379,6 @@ void MainWindow::buildHiddenFrames(QWidget* parent) {
     }
     auto* ok = new QPushButton(presets);
     ok->setObjectName("Cmdokpar");
-    ok->setGeometry(twipsToPixels(600), twipsToPixels(2520), twipsToPixels(975),
-                    twipsToPixels(375));
     connect(ok, &QPushButton::clicked, this, [this] {
         m_controller.presetOk();
         sync();
@@ -414,16 +411,26 @@ void MainWindow::buildHiddenFrames(QWidget* parent) {
     }
     m_widgets["SSTab"] = tabs;
 
+    // The friction frame: its four controls are placed inside the shape, which shows the frame's
+    // outline on the window's background.
     auto* shape = new QFrame(parent);
     shape->setObjectName("Shpfrotte");
     shape->setFrameShape(QFrame::Box);
+    shape->setAutoFillBackground(true);
     m_widgets["Shpfrotte"] = shape;
-    auto* scroll = new QScrollBar(Qt::Horizontal, parent);
+    auto* scroll = new QScrollBar(Qt::Horizontal, shape);
+    scroll->setObjectName("HScrollfrotte");
     scroll->setRange(0, 200);
     m_widgets["HScrollfrotte"] = scroll;
-    m_widgets["Txth"] = new QLineEdit(parent);
-    m_widgets["Lblh"] = new QLabel(parent);
-    m_widgets["Cmdokfrotte"] = new QPushButton(parent);
+    auto* coefficient = new QLineEdit(shape);
+    coefficient->setObjectName("Txth");
+    m_widgets["Txth"] = coefficient;
+    auto* hLabel = new QLabel(shape);
+    hLabel->setObjectName("Lblh");
+    m_widgets["Lblh"] = hLabel;
+    auto* frictionOk = new QPushButton(shape);
+    frictionOk->setObjectName("Cmdokfrotte");
+    m_widgets["Cmdokfrotte"] = frictionOk;
 
     struct RunButton {
         const char* name;
@@ -473,27 +480,25 @@ void MainWindow::registerControl(const std::string& name, QWidget* widget) {
 }
 
 void MainWindow::buildModificationFrame(QWidget* frame) {
-    auto place = [this](QWidget* w, double left, double top, double width, double height) {
-        w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                       twipsToPixels(height));
+    // The two captions are the frame's own; the model places everything else inside it.
+    auto caption = [this, frame](const char* text, double top) {
+        auto* label = new QLabel(text, frame);
+        label->setGeometry(twipsToPixels(150), twipsToPixels(top), twipsToPixels(1300),
+                           twipsToPixels(285));
     };
-    auto* valueLabel = new QLabel("Valeur :", frame);
-    place(valueLabel, 150, 360, 1300, 285);
+    caption("Valeur :", 360);
+    caption("Angle (°) :", 840);
     // Each control of the frame is mirrored from the model under its own name.
-    auto control = [&](auto* widget, const char* name, double left, double top, double width,
-                       double height) {
+    auto control = [&](auto* widget, const char* name) {
         widget->setObjectName(name);
-        place(widget, left, top, width, height);
         registerControl(name, widget);
         return widget;
     };
-    auto* value = control(new QLineEdit(frame), "Txtmodifvaleur", 1500, 330, 1650, 330);
-    auto* angleLabel = new QLabel("Angle (°) :", frame);
-    place(angleLabel, 150, 840, 1300, 285);
-    auto* angle = control(new QLineEdit(frame), "Txtmodifangle", 1500, 810, 1650, 330);
-    control(new QCheckBox(frame), "Checkmodifcoordonnees", 150, 1290, 3000, 300);
-    auto* ok = control(new QPushButton(frame), "cmdmodifok", 240, 1740, 1300, 375);
-    auto* cancel = control(new QPushButton(frame), "Cmdmodifannuler", 1800, 1740, 1300, 375);
+    auto* value = control(new QLineEdit(frame), "Txtmodifvaleur");
+    auto* angle = control(new QLineEdit(frame), "Txtmodifangle");
+    control(new QCheckBox(frame), "Checkmodifcoordonnees");
+    auto* ok = control(new QPushButton(frame), "cmdmodifok");
+    auto* cancel = control(new QPushButton(frame), "Cmdmodifannuler");
 
     connect(value, &QLineEdit::returnPressed, this, [this, angle] {
         if (txtmodifvaleurKeyPress(m_controller.context(), key::kEnter)) angle->setFocus();
@@ -547,15 +552,18 @@ void MainWindow::pointer(Canvas::PointerKind kind, QMouseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The scale box filters its keys itself: only digits, the separators and the exponent signs
-    // go in, and Enter applies the typed scale.
+    // The scale box filters its keys itself: only digits, the separators, the exponent signs and
+    // Backspace go in, and Enter applies the typed scale. Delete, like the cursor keys, edits
+    // inside the box.
     if (watched == m_widgets["txtechelle"] && event->type() == QEvent::KeyPress) {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
         int ascii = 0;
         if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter) {
             ascii = key::kEnter;
         } else if (keyEvent->key() == Qt::Key_Backspace) {
-            ascii = 8;
+            ascii = key::kBackspace;
+        } else if (keyEvent->key() == Qt::Key_Delete) {
+            return false;
         } else if (!keyEvent->text().isEmpty()) {
             const QChar c = keyEvent->text().at(0);
             ascii = c.unicode() < 256 ? c.unicode() : 0;
@@ -657,7 +665,12 @@ void MainWindow::sync() {
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             if (button->text() != caption) button->setText(caption);
             if (button->isCheckable() && button->isChecked() != c.checked) {
+                // An auto-exclusive button (the preset options) refuses to uncheck itself: its
+                // exclusivity is lifted for the call, or the last choice would stay shown.
+                const bool exclusive = button->autoExclusive();
+                if (exclusive && !c.checked) button->setAutoExclusive(false);
                 button->setChecked(c.checked);
+                if (exclusive && !c.checked) button->setAutoExclusive(true);
             }
         }
         if (auto* scroll = qobject_cast<QScrollBar*>(widget)) {
@@ -685,7 +698,11 @@ void MainWindow::sync() {
     }
     if (auto* tabs = qobject_cast<QTabWidget*>(m_widgets["SSTab"])) {
         for (int i = 0; i < 5; ++i) {
-            tabs->setTabVisible(i, view["SSTab(" + std::to_string(i) + ")"].visible);
+            // Only a change is passed on: setting a tab's unchanged visibility makes the hidden
+            // tab bar forget that it must lay its tabs out again, and a hidden tab would leave
+            // its gap in the bar.
+            const bool visible = view["SSTab(" + std::to_string(i) + ")"].visible;
+            if (tabs->isTabVisible(i) != visible) tabs->setTabVisible(i, visible);
         }
     }
     for (int i = 0; i < 5; ++i) {
@@ -714,6 +731,14 @@ void MainWindow::sync() {
     syncGrid();
     for (const auto& hook : m_syncHooks) hook();
     m_syncing = false;
+}
+
+void MainWindow::drawingChanged() {
+    // Every primitive goes into the image at once; the widget shows the image at the screen's
+    // pace, so that a run drawing thousands of points pays for a few paints only.
+    if (m_frameTimer->isActive()) return;
+    const qint64 wait = kFrameIntervalMs - m_sinceFrame.elapsed();
+    m_frameTimer->start(static_cast<int>(std::max<qint64>(0, wait)));
 }
 
 void MainWindow::handleRequests() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <array>
@@ -95,6 +96,7 @@ private:
     void pointer(Canvas::PointerKind kind, QMouseEvent* event);
     void buildModificationFrame(QWidget* frame);
     void syncGrid();
+    void drawingChanged();
 
     QtSurface m_surface;
     QtUserPort m_user;
@@ -106,6 +108,9 @@ private:
     std::array<QLabel*, 5> m_panels{};
     std::vector<std::function<void()>> m_syncHooks;
     QTimer* m_pacingTimer = nullptr;  // `Minuterie1`: paces a slowed-down run
+    // Shows what was drawn into the image at most once a frame, however fast the drawing goes.
+    QTimer* m_frameTimer = nullptr;
+    QElapsedTimer m_sinceFrame;
     bool m_loaded = false;
     bool m_syncing = false;
 };

@@ -1,7 +1,6 @@
 #include "ui/parameter_tabs.h"
 
 #include <QEvent>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,16 +74,13 @@ private:
 
 void installParameterDialog(MainWindow& window) {
     auto* tabs = qobject_cast<QTabWidget*>(window.control("SSTab"));
-    if (tabs == nullptr) return;
+    // Installed once: the pages already hold their controls after the first time.
+    if (tabs == nullptr || tabs->findChild<QLineEdit*>(indexed("txtparam", 0)) != nullptr) return;
     auto* focus = new FocusToCurrentBox(window, *tabs);
 
+    // Each page holds its caption, box and buttons where the model places them.
     for (int i = 0; i < kParameterTabCount && i < tabs->count(); ++i) {
         QWidget* page = tabs->widget(i);
-        auto* layout = new QGridLayout(page);
-        layout->setContentsMargins(12, 12, 12, 12);
-        layout->setHorizontalSpacing(10);
-        layout->setVerticalSpacing(12);
-
         auto* label = new QLabel(page);
         label->setObjectName(indexed("lblparam", i));
         auto* box = new ParameterBox(window, i, page);
@@ -96,13 +92,6 @@ void installParameterDialog(MainWindow& window) {
         auto* cancel = new QPushButton(page);
         cancel->setObjectName(indexed("Cmdparamannuler", i));
         cancel->setAutoDefault(false);
-
-        layout->addWidget(label, 0, 0);
-        layout->addWidget(box, 0, 1);
-        layout->addWidget(ok, 1, 0);
-        layout->addWidget(cancel, 1, 1);
-        layout->setRowStretch(2, 1);
-        layout->setColumnStretch(1, 1);
 
         window.registerControl(indexed("lblparam", i).toStdString(), label);
         window.registerControl(indexed("txtparam", i).toStdString(), box);

@@ -14,8 +14,10 @@
 namespace velmora::ui {
 
 namespace {
-// The panels follow a long loop at about the screen's pace.
-constexpr qint64 kMirrorIntervalMs = 15;
+// A long loop lets the window in at about the screen's pace: the panels are mirrored, the
+// drawing shown and the buttons and keys answered every 15 ms, and not more often, since each
+// visit costs far more than a step of the run.
+constexpr qint64 kYieldIntervalMs = 15;
 }  // namespace
 
 QStringList toNameFilters(const std::string& filter) {
@@ -31,7 +33,23 @@ QStringList toNameFilters(const std::string& filter) {
     return out;
 }
 
-QtUserPort::QtUserPort(QWidget* parent) : m_parent(parent) { m_clock.start(); }
+QStringList filterExtensions(const std::string& filter) {
+    const QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString first = parts[i + 1].section(';', 0, 0).trimmed();
+        const bool plain = first.startsWith(QLatin1String("*.")) && first.size() > 2 &&
+                           first.indexOf('*', 1) < 0 && !first.contains('?');
+        out << (plain ? first.mid(2) : QString());
+    }
+    return out;
+}
+
+QtUserPort::QtUserPort(QWidget* parent) : m_parent(parent) {
+    m_clock.start();
+    m_lateMirror.setSingleShot(true);
+    m_lateMirror.callOnTimeout([this] { mirror(); });
+}
 
 Answer QtUserPort::message(const std::string& text, const std::string& title, MessageIcon icon,
                            MessageButtons buttons) {
@@ -132,6 +150,17 @@ std::optional<FileDialogResult> QtUserPort::fileDialog(const FileDialogRequest& 
     if (!request.directory.empty()) dialog.setDirectory(QString::fromStdString(request.directory));
     if (!request.proposedName.empty())
         dialog.selectFile(QString::fromStdString(request.proposedName));
+    if (save) {
+        // Qt's dialog gives the typed name the extension of the file type chosen; the extension
+        // added to a name typed without one follows that type too.
+        const QStringList extensions = filterExtensions(request.filter);
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, filters, extensions](const QString& chosen) {
+                             const auto i = filters.indexOf(chosen);
+                             if (i < 0 || i >= extensions.size() || extensions[i].isEmpty()) return;
+                             dialog.setDefaultSuffix(extensions[i]);
+                         });
+    }
     // Overwriting is asked by the program itself, in its own words.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
@@ -172,17 +201,44 @@ std::optional<FontSpec> QtUserPort::chooseFont(const FontSpec& initial) {
 
 void QtUserPort::beep() { QApplication::beep(); }
 
-bool QtUserPort::displayDue() { return m_clock.elapsed() - m_lastMirror >= kMirrorIntervalMs; }
+bool QtUserPort::displayDue() { return m_clock.elapsed() - m_lastMirror >= kYieldIntervalMs; }
+
+void QtUserPort::mirror() {
+    m_lateMirror.stop();
+    m_lastMirror = m_clock.elapsed();
+    ++m_mirrors;
+    if (onProcessEvents) onProcessEvents();
+}
 
 void QtUserPort::processEvents() {
-    // Long loops yield at every step; mirroring the panels at the screen's pace is enough and
-    // keeps an 8000-point run fast.
+    m_wokeAt = kLongAgo;
+    // Called at every step of a run: between two visits of the window it only reads the clock.
     const qint64 now = m_clock.elapsed();
-    if (onProcessEvents && now - m_lastMirror >= kMirrorIntervalMs) {
-        m_lastMirror = now;
-        onProcessEvents();
-    }
+    if (now - m_lastYield < kYieldIntervalMs) return;
+    m_lastYield = now;
+    if (now - m_lastMirror >= kYieldIntervalMs) mirror();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtUserPort::waitForEvents() {
+    // The window shows the state the loop waits in. When it was mirrored a moment ago the mirror
+    // comes once the interval is over, not at every tick of a fast pacing timer. A loop that
+    // only checked its condition since the previous wait (a paused run, back within a
+    // millisecond) changed nothing since the mirror made during that wait: it sleeps without
+    // one, or the mirror itself would keep waking it.
+    constexpr qint64 kConditionCheckNs = 1'000'000;
+    const bool unchanged =
+        m_mirrors > m_mirrorsBeforeSleep && m_clock.nsecsElapsed() - m_wokeAt < kConditionCheckNs;
+    const qint64 sinceMirror = m_clock.elapsed() - m_lastMirror;
+    if (!unchanged && sinceMirror >= kYieldIntervalMs) {
+        mirror();
+    } else if (!unchanged && !m_lateMirror.isActive()) {
+        m_lateMirror.start(static_cast<int>(kYieldIntervalMs - sinceMirror));
+    }
+    m_mirrorsBeforeSleep = m_mirrors;
+    m_lastYield = m_clock.elapsed();
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    m_wokeAt = m_clock.nsecsElapsed();
 }
 
 double QtUserPort::clockSeconds() { return m_clock.nsecsElapsed() / 1e9; }

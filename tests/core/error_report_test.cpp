@@ -67,6 +67,7 @@ const TableCase kTable[] = {
     {7, "Mémoire insuffisante", B::RetryCancel},
     {9, "Indice en dehors des limites", B::RetryCancel},
     {11, "Division par zéro", B::RetryCancel},
+    {13, "Type incompatible", B::RetryCancel},
     {52, "Nom de fichier incorrect", B::OkCancel},
     {64, "Nom de fichier incorrect", B::OkCancel},
     {20477, "Nom de fichier incorrect", B::OkCancel},
@@ -74,9 +75,13 @@ const TableCase kTable[] = {
     {55, "Fichier déjà ouvert", B::RetryCancel},
     {57, "Erreur d'E/S du périphérique", B::AbortRetryIgnore},
     {61, "Disque saturé", B::RetryCancel},
+    {62, "Lecture au-delà de la fin du fichier", B::RetryCancel},
     {68, "Périphérique non disponible", B::AbortRetryIgnore},
+    {70, "Permission refusée", B::RetryCancel},
     {71, "Disque non prêt", B::AbortRetryIgnore},
+    {75, "Erreur d'accès au chemin ou au fichier", B::RetryCancel},
     {76, "Chemin d'accès introuvable", B::RetryCancel},
+    {321, "Format de fichier incorrect", B::RetryCancel},
     {396, "Erreur d'imprimante", B::RetryCancel},
     {482, "Erreur d'imprimante", B::RetryCancel},
     {483, "Erreur d'imprimante", B::RetryCancel},
@@ -108,16 +113,52 @@ TEST(ErrorReportTest, EveryTableNumberShowsItsWarning) {
     }
 }
 
-TEST(ErrorReportTest, NumbersOutsideTheTableShowNothingAndGiveCode3) {
-    // Neighbours of table numbers and errors our own code raises but the table leaves out.
-    for (int number : {0, -1, 1, 4, 8, 10, 13, 54, 62, 67, 70, 75, 395, 481, 20476, 28665}) {
-        SCOPED_TRACE(number);
-        EXPECT_FALSE(errorMessageFor(number).has_value());
-        FakeUser user;  // no answers queued: any message fails the test
-        const ErrorAction action = gestionerreurs(user, number);
-        EXPECT_EQ(static_cast<int>(action), 3);
-        EXPECT_TRUE(user.shown.empty());
+TEST(ErrorReportTest, AnyOtherNumberShowsItsNumberWithThePlatformText) {
+    struct Case {
+        VbError error;
+        const char* text;
+    };
+    // Neighbours of table numbers, and numbers our code raises that have no row of their own.
+    const Case cases[] = {
+        {VbError(-1), "Erreur -1"},
+        {VbError(1), "Erreur 1"},
+        {VbError(54), "Erreur 54"},
+        {VbError(395), "Erreur 395"},
+        {VbError(20476), "Erreur 20476"},
+        {VbError(28665), "Erreur 28665"},
+        {VbError(58, "File exists"), "Erreur 58 : File exists"},
+        {VbError(67, "Too many open files"), "Erreur 67 : Too many open files"},
+        // A number with a row of its own shows the row's text, whatever the platform said.
+        {VbError(53, "No such file or directory"), "Fichier introuvable"},
+        {VbError(75, "Permission denied"), "Erreur d'accès au chemin ou au fichier"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error.number());
+        FakeUser user;
+        user.answers = {Answer::Retry};
+        EXPECT_EQ(gestionerreurs(user, c.error), ErrorAction::Retry);
+        ASSERT_EQ(user.shown.size(), 1u);
+        EXPECT_EQ(user.shown[0].text, c.text);
+        EXPECT_EQ(user.shown[0].title, "Gestion des erreurs");
+        EXPECT_EQ(user.shown[0].icon, MessageIcon::Warning);
+        const auto row = errorMessageFor(c.error.number(), c.error.detail());
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(row->text, c.text);
+        EXPECT_EQ(row->buttons, B::RetryCancel);
     }
+    // The number alone (the commands that do not keep the raised error) gives the bare form.
+    FakeUser user;
+    user.answers = {Answer::Cancel};
+    EXPECT_EQ(gestionerreurs(user, 58), ErrorAction::Leave);
+    ASSERT_EQ(user.shown.size(), 1u);
+    EXPECT_EQ(user.shown[0].text, "Erreur 58");
+}
+
+TEST(ErrorReportTest, NoErrorShowsNothingAndGivesCode3) {
+    EXPECT_FALSE(errorMessageFor(0).has_value());
+    FakeUser user;  // no answers queued: any message fails the test
+    EXPECT_EQ(static_cast<int>(gestionerreurs(user, 0)), 3);
+    EXPECT_TRUE(user.shown.empty());
 }
 
 TEST(ErrorReportTest, AnswersBecomeActionCodes) {

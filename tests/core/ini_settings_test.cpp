@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/error_report.h"
 #include "core/vb_error.h"
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -212,6 +213,18 @@ TEST(IniReadTest, ItemRules) {
         {"Windows-1252 texts become UTF-8; UTF-8 stays",
          "\"c:\\r\xe9gressi\\\x80.exe\",\"d:\\g\xc3\xa9n\xc3\xa9ris.exe\",c,d,e,f,1,2,3,4,5",
          {"c:\\régressi\\€.exe", "d:\\généris.exe", "c", "d", "e", "f", "1", "2", "3", "4", "5"}},
+        {"a UTF-8 byte order mark before the first item is skipped",
+         "\xEF\xBB\xBF\"c:\\r\xc3\xa9gressi.exe\",b,c,d,e,f,1,2,3,4,5",
+         {"c:\\régressi.exe", "b", "c", "d", "e", "f", "1", "2", "3", "4", "5"}},
+        {"a byte order mark before an unquoted first item is skipped too",
+         "\xEF\xBB\xBF a,b,c,d,e,f,1,2,3,4,5",
+         {"a", "b", "c", "d", "e", "f", "1", "2", "3", "4", "5"}},
+        {"the start of a mark only is part of the first item (Windows-1252)",
+         "\xEF\xBBx,b,c,d,e,f,1,2,3,4,5",
+         {"\xC3\xAF\xC2\xBBx", "b", "c", "d", "e", "f", "1", "2", "3", "4", "5"}},
+        {"a mark anywhere but at the start is kept",
+         "a,\xEF\xBB\xBF,c,d,e,f,1,2,3,4,5",
+         {"a", "\xEF\xBB\xBF", "c", "d", "e", "f", "1", "2", "3", "4", "5"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -265,6 +278,31 @@ TEST(IniReadTest, FirstBadItemThrowsAndKeepsTheItemsBeforeIt) {
             EXPECT_EQ(e.number(), c.error);
         }
         EXPECT_EQ(items(s), c.expected);
+    }
+}
+
+TEST(IniReadTest, ATextTooLongOnceInUtf8IsRefusedSoThatEveryLineWrittenReadsBack) {
+    // The euro sign takes one byte in Windows-1252 and three in UTF-8: 21844 of them, quoted,
+    // fill an item but for two bytes; 21845 would not fit once written again.
+    for (const std::size_t euros : {std::size_t{21844}, std::size_t{21845}}) {
+        SCOPED_TRACE(euros);
+        const std::string input = "\"" + std::string(euros, '\x80') + "\",b,c,d,e,f,1,2,3,4,5";
+        std::istringstream in(input);
+        IniSettings s = stale();
+        try {
+            readIniItems(in, s);
+        } catch (const VbError& e) {
+            EXPECT_EQ(euros, 21845u);
+            EXPECT_EQ(e.number(), err::kBadFileFormat);
+            EXPECT_EQ(items(s), items(stale()));
+            continue;
+        }
+        EXPECT_EQ(euros, 21844u);
+        EXPECT_EQ(s.regressiPath.size(), 3 * euros);
+        std::istringstream written(formatIniLine(s));
+        IniSettings back = stale();
+        readIniItems(written, back);
+        EXPECT_EQ(items(back), items(s));
     }
 }
 
@@ -422,9 +460,10 @@ TEST_F(IniFilesTest, SauveiniReplacesThePreviousFileWhole) {
     EXPECT_TRUE(user.shown.empty());
 }
 
-TEST_F(IniFilesTest, SauveiniIgnoresErrorsOutsideItsTable) {
+TEST_F(IniFilesTest, SauveiniReportsOtherFailuresWithTheErrorTablesText) {
     FakeUser user;
-    // Missing folder (76): nothing is shown and nothing is created.
+    user.answers = {Answer::Ok, Answer::Ok};
+    // Missing folder (76): told, and nothing is created.
     const fs::path missing = m_root / "missing";
     EXPECT_NO_THROW(sauveini(IniSettings{}, iniLocationIn(missing.string()), user));
     EXPECT_FALSE(fs::exists(missing));
@@ -434,7 +473,15 @@ TEST_F(IniFilesTest, SauveiniIgnoresErrorsOutsideItsTable) {
     EXPECT_NO_THROW(sauveini(IniSettings{}, location(), user));
     EXPECT_TRUE(fs::is_directory(iniFile()));
     EXPECT_EQ(namesIn(m_root), std::vector<std::string>{"Velmora.ini"});
-    EXPECT_TRUE(user.shown.empty());
+
+    ASSERT_EQ(user.shown.size(), 2u);
+    EXPECT_EQ(user.shown[0].text, "Chemin d'accès introuvable");
+    EXPECT_EQ(user.shown[1].text, errorMessageFor(err::kPathFileAccess)->text);
+    for (const auto& shown : user.shown) {
+        EXPECT_EQ(shown.title, "Gestion des erreurs");
+        EXPECT_EQ(shown.icon, MessageIcon::Information);
+        EXPECT_EQ(shown.buttons, MessageButtons::Ok);
+    }
 }
 
 TEST_F(IniFilesTest, SauveiniReportsABadFileName) {
@@ -463,11 +510,13 @@ TEST_F(IniFilesTest, FailedWriteLeavesThePreviousFileIntact) {
     auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     FakeUser user;
+    user.answers = {Answer::Ok};
     sauveini(IniSettings{}, location(), user);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_TRUE(user.shown.empty());  // 61 is not reported
+    ASSERT_EQ(user.shown.size(), 1u);
+    EXPECT_EQ(user.shown[0].text, "Disque saturé");
     EXPECT_EQ(readBytes(iniFile()), formatIniLine(previous));
     EXPECT_EQ(namesIn(m_root), std::vector<std::string>{"Velmora.ini"});
 }

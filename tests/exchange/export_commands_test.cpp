@@ -3,11 +3,14 @@
 #include "exchange/export_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "exchange/launcher.h"
 #include "support/controller_fixture.h"
@@ -179,22 +182,55 @@ TEST_F(ExportCommandsTest, CancelWritesNothingAndStillShowsTheLauncher) {
     EXPECT_TRUE(launcherShown());
 }
 
-TEST_F(ExportCommandsTest, AFailedWriteKeepsThePreviousFile) {
+TEST_F(ExportCommandsTest, AFailedWriteIsReportedAndKeepsThePreviousFile) {
     const fs::path out = m_folder / "chute.txt";
     std::ofstream(out, std::ios::binary) << "old";
-    // The temporary file cannot be created where a folder of its name stands.
-    fs::create_directories(m_folder / "chute.txt.velmora-tmp" / "x");
+    // A file-size limit makes the write fail part-way, as a full disk would.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     answerFile(out);
-    m_user.answers.push_back(Answer::Yes);
+    m_user.answers = {Answer::Yes, Answer::Retry, Answer::Cancel};
     m_controller.command("mnusynchron");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(m_user.texts(),
+              (std::vector<std::string>{"chute.txt existe déjà. Voulez-vous le remplacer ? ",
+                                        "Disque saturé", "Disque saturé"}));
+    EXPECT_EQ(m_user.messages[1].title, "Gestion des erreurs");
     EXPECT_EQ(readFile(out), "old");
-    EXPECT_EQ(m_user.messages.size(), 1u);  // the question only: write errors are not reported
     EXPECT_TRUE(launcherShown());
 
-    // A folder that does not exist: nothing is created, the command goes on.
+    // A folder that does not exist: reported, and nothing is created.
+    m_user.messages.clear();
     answerFile(m_folder / "missing" / "chute.txt");
     m_controller.command("mnusynchron");
+    EXPECT_EQ(m_user.texts(), std::vector<std::string>{"Chemin d'accès introuvable"});
     EXPECT_FALSE(fs::exists(m_folder / "missing"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 1)
+        << "chute.txt alone, no temporary file left";
+}
+
+TEST_F(ExportCommandsTest, ALinkPlantedBesideTheExportIsNotWrittenThrough) {
+    // Another user of a shared folder plants links at the names a temporary file could take,
+    // pointing at a file of ours outside it.
+    const fs::path victim = m_folder / "ini" / "victim.txt";
+    fs::create_directories(victim.parent_path());
+    std::ofstream(victim, std::ios::binary) << "precious";
+    const fs::path out = m_folder / "chute.rw3";
+    for (const char* planted : {"chute.rw3.velmora-tmp", "chute.rw3.tmp", "chute.rw3~"}) {
+        fs::create_symlink(victim, m_folder / planted);
+    }
+    answerFile(out);
+    m_controller.command("mnuregwin");
+    EXPECT_EQ(readFile(victim), "precious");
+    EXPECT_EQ(readFile(out), golden("main.rw3"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(out)));
+    EXPECT_TRUE(m_user.messages.empty());
 }
 
 TEST_F(ExportCommandsTest, TableurStartsTheProgramsWithoutAFile) {

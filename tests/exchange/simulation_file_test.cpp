@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ios>
+#include <istream>
 #include <locale>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/file_items.h"
 #include "simulation_fixture.h"
 
 namespace velmora {
@@ -190,10 +195,26 @@ TEST(SimulationFile, MalformedItemsRaiseTheirErrorAtThatItem) {
         {"a double out of range", 4, 1, "1e400", err::kOverflow},
         {"a colour out of range", 0, 4, "4294967296", err::kOverflow},
         {"a force point", 7, 0, "--1", err::kTypeMismatch},
-        {"N below zero", 31, 4, "-5", err::kOverflow},
-        {"N beyond the dialog's range", 31, 4, "1e12", err::kOverflow},
         {"a text for the point count", 35, 0, "\"many\"", err::kTypeMismatch},
         {"more points than the arrays", 35, 0, "60", err::kSubscript},
+        // Values the engine cannot use: a count below zero would shift every later record, a
+        // time step or a scale that is not positive would divide by zero or never advance.
+        {"N below zero", 31, 4, "-5", err::kBadFileFormat},
+        {"N beyond the dialog's range", 31, 4, "1e12", err::kBadFileFormat},
+        {"a time step of zero", 31, 1, "0", err::kBadFileFormat},
+        {"a negative time step", 31, 1, "-0.01", err::kBadFileFormat},
+        {"an unknown motion kind", 31, 5, "11", err::kBadFileFormat},
+        {"a negative motion kind", 31, 5, "-1", err::kBadFileFormat},
+        {"a length scale of zero", 6, 0, "0", err::kBadFileFormat},
+        {"a negative velocity scale", 6, 1, "-0.01", err::kBadFileFormat},
+        {"a force scale of zero", 6, 2, "", err::kBadFileFormat},
+        {"a negative field scale", 6, 3, "-25", err::kBadFileFormat},
+        {"a force count below zero", 5, 0, "-1", err::kBadFileFormat},
+        {"a rectangle count below zero", 5, 1, "-1", err::kBadFileFormat},
+        {"a circle count below zero", 5, 2, "-2", err::kBadFileFormat},
+        {"a line count below zero", 5, 3, "-1", err::kBadFileFormat},
+        {"a text count below zero", 5, 4, "-1", err::kBadFileFormat},
+        {"a point count below zero", 35, 0, "-3", err::kBadFileFormat},
     };
     const Rich rich;
     const auto lines = linesOf(written(rich.state, rich.table, true));
@@ -263,6 +284,152 @@ TEST(SimulationFile, AnEmptyStreamIsInputPastEnd) {
     TrajectoryTable t;
     EXPECT_EQ(readInto("", s, t), err::kInputPastEnd);
     EXPECT_EQ(readInto("\r\n", s, t), err::kInputPastEnd);
+}
+
+TEST(SimulationFile, TheFrictionModeIsATrailingRecordThatOlderFilesDoWithout) {
+    Rich rich;
+    const std::string without = written(rich.state, rich.table, true);
+    for (int mode : {friction::kFluid, friction::kSolid}) {
+        for (bool withTrajectory : {false, true}) {
+            SCOPED_TRACE(std::to_string(mode) + (withTrajectory ? " tra" : " dat"));
+            rich.state.model.frictionMode = mode;
+            const std::string text = written(rich.state, rich.table, withTrajectory);
+            // The records an older reader knows are the same bytes: it stops before the last one.
+            const std::string known = written(Rich().state, rich.table, withTrajectory);
+            ASSERT_EQ(text.substr(0, known.size()), known);
+            EXPECT_EQ(text.substr(known.size()), "\"frottement\"," + std::to_string(mode) + "\r\n");
+            Document back;
+            TrajectoryTable table;
+            ASSERT_EQ(readInto(text, back, table, withTrajectory), 0);
+            EXPECT_EQ(back.model.frictionMode, mode);
+            if (withTrajectory) test::expectSameTable(table, rich.table);
+        }
+    }
+    // A file without the record (an older one, or one without friction) has no friction mode.
+    Document back;
+    back.model.frictionMode = friction::kSolid;
+    TrajectoryTable table;
+    ASSERT_EQ(readInto(without, back, table), 0);
+    EXPECT_EQ(back.model.frictionMode, friction::kNone);
+}
+
+TEST(SimulationFile, WhatFollowsTheLastRecordIsReadOnlyWhenItIsTheFrictionRecord) {
+    Rich rich;
+    rich.state.model.frictionMode = friction::kFluid;
+    const std::string tra = written(rich.state, rich.table, true);
+    const std::string dat = written(rich.state, rich.table, false);
+    struct Case {
+        const char* what;
+        std::string text;
+        bool withTrajectory;
+        int error;
+        int frictionMode;
+    };
+    const Case cases[] = {
+        // A trajectory file read as a data file (its name in upper case): the points follow
+        // record 17 and are left alone, and so is the friction record after them.
+        {"points after record 17", tra, false, 0, friction::kNone},
+        {"a blank line after the last record", dat + "\r\n", false, 0, friction::kFluid},
+        {"another program's line", dat.substr(0, dat.rfind("\"frottement\"")) + "\"x\",5\r\n",
+         false, 0, friction::kNone},
+        {"a friction mode that does not exist", dat.substr(0, dat.size() - 3) + "3\r\n", false,
+         err::kBadFileFormat, friction::kNone},
+        {"the tag without its value", dat.substr(0, dat.size() - 3), false, err::kInputPastEnd,
+         friction::kNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document back;
+        TrajectoryTable table;
+        EXPECT_EQ(readInto(c.text, back, table, c.withTrajectory), c.error);
+        EXPECT_EQ(back.model.frictionMode, c.frictionMode);
+    }
+}
+
+TEST(SimulationFile, AByteOrderMarkBeforeTheFirstRecordIsSkipped) {
+    const Rich rich;
+    const std::string text = written(rich.state, rich.table, true);
+    Document back;
+    TrajectoryTable table;
+    ASSERT_EQ(readInto("\xEF\xBB\xBF" + text, back, table), 0);
+    test::expectSameSimulation(back, rich.state);
+    test::expectSameTable(table, rich.table);
+    // Only the whole mark is skipped: anything else stays part of the first item.
+    for (const char* start : {"\xEF\xBB", "\xEF", "\xBB\xBF"}) {
+        SCOPED_TRACE(start);
+        EXPECT_EQ(readInto(start + text, back, table), err::kTypeMismatch);
+    }
+}
+
+TEST(SimulationFile, AnItemLongerThan64KiBIsRefusedBeforeItFillsTheMemory) {
+    Rich rich;
+    auto lines = linesOf(written(rich.state, rich.table, false));
+    struct Case {
+        const char* what;
+        std::size_t line;
+        std::string item;
+        int error;
+    };
+    const std::size_t longest = kMaxItemLength;
+    const Case cases[] = {
+        // The quotes count: a name of longest - 2 characters is the longest item there may be.
+        {"the longest name", 7, "\"" + std::string(longest - 2, 'F') + "\"", 0},
+        {"a name one longer", 7, "\"" + std::string(longest - 1, 'F') + "\"", err::kBadFileFormat},
+        {"a name never closed", 7, "\"" + std::string(3 * longest, 'F'), err::kBadFileFormat},
+        {"a number of 64 KiB of digits", 31, "1" + std::string(longest, '0'), err::kBadFileFormat},
+        {"bytes of zero, as a device gives them", 0, std::string(4 * longest, '\0'),
+         err::kBadFileFormat},
+        {"blanks before a number", 0, std::string(longest, ' ') + "1", err::kBadFileFormat},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto changed = lines;
+        changed[c.line] = c.line == 7
+                              ? changed[c.line].substr(0, changed[c.line].rfind(',') + 1) + c.item
+                              : replaceItem(changed[c.line], 0, c.item);
+        Document back;
+        TrajectoryTable table;
+        EXPECT_EQ(readInto(joined(changed), back, table, false), c.error);
+        if (c.error == 0) {
+            EXPECT_EQ(back.forces.list.at(1).name.size(), longest - 2);
+        }
+    }
+}
+
+// A stream whose reads fail after `good` bytes, as a disk that stops answering.
+class FailingBuffer : public std::streambuf {
+public:
+    FailingBuffer(std::string bytes, std::size_t good) : m_bytes(std::move(bytes)), m_good(good) {
+        setg(m_bytes.data(), m_bytes.data(), m_bytes.data() + m_good);
+    }
+
+protected:
+    int_type underflow() override {
+        throw std::ios_base::failure("read error", std::io_errc::stream);
+    }
+
+private:
+    std::string m_bytes;
+    std::size_t m_good;
+};
+
+TEST(SimulationFile, AReadThatFailsIsTheDevicesInputOutputError) {
+    const Rich rich;
+    const std::string text = written(rich.state, rich.table, true);
+    for (std::size_t good : {std::size_t{0}, std::size_t{5}, text.size() / 2}) {
+        SCOPED_TRACE(good);
+        FailingBuffer buffer(text, good);
+        std::istream in(&buffer);
+        Document s;
+        TrajectoryTable t;
+        t.redimension(50);
+        try {
+            readSimulation(in, SimulationParts{s.model, s.forces, s.annotations}, t, true);
+            ADD_FAILURE() << "read to the end";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), err::kDeviceIo);
+        }
+    }
 }
 
 }  // namespace

@@ -239,6 +239,7 @@ inline void expectSameSimulation(const Document& actual, const Document& expecte
     VELMORA_SAME(model.g);
     VELMORA_SAME(model.N);
     VELMORA_SAME(model.motionKind);
+    VELMORA_SAME(model.frictionMode);
     VELMORA_SAME(model.frictionCoefficient);
     VELMORA_SAME(model.lawConstant);
     VELMORA_SAME(forces.frameRegisters.centreX);

@@ -37,6 +37,16 @@ protected:
         command("mnue");
         drag(x0, y0, x1, y1);
     }
+    // What was drawn in the background colour: erased.
+    std::vector<RecordingSurface::Primitive> inBackground() {
+        std::vector<RecordingSurface::Primitive> out;
+        for (const Kind kind : {Kind::Line, Kind::Text, Kind::Circle, Kind::Point}) {
+            for (const auto& p : m_surface.ofKind(kind)) {
+                if (p.colour == m_surface.backColour()) out.push_back(p);
+            }
+        }
+        return out;
+    }
 };
 
 TEST_F(FieldCommandsTest, FirstBIsOneMilliteslaIntoThePlaneAndMinusStopsAtZero) {
@@ -123,7 +133,7 @@ TEST_F(FieldCommandsTest, EClickWithoutDragLeavesItsMarksButNoField) {
     command("mnue");
     EXPECT_TRUE(interaction().armedWith(ToolKind::ElectricField));
     EXPECT_EQ(state().motionKind, 10);
-    EXPECT_EQ(view()["lblvalv"].caption, "0.00E-0");
+    EXPECT_EQ(view()["lblvalv"].caption, "0,00E0");  // 0, not the pattern itself
     EXPECT_EQ(view()["lblvalalpha"].caption, " 0");
     EXPECT_TRUE(view()["txtechelle"].enabled);
     m_surface.forget();
@@ -217,39 +227,148 @@ TEST_F(FieldCommandsTest, GAndGSinAlphaArrows) {
     EXPECT_EQ(view()["lblvalvy"].caption, "-9,81");
     EXPECT_EQ(view()["txtechelle"].caption, "5");
     EXPECT_NEAR(arrowShaftLength(), 9.81 / sa, 1e-9);
-    // The old arrow is erased in the background colour, then the new one is labelled.
-    ASSERT_EQ(texts("g").size(), 2u);
-    EXPECT_EQ(texts("g")[0].colour, m_surface.backColour());
-    EXPECT_NE(texts("g")[1].colour, m_surface.backColour());
+    // No arrow was shown: nothing is drawn over in the background colour, which would cut a gap
+    // in the lines crossing the arrow's place. The new arrow is labelled.
+    EXPECT_TRUE(inBackground().empty());
+    ASSERT_EQ(texts("g").size(), 1u);
 
+    // Each arrow takes the place of the one shown, which alone is erased.
     struct Case {
         const char* angle;
         double gy;
+        const char* erased;
     };
-    for (const Case& c : {Case{"90", -9.81}, Case{"0", 0}}) {
+    for (const Case& c : {Case{"90", -9.81, "g"}, Case{"0", 0, "g'"}}) {
         SCOPED_TRACE(c.angle);
         m_surface.forget();
         m_user.inputs = {c.angle};
         command("mnugsinalpha");
         EXPECT_NEAR(forces().fields.gy, c.gy, 1e-9);
         EXPECT_EQ(state().motionKind, 8);
-        EXPECT_NEAR(arrowShaftLength(), -c.gy / sa, 1e-6);
-        ASSERT_EQ(texts("g'").size(), 2u);
-        EXPECT_NE(texts("g'")[1].colour, m_surface.backColour());
+        std::vector<std::string> erased;
+        std::vector<std::string> drawn;
+        for (const auto& t : m_surface.ofKind(Kind::Text)) {
+            (t.colour == m_surface.backColour() ? erased : drawn).push_back(t.text);
+        }
+        EXPECT_EQ(erased, std::vector<std::string>{c.erased});
+        // alpha = 0 is no field (gy = 0): nothing is drawn, as the redraw shows nothing.
+        if (c.gy != 0) {
+            EXPECT_NEAR(arrowShaftLength(), -c.gy / sa, 1e-6);
+            EXPECT_EQ(drawn, std::vector<std::string>{"g'"});
+        } else {
+            EXPECT_EQ(arrowShaftLength(), -1);
+            EXPECT_TRUE(drawn.empty());
+        }
     }
+    // Then nothing is shown, and g erases nothing.
+    m_surface.forget();
+    command("mnug");
+    EXPECT_TRUE(inBackground().empty());
     // With alpha = 0 the redraw shows no field arrow.
+    m_user.inputs = {"0"};
+    command("mnugsinalpha");
     m_surface.forget();
     redessinetout(ctx());
     EXPECT_TRUE(texts("g'").empty());
     EXPECT_TRUE(texts("g").empty());
 
     // The wrong separator asks again; a text that is not a number keeps alpha.
+    m_user.prompts.clear();
     m_user.inputs = {"12.5", "abc"};
     command("mnugsinalpha");
-    EXPECT_EQ(m_user.prompts.size(), 4u);
+    EXPECT_EQ(m_user.prompts.size(), 2u);
     EXPECT_EQ(m_user.messages.front().text, "Utiliser la virgule au lieu du point");
     EXPECT_EQ(forces().fields.alpha, 0);
     EXPECT_EQ(m_user.prompts.back().defaultText, "0");
+}
+
+// The deletion draws over, in the background colour, only the symbols that are shown: the
+// others' places may be crossed by an axis or a force, which would be cut.
+TEST_F(FieldCommandsTest, DeletingTheFieldsErasesOnlyWhatIsShown) {
+    command("mnuchampsuppr");
+    EXPECT_TRUE(inBackground().empty());
+
+    dragE(3000, 3000, 3390, 3000);
+    m_surface.forget();
+    command("mnuchampsuppr");
+    std::vector<std::string> erased;
+    for (const auto& p : inBackground()) {
+        if (p.kind == Kind::Text) erased.push_back(p.text);
+        EXPECT_NE(p.kind, Kind::Circle);  // no B symbol was shown
+    }
+    EXPECT_EQ(erased, std::vector<std::string>{"E"});
+
+    command("mnug");
+    command("mnub");
+    bOkClick(ctx());
+    m_surface.forget();
+    command("mnuchampsuppr");
+    erased.clear();
+    for (const auto& p : inBackground()) {
+        if (p.kind == Kind::Text) erased.push_back(p.text);
+    }
+    EXPECT_EQ(erased, (std::vector<std::string>{"g", "B"}));
+    EXPECT_EQ(crossLines(m_surface.backColour()), 2);
+}
+
+// The readout frame is narrowed while B is set or modified; every way out of the B frame or of
+// its modification gives the readout back its full width, so that x, y, vx, vy and t show again.
+TEST_F(FieldCommandsTest, ReadoutGetsItsWidthBackOnEveryWayOutOfB) {
+    const double full = 5040;
+    auto width = [this] { return view()["cadre3"].geometry.width; };
+    auto openB = [this] { command("mnub"); };
+    auto modifyB = [this] {
+        command("mnub");
+        bOkClick(ctx());
+        command("mnumodifB");
+    };
+    struct Case {
+        const char* label;
+        std::function<void()> enter;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"OK", openB, [this] { bOkClick(ctx()); }},
+        {"B chosen twice, then OK", openB,
+         [this] {
+             command("mnub");
+             bOkClick(ctx());
+         }},
+        {"click on the drawing", openB,
+         [this] {
+             press(6000, 5000);
+             release(6000, 5000);
+         }},
+        {"Trajectoire", openB, [this] { command("mnutracé"); }},
+        {"Nouveau", openB, [this] { command("mnunouveau"); }},
+        {"Ouvrir", openB,
+         [this] {
+             m_user.files.push_back(FileDialogResult{
+                 std::string(VELMORA_TEST_DATA_DIR) + "/scenes/field_g_horizontal.dat", 1});
+             command("mnucharge");
+         }},
+        {"Echelle", openB, [this] { command("mnucadre"); }},
+        {"modification, Annuler", modifyB, [this] { cmdmodifannuler(ctx()); }},
+        {"modification, OK", modifyB, [this] { modifyFrame("0,5", "0"); }},
+        {"modification by coordinates, Bz not given", modifyB,
+         [this] {
+             view()["Checkmodifcoordonnees"].checked = true;
+             m_user.inputs.push_back("");
+             modifyFrame("0,5", "0");
+             view()["Checkmodifcoordonnees"].checked = false;
+         }},
+    };
+    for (const Case& c : cases) {
+        placeOrigin(5000, 4000);
+        c.enter();
+        EXPECT_LT(width(), full) << c.label;
+        m_user.answers.push_back(Answer::Yes);  // the scale command asks before its reset
+        c.leave();
+        m_user.answers.clear();
+        EXPECT_FALSE(view()["cadreB"].visible) << c.label;
+        EXPECT_FALSE(view()["Frmmodif"].visible) << c.label;
+        EXPECT_DOUBLE_EQ(width(), full) << c.label;
+    }
 }
 
 TEST_F(FieldCommandsTest, GKeepsThePendulumKind) {

@@ -2,6 +2,8 @@
 #include "forces/force_commands.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "forces/forces_fixture.h"
 #include "forces/modification_frame.h"
@@ -68,6 +70,63 @@ TEST_F(ForceCommandsTest, AClickWithoutDragAddsNothing) {
     release(5000, 4000);
     EXPECT_EQ(list().count, 0);
     EXPECT_FALSE(interaction().pointer.firstPoint);
+}
+
+// A named force joins the list only once it is dragged out. Named and never dragged, it is
+// given up by whatever command comes next: no 0 N force at -90° keeps its name and a slot.
+TEST_F(ForceCommandsTest, ANamedForceNeverDraggedIsGivenUpByTheNextCommand) {
+    struct Case {
+        const char* name;
+        std::function<void()> next;
+    };
+    const Case cases[] = {
+        {"Redessiner", [this] { command("mnuredessine"); }},
+        {"g", [this] { command("mnug"); }},
+        {"Afficher", [this] { command("mnuaffichforce"); }},
+        {"opening of Définir", [this] { m_controller.menuOpened("mnudefinforce"); }},
+        {"Ajouter, cancelled",
+         [this] {
+             m_user.inputs.push_back("");
+             command("mnuajout");
+         }},
+        {"Paramètres", [this] { command("mnuparam"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_user.messages.clear();
+        m_user.inputs.push_back("P");
+        command("mnuajout");
+        ASSERT_TRUE(interaction().armedWith(ToolKind::AddForce));
+        EXPECT_EQ(list().count, 0);
+        c.next();
+        EXPECT_FALSE(interaction().armedWith(ToolKind::AddForce));
+        EXPECT_EQ(list().count, 0);
+        // A drag on the drawing now adds nothing.
+        drag(5000, 4000, 5200, 4000);
+        EXPECT_EQ(list().count, 0);
+        // The name is free again.
+        state().frame.forceScale = 9.81 / 100;
+        addForce("P", 5000, 4000, 5000, 4100);
+        EXPECT_TRUE(m_user.messages.empty());
+        ASSERT_EQ(list().count, 1);
+        EXPECT_EQ(list().at(1).name, "P");
+        forces().list.count = 0;
+    }
+}
+
+// The twentieth slot stays free for the force that is really drawn.
+TEST_F(ForceCommandsTest, AGivenUpAddLeavesItsSlot) {
+    ForceList& l = forces().list;
+    for (int i = 1; i <= 19; ++i) l.at(i) = Force{"F" + std::to_string(i), 1, 0, 0, 0, 255};
+    l.count = 19;
+    m_user.inputs.push_back("X");
+    command("mnuajout");
+    command("mnuredessine");
+    addForce("Y", 5000, 4000, 5100, 4000);
+    ASSERT_EQ(list().count, 20);
+    EXPECT_EQ(list().at(20).name, "Y");
+    EXPECT_GT(list().at(20).fx, 0);
+    EXPECT_TRUE(m_user.messages.empty());
 }
 
 TEST_F(ForceCommandsTest, OnlyAVectorLongerThan39UnitsGetsItsNameAndArrowhead) {

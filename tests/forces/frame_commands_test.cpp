@@ -126,6 +126,29 @@ TEST_F(FrameCommandsTest, ScaleBoxKeysAndTheScaleOfEachTool) {
     EXPECT_TRUE(forces().frameRegisters.velocityScaleModified);
 }
 
+// The keys of a number go into the box, and Backspace too, so that a typo can be corrected; any
+// other key is dropped and puts the scale in force back in the box.
+TEST_F(FrameCommandsTest, ScaleBoxKeepsTheKeysOfANumberAndBackspace) {
+    command("mnucadre");
+    const std::string scale = ctx().format(390 * state().frame.lengthScale, "0.00E-0");
+    struct Case {
+        int key;
+        bool kept;
+    };
+    const Case cases[] = {
+        {8, true},  // Backspace
+        {'0', true},  {'9', true},  {',', true},  {'.', true},  {'-', true},  {'+', true},
+        {'E', true},  {'e', true},  {'^', true},  {173, true},  {7, false},   {9, false},
+        {12, false},  {14, false},  {' ', false}, {'*', false}, {'/', false}, {':', false},
+        {'a', false}, {'D', false}, {127, false},
+    };
+    for (const Case& c : cases) {
+        view()["txtechelle"].caption = "3,9x";
+        EXPECT_EQ(scaleBoxKey(ctx(), c.key), c.kept) << c.key;
+        EXPECT_EQ(view()["txtechelle"].caption, c.kept ? "3,9x" : scale) << c.key;
+    }
+}
+
 TEST_F(FrameCommandsTest, ScaleCommandAsksBeforeResettingWhatIsSet) {
     placeOrigin(5000, 4000);
     m_user.answers.push_back(Answer::No);

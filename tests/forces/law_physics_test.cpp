@@ -75,6 +75,28 @@ TEST_F(LawPhysicsTest, SpringWithFluidFrictionDecaysExponentially) {
     EXPECT_NEAR(second / std::exp(-gamma * period), 1, 0.01);
 }
 
+// Champ > g, then Frottements > Fluides: the friction acts on the fall, which tends to the
+// terminal velocity m g / h: vy(t) = -(m g / h)·(1 - exp(-h t / m)) from rest.
+TEST_F(LawPhysicsTest, FluidFrictionAddedToTheFieldGSlowsTheFall) {
+    placeOrigin(6000, 1500);
+    command("mnug");
+    m_user.inputs = {"Ff"};
+    whileFrictionFrameShows([this] { typeCoefficient("2"); });
+    command("mnufrottfluide");
+    ASSERT_EQ(state().motionKind, 8);
+    ASSERT_EQ(state().frictionMode, 1);
+    state().dt = 0.01;
+    state().N = 250;
+    run();
+    ASSERT_EQ(points(), 250);
+    const double m = 1, g = 9.81, h = 2;
+    for (long i = 1; i <= points(); ++i) {
+        const double t = static_cast<double>(i) * state().dt;
+        ASSERT_NEAR(m_controller.table().vy(i), -(m * g / h) * (1 - std::exp(-h * t / m)), 1e-6)
+            << i;
+    }
+}
+
 TEST_F(LawPhysicsTest, CoulombRepulsionConservesEnergy) {
     placeOrigin(6000, 4000);
     state().q = 1e-5;

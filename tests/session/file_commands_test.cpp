@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
@@ -12,6 +13,7 @@
 
 #include "exchange/simulation_file.h"
 #include "exchange/simulation_fixture.h"
+#include "session/window_lifecycle.h"
 #include "support/controller_fixture.h"
 
 namespace velmora {
@@ -255,38 +257,65 @@ TEST_F(FileCommandsTest, AnEmptySimulationWritesTheShortestFile) {
     EXPECT_FALSE(state().untitled);
 }
 
-TEST_F(FileCommandsTest, DamagedFilesEndTheCommandAsTheErrorTableSays) {
+// Replaces the first occurrence of `from` in `text`.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// A damaged file is reported, and once the user gives up the window is as a reset leaves it:
+// unnamed, with nothing of the file in it.
+TEST_F(FileCommandsTest, ADamagedFileIsReportedAndLeavesTheResetStateNeverHalfAFile) {
     test::fillRichSimulation(document());
     test::fillRichTable(table());
     save("good.tra");
     const std::string good = readBytes(path("good.tra"));
     const std::size_t afterRecord1 = good.find("\r\n") + 2;
+    const std::string parameters = "2.5,0.02,-1.6e-19,9.81,30000,3\r\n";
+    const char* const pastEnd = "Lecture au-delà de la fin du fichier";
+    const char* const badFormat = "Format de fichier incorrect";
+    const char* const outside = "Indice en dehors des limites";
 
     struct Case {
         const char* what;
         std::string bytes;
-        double n;  // N in force when Open starts, which sizes the arrays
         std::vector<Answer> answers;
         std::vector<std::string> messages;
-        long pointCount;
     };
     const Case cases[] = {
-        {"empty file", "", 8000, {}, {}, 0},
-        {"cut inside record 2", good.substr(0, afterRecord1 + 10), 8000, {}, {}, 0},
-        {"cut inside the points", good.substr(0, good.size() - 40), 8000, {}, {}, 40},
-        {"a text where a number belongs", "\"mille\"" + good.substr(4), 8000, {}, {}, 0},
-        {"more points than the arrays",
-         good,
-         20,
+        {"empty file", "", {}, {pastEnd}},
+        {"cut inside record 2", good.substr(0, afterRecord1 + 10), {}, {pastEnd}},
+        {"cut inside the points", good.substr(0, good.size() - 40), {}, {pastEnd}},
+        {"a text where a number belongs", "\"mille\"" + good.substr(4), {}, {"Type incompatible"}},
+        {"random bytes",
+         std::string("\x8f\x01zq\xff\xfe\x00\x7f,\r\n\x90", 12),
+         {},
+         {"Type incompatible"}},
+        {"a time step of zero",
+         replaced(good, parameters, "2.5,0,-1.6e-19,9.81,30000,3\r\n"),
+         {},
+         {badFormat}},
+        {"a force count of -1",
+         replaced(good, "\r\n3,2,3,2,2\r\n", "\r\n-1,2,3,2,2\r\n"),
+         {},
+         {badFormat}},
+        // Neither the file's own N (20) nor the N in force when Open starts (20) holds its 40
+        // points; Retry reads the next record in its place and fails again.
+        {"more points than the file's N",
+         replaced(good, parameters, "2.5,0.02,-1.6e-19,9.81,20,3\r\n"),
          {Answer::Retry, Answer::Cancel},
-         {"Indice en dehors des limites", "Indice en dehors des limites"},
-         20},
+         {outside, outside}},
     };
+    state().N = 8000;
+    m_controller.command("mnunouveau");
+    const Document reset = document();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeBytes(path("bad.tra"), c.bytes);
         m_controller.command("mnunouveau");
-        state().N = c.n;
+        state().N = 20;  // sizes the arrays when Open starts
         m_user.messages.clear();
         m_user.answers.assign(c.answers.begin(), c.answers.end());
         open("bad.tra");
@@ -295,11 +324,106 @@ TEST_F(FileCommandsTest, DamagedFilesEndTheCommandAsTheErrorTableSays) {
             EXPECT_EQ(shown.title, "Gestion des erreurs");
             EXPECT_EQ(shown.buttons, MessageButtons::RetryCancel);
         }
-        EXPECT_EQ(table().pointCount(), c.pointCount);
-        EXPECT_LE(table().pointCount(), table().lastIndex());
-        // A later redraw replays what there is and stays inside the arrays.
+        test::expectSameSimulation(document(), reset);
+        EXPECT_EQ(table().pointCount(), 0);
+        EXPECT_TRUE(state().untitled);
+        EXPECT_EQ(view().panel(2).text, "Sans nom");
+        EXPECT_FALSE(view()["mnufenetres"].enabled);
+        EXPECT_EQ(state().ini.filterIndex, 1);
+        // A later redraw finds nothing of the file and stays inside the arrays.
         EXPECT_NO_THROW(m_controller.command("mnuredessine"));
     }
+}
+
+TEST_F(FileCommandsTest, OnlyRegularFilesAreOpened) {
+    writeBytes(path("plain.dat"), "");
+    fs::create_directory(path("dossier.dat"));
+    ASSERT_EQ(mkfifo(path("tube.dat").c_str(), 0600), 0);
+    const char* const access = "Erreur d'accès au chemin ou au fichier";
+    struct Case {
+        std::string path;
+        const char* message;
+    };
+    // A pipe would block the opening until someone writes to it, and a device such as
+    // /dev/zero never ends: neither is read.
+    const Case cases[] = {
+        {path("dossier.dat"), access},
+        {path("tube.dat"), access},
+        {"/dev/zero", access},
+        {path("absent.dat"), "Fichier introuvable"},
+        {path("plain.dat") + "/dans.dat", "Chemin d'accès introuvable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        m_user.messages.clear();
+        m_user.files.push_back(FileDialogResult{c.path, 1});
+        m_controller.command("mnucharge");
+        EXPECT_EQ(m_user.texts(), std::vector<std::string>{c.message});
+        EXPECT_TRUE(state().untitled);
+        EXPECT_EQ(view().panel(2).text, "Sans nom");
+    }
+}
+
+// The "Valeurs" panel shows the file's parameters, the sign of q and the g of the file included,
+// and a damped motion reopens damped.
+TEST_F(FileCommandsTest, OpenShowsTheFilesParametersAndKeepsItsFrictionMode) {
+    state().dt = 0.02;
+    state().m = 2;
+    state().q = -1.6e-19;
+    state().g = 1.62;
+    state().motionKind = motion::kSpring;
+    state().frictionMode = friction::kFluid;
+    save("ressort.dat");
+    m_controller.command("mnunouveau");
+    state().q = 1.6e-19;
+    state().g = 9.81;
+    showParameterLabels(ctx());
+    ASSERT_EQ(view()["lblq"].caption, "1.6E-19");
+
+    open("ressort.dat");
+    EXPECT_TRUE(m_user.messages.empty());
+    EXPECT_EQ(view()["lbldt"].caption, "2.0E-02");
+    EXPECT_EQ(view()["lblm"].caption, "2.0E00");
+    EXPECT_EQ(view()["lblq"].caption, "-1.6E-19");
+    EXPECT_EQ(view()["lblg"].caption, "1.62");
+    EXPECT_EQ(state().motionKind, motion::kSpring);
+    EXPECT_EQ(state().frictionMode, friction::kFluid);
+}
+
+// The arrays take a trajectory of the file's own N, so that a trajectory file opens whole
+// whatever N the session had when it opened it.
+TEST_F(FileCommandsTest, ATrajectoryLongerThanTheNInForceOpensWhole) {
+    test::fillRichSimulation(document());
+    test::fillRichTable(table());
+    save("long.tra");
+    Document expected;
+    TrajectoryTable expectedTable;
+    test::fillRichSimulation(expected);
+    test::fillRichTable(expectedTable);
+
+    m_controller.command("mnunouveau");
+    state().N = 20;
+    open("long.tra");
+    EXPECT_TRUE(m_user.messages.empty());
+    test::expectSameSimulation(document(), expected);
+    test::expectSameTable(table(), expectedTable);
+    EXPECT_EQ(table().lastIndex(), 30000);
+}
+
+TEST_F(FileCommandsTest, APendulumFileOpensAndItsRunSaysItIsNotAvailable) {
+    state().motionKind = motion::kPendulum;
+    save("pendule.dat");
+    m_controller.command("mnunouveau");
+    open("pendule.dat");
+    EXPECT_TRUE(m_user.messages.empty());
+    ASSERT_EQ(state().motionKind, motion::kPendulum);
+
+    m_controller.command("mnutracé");
+    ASSERT_EQ(m_user.messages.size(), 1u);
+    EXPECT_EQ(m_user.messages[0].text,
+              "Le pendule simple n'est pas disponible dans cette version.");
+    EXPECT_EQ(m_user.messages[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(table().pointCount(), 0);
 }
 
 TEST_F(FileCommandsTest, AFailedSaveLeavesThePreviousFileIntact) {
@@ -331,6 +455,54 @@ TEST_F(FileCommandsTest, AFailedSaveLeavesThePreviousFileIntact) {
     EXPECT_EQ(readBytes(path("keep.tra")), previous);
     EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 2)
         << "no temporary file left";
+}
+
+TEST_F(FileCommandsTest, SaveAfterAnExportProposesTheSimulationsOwnNameInTheFolderLastUsed) {
+    fs::create_directories(m_folder / "cours");
+    fs::create_directories(m_folder / "exports");
+    // A simulation never named proposes no name, in the dialog's own folder.
+    save("cours/s3.dat");
+    EXPECT_EQ(m_user.fileRequests.back().proposedName, "");
+    EXPECT_EQ(m_user.fileRequests.back().directory, "");
+
+    // Opened, run, then exported to another folder.
+    open("cours/s3.dat");
+    EXPECT_EQ(m_user.fileRequests.back().directory, (m_folder / "cours").string());
+    test::fillRichTable(table());
+    m_user.files.push_back(FileDialogResult{path("exports/s3exp.rw3"), 3});
+    m_controller.command("mnuregwin");
+    const FileDialogRequest exportRequest = m_user.fileRequests.back();
+    EXPECT_EQ(exportRequest.proposedName, "s3.rw3");
+    EXPECT_EQ(exportRequest.directory, (m_folder / "cours").string());
+    const std::string exported = readBytes(path("exports/s3exp.rw3"));
+    ASSERT_FALSE(exported.empty());
+
+    // Enregistrer proposes the simulation's name with the trajectory files' extension, in the
+    // folder of the export; accepting it writes the simulation beside the export.
+    m_controller.command("mnusauve");  // cancelled
+    const FileDialogRequest request = m_user.fileRequests.back();
+    EXPECT_EQ(request.proposedName, "s3.tra");
+    EXPECT_EQ(request.filterIndex, 2);
+    EXPECT_EQ(request.defaultExtension, ".tra");
+    EXPECT_EQ(request.directory, (m_folder / "exports").string());
+    m_user.files.push_back(
+        FileDialogResult{(fs::path(request.directory) / request.proposedName).string(), 2});
+    m_controller.command("mnusauve");
+    EXPECT_TRUE(m_user.messages.empty()) << "no file of that name to replace";
+    EXPECT_EQ(readBytes(path("exports/s3exp.rw3")), exported);
+    std::ostringstream expected;
+    writeSimulation(expected, state(), forces(), document().annotations, table(), true);
+    EXPECT_EQ(readBytes(path("exports/s3.tra")), expected.str());
+
+    // Without a trajectory the same name comes with the data files' extension; after Nouveau
+    // the simulation has no name to propose.
+    table().setPointCount(0);
+    m_controller.command("mnusauve");
+    EXPECT_EQ(m_user.fileRequests.back().proposedName, "s3.dat");
+    m_controller.command("mnunouveau");
+    m_controller.command("mnusauve");
+    EXPECT_EQ(m_user.fileRequests.back().proposedName, "");
+    EXPECT_EQ(m_user.fileRequests.back().directory, (m_folder / "exports").string());
 }
 
 }  // namespace

@@ -206,6 +206,62 @@ TEST_F(RunFixture, FluidFrictionReachesTheTerminalVelocity) {
     EXPECT_NEAR(table.vy(500), -terminal, 1e-4 * terminal);  // 10 time constants
 }
 
+// A body thrown in the field g with fluid friction added (Champ > g, then Frottements >
+// Fluides): each component relaxes to the terminal velocity, v(t) = vT + (v0 - vT)·exp(-h t / m),
+// with vT = (0, -m g / h); the position is the integral of that.
+TEST_F(RunFixture, FluidFrictionUnderTheFieldGRelaxesToTheTerminalVelocity) {
+    s.frame.lengthScale = 0.01;
+    placeOrigin(3000, 4000);
+    s.motionKind = motion::kUniformField;
+    s.frictionMode = friction::kFluid;
+    forces.fields.gy = -9.81;
+    s.m = 0.5;
+    s.frictionCoefficient = 0.8;
+    s.vx0 = 6;
+    s.vy0 = 4;
+    s.dt = 0.01;
+    s.N = 300;
+    run();
+
+    ASSERT_EQ(table.pointCount(), 300);
+    const double tau = s.m / s.frictionCoefficient;
+    const double terminalY = -s.m * 9.81 / s.frictionCoefficient;
+    for (long i = 1; i <= table.pointCount(); ++i) {
+        const double t = static_cast<double>(i) * s.dt;
+        const double decay = std::exp(-t / tau);
+        SCOPED_TRACE(i);
+        ASSERT_NEAR(table.vx(i), s.vx0 * decay, 1e-7);
+        ASSERT_NEAR(table.vy(i), terminalY + (s.vy0 - terminalY) * decay, 1e-7);
+        ASSERT_NEAR(X(i), s.vx0 * tau * (1 - decay), 1e-7);
+        ASSERT_NEAR(Y(i), terminalY * t + (s.vy0 - terminalY) * tau * (1 - decay), 1e-7);
+    }
+}
+
+// Solid friction under g: a force of constant magnitude h against the velocity. Thrown straight
+// down, the body falls with the constant acceleration g - h/m.
+TEST_F(RunFixture, SolidFrictionUnderTheFieldGOpposesTheMotion) {
+    s.frame.lengthScale = 0.01;
+    placeOrigin(6000, 1500);
+    s.motionKind = motion::kUniformField;
+    s.frictionMode = friction::kSolid;
+    forces.fields.gy = -9.81;
+    s.m = 2;
+    s.frictionCoefficient = 5;
+    s.vy0 = -1;
+    s.dt = 0.01;
+    s.N = 100;
+    run();
+
+    ASSERT_EQ(table.pointCount(), 100);
+    const double a = -9.81 + s.frictionCoefficient / s.m;
+    for (long i = 1; i <= table.pointCount(); ++i) {
+        const double t = static_cast<double>(i) * s.dt;
+        ASSERT_NEAR(table.vy(i), s.vy0 + a * t, 1e-9) << i;
+        ASSERT_NEAR(Y(i), s.vy0 * t + a * t * t / 2, 1e-9) << i;
+        ASSERT_NEAR(table.vx(i), 0, 1e-12) << i;
+    }
+}
+
 TEST_F(RunFixture, CircularNewtonOrbitKeepsItsRadiusOverOnePeriod) {
     s.frame.lengthScale = 25641.02564102564;
     placeOrigin(6000, 2000);
@@ -348,6 +404,13 @@ INSTANTIATE_TEST_SUITE_P(Laws, HandWorkedEvaluation,
                                                     1.144, 1.192},
                                            EvalCase{"UniformField", 8, 0, 3, 4, 5, 6,
                                                     [](Model&, ForcesState&) {}, 1, 1},
+                                           // Friction under g: C less h·v/m, or less h·v/(m·|v|).
+                                           EvalCase{"UniformFieldFluid", 8, 1, 3, 4, 3, -1,
+                                                    friction2m4, -0.5, 1.5},
+                                           EvalCase{"UniformFieldSolid", 8, 2, 3, 4, 3, 4,
+                                                    friction2m4, 1 - 0.3, 1 - 0.4},
+                                           EvalCase{"UniformFieldSolidAtRest", 8, 2, 3, 4, 0, 0,
+                                                    friction2m4, 1, 1},
                                            // Kinds 9 and 10 ignore C: g + qE/m + the live magnetic
                                            // term, the same for both.
                                            EvalCase{"MagneticField", 9, 0, 0, 0, 1, 2, fields, 3.5,

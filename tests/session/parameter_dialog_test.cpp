@@ -123,13 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
         SeparatorCase{"9.81", "0.02", nullptr, ""}));
 
 // A wrong separator in another box than the tab's own is not looked for: that box is then simply
-// not a number, which ends the command silently.
-TEST_F(ParameterDialogTest, WrongSeparatorInAnotherBoxEndsTheCommandSilently) {
+// not a number, a type mismatch, which Cancel answers by ending the command.
+TEST_F(ParameterDialogTest, WrongSeparatorInAnotherBoxEndsTheCommandAsATypeMismatch) {
     open("9,81");
     type(0, "0,02");
     type(1, "1.5");
     m_controller.parameterOk(0);
-    EXPECT_TRUE(m_user.messages.empty());
+    EXPECT_EQ(m_user.texts(), std::vector<std::string>{"Type incompatible"});
     EXPECT_FALSE(dialogShown());
     EXPECT_DOUBLE_EQ(state().dt, 0.01);
     EXPECT_DOUBLE_EQ(state().m, 1);
@@ -243,21 +243,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParameterWeightTest,
                                            WeightCase{"1", "10.1", true},  // 3.0 % off
                                            WeightCase{"2", "9.81", true}));
 
-TEST_F(ParameterDialogTest, CancelOfTheWeightWarningKeepsTheDialogWithMassAlreadySet) {
+// Cancel of the warning keeps the dialog open with m and g as they were, so that "Annuler"
+// then leaves every parameter of the next run unchanged.
+TEST_F(ParameterDialogTest, CancelOfTheWeightWarningThenAnnulerChangesNothing) {
     open();
     addForce(1, "p", 0, -9.81);
     forces().list.count = 1;
     type(0, "0.5");
     type(1, "2");
+    type(3, "9.7");
     m_user.answers.push_back(Answer::Cancel);
     m_controller.parameterOk(1);
     ASSERT_EQ(m_user.messages.size(), 1u);
-    EXPECT_EQ(m_user.messages[0].text, kWeightWarningForTwoKilograms);
+    EXPECT_NE(m_user.messages[0].text.find("le produit mg vaut 19.40 N."), std::string::npos);
     EXPECT_TRUE(dialogShown());
-    EXPECT_DOUBLE_EQ(state().m, 2);
+    EXPECT_DOUBLE_EQ(state().m, 1);
+    EXPECT_DOUBLE_EQ(state().g, 9.81);
     EXPECT_DOUBLE_EQ(state().dt, 0.01);
     EXPECT_EQ(view()["lblm"].caption, "1.0E00");
     EXPECT_EQ(box(0), "0.5");  // not reopened: what was typed stays
+    EXPECT_EQ(box(1), "2");
+
+    m_controller.parameterCancel(1);
+    EXPECT_FALSE(dialogShown());
+    EXPECT_DOUBLE_EQ(state().m, 1);
+    EXPECT_DOUBLE_EQ(state().g, 9.81);
+}
+
+// OK on the warning keeps the typed mass.
+TEST_F(ParameterDialogTest, OkOfTheWeightWarningAppliesTheTypedMass) {
+    open();
+    addForce(1, "p", 0, -9.81);
+    forces().list.count = 1;
+    type(1, "2");
+    m_user.answers.push_back(Answer::Ok);
+    m_controller.parameterOk(1);
+    ASSERT_EQ(m_user.messages.size(), 1u);
+    EXPECT_EQ(m_user.messages[0].text, kWeightWarningForTwoKilograms);
+    EXPECT_FALSE(dialogShown());
+    EXPECT_DOUBLE_EQ(state().m, 2);
+    EXPECT_EQ(view()["lblm"].caption, "2.0E00");
 }
 
 // OK on a warning goes on to the next force named P; only slots 1..count are looked at.
@@ -316,14 +341,15 @@ TEST_F(ParameterDialogTest, OverflowInABoxSkipsOnlyThatAssignmentOnRetry) {
     EXPECT_FALSE(dialogShown());
 }
 
-// A text that is not a number ends the command silently; what was assigned before stays.
+// A text that is not a number is a type mismatch; Cancel ends the command and what was assigned
+// before stays.
 TEST_F(ParameterDialogTest, TextThatIsNotANumberHidesTheDialogKeepingEarlierAssignments) {
     open();
     type(0, "0.5");
     type(1, "2");
     type(4, "huit mille");
     m_controller.parameterOk(0);
-    EXPECT_TRUE(m_user.messages.empty());
+    EXPECT_EQ(m_user.texts(), std::vector<std::string>{"Type incompatible"});
     EXPECT_FALSE(dialogShown());
     EXPECT_DOUBLE_EQ(state().m, 2);
     EXPECT_DOUBLE_EQ(state().dt, 0.01);

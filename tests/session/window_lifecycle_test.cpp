@@ -111,6 +111,8 @@ TEST_F(MainWindowTest, ResetReturnsEveryRegisterToItsResetValue) {
     s.frame.originYm = 4000 * s.frame.lengthScale;
     forces().frameRegisters.centreX = 1;
     forces().fields.gy = -9.81;
+    forces().fields.gSinAlpha = 4.905;  // a g·sin(alpha) of 30°
+    forces().fields.alpha = 45;
     forces().fields.ex = 5;
     forces().fields.b = 0.1;
     forces().fields.bStep = 0.5;
@@ -148,6 +150,8 @@ TEST_F(MainWindowTest, ResetReturnsEveryRegisterToItsResetValue) {
     EXPECT_EQ(s.frame.originYm, 0);
     EXPECT_EQ(forces().frameRegisters.centreX, 0);
     EXPECT_EQ(forces().fields.gy, 0);
+    EXPECT_EQ(forces().fields.gSinAlpha, 0);
+    EXPECT_EQ(forces().fields.alpha, 45);  // the angle is only the next command's proposal
     EXPECT_EQ(forces().fields.ex, 0);
     EXPECT_EQ(forces().fields.b, 0);
     EXPECT_EQ(forces().fields.bStep, 0.001);
@@ -194,6 +198,51 @@ TEST_F(MainWindowTest, ResetReturnsEveryRegisterToItsResetValue) {
     EXPECT_EQ(s.dt, 0.01);
 }
 
+// The strength of g·sin(alpha) goes with the simulation: a file of the field g opened after it
+// shows the arrow "g" of the file's g, not a "g'" of the old strength.
+TEST_F(MainWindowTest, GSinAlphaOfThePreviousSimulationDoesNotLabelTheNextField) {
+    start();
+    for (const char* next : {"mnunouveau", "mnucharge"}) {
+        SCOPED_TRACE(next);
+        m_user.inputs.push_back("30");
+        m_controller.command("mnugsinalpha");
+        ASSERT_NEAR(forces().fields.gSinAlpha, 4.905, 1e-3);
+        if (std::string(next) == "mnucharge") {
+            m_user.files.push_back(FileDialogResult{
+                std::string(VELMORA_TEST_DATA_DIR) + "/scenes/field_g_horizontal.dat", 1});
+        }
+        m_controller.command(next);
+        EXPECT_EQ(forces().fields.gSinAlpha, 0);
+    }
+    ASSERT_TRUE(m_user.files.empty());
+    ASSERT_EQ(forces().fields.gy, -9.81);
+    m_surface.forget();
+    m_controller.command("mnuredessine");
+    std::vector<std::string> labels;
+    for (const auto& p : m_surface.ofKind(RecordingSurface::Kind::Text)) {
+        if (p.text == "g" || p.text == "g'") labels.push_back(p.text);
+    }
+    EXPECT_EQ(labels, std::vector<std::string>{"g"});
+}
+
+// "Réinitialiser" erases a trajectory drawn from G: it starts disabled, placing G or opening a
+// file with its G enables it, and a new simulation disables it again.
+TEST_F(MainWindowTest, ResetOfTheTrajectoryWaitsForG) {
+    start();
+    EXPECT_FALSE(view()["mnureinit"].enabled);
+    m_controller.command("mnupos");
+    m_controller.pointerPress(1, 0, 5000, 4000);
+    m_controller.pointerRelease(1, 0, 5000, 4000);
+    EXPECT_TRUE(view()["mnureinit"].enabled);
+    m_controller.command("mnunouveau");
+    EXPECT_FALSE(view()["mnureinit"].enabled);
+    m_user.files.push_back(
+        FileDialogResult{std::string(VELMORA_TEST_DATA_DIR) + "/scenes/field_g_horizontal.dat", 1});
+    m_controller.command("mnucharge");
+    ASSERT_NE(state().frame.originXm, 0);
+    EXPECT_TRUE(view()["mnureinit"].enabled);
+}
+
 TEST_F(MainWindowTest, NewKeepsOnlyLargeStepCounts) {
     start();
     struct Case {
@@ -237,10 +286,13 @@ TEST_F(MainWindowTest, ResizeLaysOutTheAreaAndThePanels) {
     EXPECT_EQ(f.drawRight, 11700);
     EXPECT_EQ(f.drawTop, 900);
     EXPECT_EQ(f.drawBottom, 7200);
-    // 24000 twips for 12000 units: the scale frame's right edge sits on drawRight.
+    // Square units in a 24000 × 14000-twip window: the 8010 units down fill the height, so a
+    // unit is 14000/8010 twips both ways. The scale frame's right edge sits on drawRight.
+    const double twipsPerUnit = 14000.0 / 8010;
+    const double right = 11700 * twipsPerUnit;
     const ControlState& scaleBox = view()["cadreechelle"];
-    EXPECT_DOUBLE_EQ(scaleBox.geometry.left + scaleBox.geometry.width, 23400);
-    EXPECT_DOUBLE_EQ(view()["cadreB"].geometry.left, 23400 - 2775 - 2130 - 200);
+    EXPECT_DOUBLE_EQ(scaleBox.geometry.left + scaleBox.geometry.width, right);
+    EXPECT_DOUBLE_EQ(view()["cadreB"].geometry.left, right - 2775 - 2130 - 100 * twipsPerUnit);
     // The area outline in the area frame colour.
     bool outlined = false;
     for (const auto& p : m_surface.ofKind(RecordingSurface::Kind::Box)) {
@@ -406,12 +458,26 @@ TEST_F(MainWindowTest, PresetsAfterNew) {
     EXPECT_EQ(view()["lbldt"].caption, "5.0E00");
     EXPECT_EQ(view()["lblm"].caption, "7.2E02");
     EXPECT_EQ(view()["txtechelle"].caption, "1.00E7");  // 1e7 m per centimetre
+    // The area of 10700 × 6300 units in the preset's scale.
+    EXPECT_EQ(view()["lblv"].caption, "L(m)");
+    EXPECT_EQ(view()["lblvalv"].caption, "2.74E8");
+    EXPECT_EQ(view()["lblvalalpha"].caption, "1.62E8");
 
     // Satellite then New keeps N = 30000.
     m_controller.command("mnunouveau");
     EXPECT_EQ(state().N, 30000);
     m_controller.presetOption(0);
     EXPECT_EQ(state().dt, 5);  // "Inchangés"
+
+    // The Electron's area: 27.4 cm by 16.2 cm at 0.01 m per centimetre.
+    m_controller.command("mnunouveau");
+    m_controller.presetOption(2);
+    m_controller.presetOk();
+    EXPECT_EQ(view()["txtechelle"].caption, "1.00E-2");
+    EXPECT_EQ(view()["lblv"].caption, "L(m)");
+    EXPECT_EQ(view()["lblvalv"].caption, "2.74E-1");
+    EXPECT_EQ(view()["lblalpha"].caption, "h(m)");
+    EXPECT_EQ(view()["lblvalalpha"].caption, "1.62E-1");
 }
 
 TEST(TrajectoryTableTest, ReadersStayInsideTheArrays) {

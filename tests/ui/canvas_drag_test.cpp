@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "ui/main_window.h"
 
@@ -59,12 +60,13 @@ private slots:
 
         QCOMPARE(forces.count, 1);
         QCOMPARE(QString::fromStdString(forces.at(1).name), QString("F1"));
-        // 200 pixels of a 1200-pixel-wide drawing are 2000 units: 2000/390 N at the reset scale,
-        // pointing right and up.
-        const double unitsPerPixel = 12000.0 / canvas->width();
+        // The 12000 × 8010 units fill the canvas across or down, whichever comes first, with
+        // as many units per pixel across as down: the drag's 200 pixels right and 100 up give
+        // a force twice as long across as up.
+        const double unitsPerPixel = std::max(12000.0 / canvas->width(), 8010.0 / canvas->height());
         const double sF = window.controller().state().frame.forceScale;
         QVERIFY(qAbs(forces.at(1).fx - 200 * unitsPerPixel * sF) < 3 * unitsPerPixel * sF);
-        QVERIFY(forces.at(1).fy > 0);
+        QVERIFY(qAbs(forces.at(1).fy - 100 * unitsPerPixel * sF) < 3 * unitsPerPixel * sF);
         QCOMPARE(window.statusPanel(1)->text(),
                  QString("Click gauche pour sélectionner une option"));
     }

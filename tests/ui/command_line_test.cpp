@@ -2,13 +2,22 @@
 // drawing a simulation without a window.
 #include "ui/command_line.h"
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/error_report.h"
 
 using velmora::ui::CommandLine;
 using velmora::ui::parseCommandLine;
@@ -18,7 +27,32 @@ namespace {
 
 const QString kProjectile = QStringLiteral(VELMORA_SOURCE_DIR "/data/examples/projectile.dat");
 
-QStringList words(const QString& line) { return line.split(' ', Qt::SkipEmptyParts); }
+// The arguments of a command line, as the bytes the system would pass.
+std::vector<std::string> words(const QString& line) {
+    std::vector<std::string> list;
+    for (const QString& word : line.split(' ', Qt::SkipEmptyParts)) {
+        list.push_back(QFile::encodeName(word).toStdString());
+    }
+    return list;
+}
+
+// The data lines of a Regressi for Windows export: "t x y" rows.
+int dataLines(const QByteArray& bytes) {
+    int count = 0;
+    for (const QByteArray& line : bytes.split('\n')) {
+        const QList<QByteArray> items = line.simplified().split(' ');
+        bool isNumber = false;
+        if (items.size() == 3) items[0].toDouble(&isNumber);
+        if (isNumber) ++count;
+    }
+    return count;
+}
+
+// What Qt's message handler receives, for the test of the batch mode's own.
+QStringList g_received;
+void recordQtMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
+    g_received << text;
+}
 
 }  // namespace
 
@@ -161,6 +195,116 @@ private slots:
         std::ostringstream silent;
         QCOMPARE(runBatch(parseCommandLine(words("--batch " + damaged.fileName())), silent),
                  velmora::ui::kExitFileError);
+    }
+
+    // A name that is not valid UTF-8 (Latin-1 "été.dat") reaches the file system as its bytes.
+    void batchOpensANameThatIsNotUtf8() {
+        QTemporaryDir dir;
+        const std::string folder = QFile::encodeName(dir.path()).toStdString();
+        const std::string name = folder + "/\xE9t\xE9.dat";
+        {
+            std::ifstream in(QFile::encodeName(kProjectile).toStdString(), std::ios::binary);
+            std::ofstream out(name, std::ios::binary);
+            out << in.rdbuf();
+        }
+        QCOMPARE(parseCommandLine({name}).file, name);
+        const std::string exported = folder + "/out.rw3";
+        const CommandLine c =
+            parseCommandLine({"--batch", name, "--run", "--export", "rw3", exported});
+        QCOMPARE(c.file, name);
+        std::ostringstream messages;
+        QCOMPARE(runBatch(c, messages), velmora::ui::kExitOk);
+        QCOMPARE(messages.str(), std::string());
+        QFile file(QString::fromStdString(exported));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(dataLines(file.readAll()) > 200);
+        // Qt cannot spell the name to remove it with its folder.
+        QCOMPARE(std::remove(name.c_str()), 0);
+    }
+
+    // Every file the batch mode writes: a failure prints the window's message and exits 2, and
+    // the previous file stays whole.
+    void batchWriteFailuresExitWithTheMessage() {
+        QTemporaryDir dir;
+        const std::string folder = QFile::encodeName(dir.path()).toStdString();
+        const std::string projectile = QFile::encodeName(kProjectile).toStdString();
+        const std::string missing = folder + "/missing/";
+        struct Case {
+            const char* what;
+            std::vector<std::string> arguments;
+            std::string message;
+        };
+        const Case cases[] = {
+            {"export into a missing folder",
+             {"--export", "rw3", missing + "a.rw3"},
+             "Gestion des erreurs: Chemin d'accès introuvable"},
+            {"render into a missing folder",
+             {"--render", missing + "a.png"},
+             "Gestion des erreurs: Chemin d'accès introuvable"},
+            {"save into a missing folder",
+             {"--save", missing + "a.dat"},
+             "Gestion des erreurs: Chemin d'accès introuvable"},
+            {"save onto a folder",
+             {"--save", folder},
+             "Gestion des erreurs: " +
+                 velmora::errorMessageFor(velmora::err::kPathFileAccess)->text},
+            {"save to a name Qt cannot spell",
+             {"--save", folder + "/\xE9t\xE9.dat"},
+             "Gestion des erreurs: Nom de fichier incorrect"},
+        };
+        for (const Case& c : cases) {
+            std::vector<std::string> arguments{"--batch", projectile, "--run"};
+            arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+            std::ostringstream messages;
+            QVERIFY2(runBatch(parseCommandLine(arguments), messages) == velmora::ui::kExitFileError,
+                     c.what);
+            QVERIFY2(messages.str().find(c.message) != std::string::npos, c.what);
+        }
+        QVERIFY(!QFile::exists(dir.filePath("missing")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
+    // A full disk while the picture is written: exit 2, and the previous picture is kept.
+    void batchRenderOnAFullDiskKeepsThePreviousPicture() {
+        QTemporaryDir dir;
+        const QString png = dir.filePath("scene.png");
+        QFile previous(png);
+        QVERIFY(previous.open(QIODevice::WriteOnly));
+        previous.write("previous picture");
+        previous.close();
+
+        // A file-size limit makes the write fail part-way, as a full disk would.
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        std::ostringstream messages;
+        const int status = runBatch(
+            parseCommandLine(words("--batch " + kProjectile + " --run --render " + png)), messages);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QCOMPARE(status, velmora::ui::kExitFileError);
+        QVERIFY(messages.str().find("Gestion des erreurs: Disque saturé") != std::string::npos);
+        QVERIFY(previous.open(QIODevice::ReadOnly));
+        QCOMPARE(previous.readAll(), QByteArray("previous picture"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"scene.png"});
+    }
+
+    // Qt's remark about a missing XDG_RUNTIME_DIR concerns no batch run: it is dropped, every
+    // other message goes on to the handler installed before.
+    void batchDropsQtsRuntimeFolderRemarkOnly() {
+        g_received.clear();
+        const QtMessageHandler before = qInstallMessageHandler(recordQtMessage);
+        velmora::ui::quietQtForBatch();
+        qWarning("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'");
+        qWarning("QStandardPaths: wrong permissions on runtime directory /run/user/0");
+        qWarning("QPainter::begin: Paint device returned engine == 0");
+        qInstallMessageHandler(before);
+        QCOMPARE(g_received, QStringList{"QPainter::begin: Paint device returned engine == 0"});
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -78,6 +79,48 @@ private slots:
         QVERIFY(m_window->control("lblvalv")->isVisible());
         QVERIFY(!m_window->control("lblvalvx")->isVisible());
         QVERIFY(!m_window->control("SSTab")->isVisible());
+    }
+
+    // A preset chosen after one New is not shown chosen after the next: the option that looks
+    // chosen is the one whose values apply.
+    void presetOptionsStartUncheckedAtEachNew() {
+        auto option = [this](int i) {
+            return qobject_cast<QRadioButton*>(
+                m_window->control("Optparam(" + std::to_string(i) + ")"));
+        };
+        m_window->menuAction("mnunouveau")->trigger();
+        QVERIFY(option(1) && option(1)->isVisible());
+        QTest::mouseClick(option(1), Qt::LeftButton);
+        QVERIFY(option(1)->isChecked());
+        QTest::mouseClick(m_window->control("Cmdokpar"), Qt::LeftButton);
+        QVERIFY(!option(1)->isVisible());
+
+        m_window->menuAction("mnunouveau")->trigger();
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY2(!option(i)->isChecked(), qPrintable(QString::number(i)));
+        }
+        // Choosing the same preset again applies it again.
+        m_window->controller().state().dt = 0.5;
+        QTest::mouseClick(option(1), Qt::LeftButton);
+        QVERIFY(option(1)->isChecked());
+        QCOMPARE(m_window->controller().state().dt, 0.01);
+    }
+
+    // Backspace corrects the scale typed in the box; a letter is still refused.
+    void scaleBoxTakesBackspace() {
+        m_window->menuAction("mnucadre")->trigger();
+        auto* scale = qobject_cast<QLineEdit*>(m_window->control("txtechelle"));
+        QVERIFY(scale && scale->isEnabled());
+        scale->setFocus();
+        QTest::keyClick(scale, Qt::Key_End);
+        for (int i = 0; i < 10; ++i) QTest::keyClick(scale, Qt::Key_Backspace);
+        QCOMPARE(scale->text(), QString());
+        QTest::keyClicks(scale, "27");
+        QTest::keyClick(scale, Qt::Key_Backspace);
+        QTest::keyClicks(scale, "5");
+        QCOMPARE(scale->text(), QString("25"));
+        QTest::keyClick(scale, Qt::Key_X);
+        QVERIFY(!scale->text().endsWith('x'));
     }
 
 private:

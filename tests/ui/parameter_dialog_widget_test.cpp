@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,6 +84,30 @@ private slots:
         QTest::mouseClick(button("Cmdparamannuler(1)"), Qt::LeftButton);
         QVERIFY(!m_tabs->isVisible());
         QCOMPARE(m_window->controller().state().m, 1.0);
+    }
+
+    // The simplified version hides q and g: N follows m in the tab bar with no gap, even when
+    // the dialog was shown with its five tabs before.
+    void hiddenTabsLeaveNoGap() {
+        QTest::mouseClick(button("Cmdparamannuler(0)"), Qt::LeftButton);
+        m_window->menuAction("mnusimplifié")->trigger();
+        m_window->menuAction("mnuparam")->trigger();
+        QVERIFY(m_tabs->isVisible());
+        QTabBar* bar = m_tabs->tabBar();
+        QVERIFY(!m_tabs->isTabVisible(2) && !m_tabs->isTabVisible(3));
+        QVERIFY2(bar->tabRect(4).left() - bar->tabRect(1).right() <= 2,
+                 qPrintable(QString("m ends at %1, N starts at %2")
+                                .arg(bar->tabRect(1).right())
+                                .arg(bar->tabRect(4).left())));
+
+        // Back to the complete version: the five tabs side by side again.
+        QTest::mouseClick(button("Cmdparamannuler(0)"), Qt::LeftButton);
+        m_window->menuAction("mnucomplete")->trigger();
+        m_window->menuAction("mnuparam")->trigger();
+        for (int i = 1; i < 5; ++i) {
+            QVERIFY(m_tabs->isTabVisible(i));
+            QVERIFY(bar->tabRect(i).left() - bar->tabRect(i - 1).right() <= 2);
+        }
     }
 
 private:
