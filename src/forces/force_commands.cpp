@@ -278,8 +278,8 @@ StepFlow addForceRelease(ForcesContext& ctx, const Force& pending, double x, dou
         Surface& surface = ctx.surface;
         surface.setFont(FontSpec{});
         surface.setForeColour(ctx.curveColour);
-        surface.setCurrentPosition((p.firstX + x) / 2, (p.firstY + y) / 2);
-        printInline(surface, f.name);
+        // The name and its small arrow go where the redraw and the erasing of a force put them.
+        printVectorName(surface, (p.firstX + x) / 2, (p.firstY + y) / 2, f.name);
         flechenom(ctx);
         flechevecteur(ctx, x, y, anglevecteur(fx, fy), f.colour);
         if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();

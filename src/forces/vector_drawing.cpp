@@ -96,12 +96,6 @@ void printAt(Surface& surface, double x, double y, const std::string& text) {
 
 // Prints a vector's name at (x, y), then moves back 40 units per character so that the small
 // arrow drawn next sits over the name.
-void printVectorName(Surface& surface, double x, double y, const std::string& name) {
-    surface.setCurrentPosition(x, y);
-    printInline(surface, name);
-    surface.setCurrentPosition(surface.currentX() - 40.0 * characterCount(name),
-                               surface.currentY());
-}
 
 }  // namespace
 
@@ -341,6 +335,13 @@ void printInline(Surface& surface, const std::string& text) {
     const double y = surface.currentY();
     surface.text(text);
     surface.setCurrentPosition(x + surface.textWidth(text), y);
+}
+
+void printVectorName(Surface& surface, double x, double y, const std::string& name) {
+    surface.setCurrentPosition(x, y);
+    printInline(surface, name);
+    surface.setCurrentPosition(surface.currentX() - 40.0 * characterCount(name),
+                               surface.currentY());
 }
 
 int characterCount(const std::string& utf8) {

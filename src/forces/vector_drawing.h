@@ -70,6 +70,9 @@ bool originPlaced(const Model& state);
 // Prints at the current position and leaves the position just after the text, on the same line,
 // as the names of vectors need; and the number of characters of a UTF-8 text.
 void printInline(Surface& surface, const std::string& text);
+// The name of a vector written from (x, y), the current position then back 40 units per character,
+// where its small arrow goes.
+void printVectorName(Surface& surface, double x, double y, const std::string& name);
 int characterCount(const std::string& utf8);
 
 }  // namespace velmora

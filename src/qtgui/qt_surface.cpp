@@ -16,6 +16,9 @@ QFont toQFont(const FontSpec& font) {
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
     f.setStrikeOut(font.strikeOut);
+    // Erasing is drawing again in the background colour: smoothed glyph edges would leave a grey
+    // ghost of every erased name.
+    f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }
 
@@ -52,6 +55,9 @@ QPainter& QtSurface::painter(Colour colour) {
     if (!m_painter) {
         m_painter = std::make_unique<QPainter>(&m_image);
         m_painter->setBrush(Qt::NoBrush);
+        // Hard edges, so that what is drawn again in the background colour goes entirely.
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+        m_painter->setRenderHint(QPainter::TextAntialiasing, false);
         m_penColour = kNoColour;
     }
     // A run draws thousands of points in one colour: set the pen only when it changes.
