@@ -126,6 +126,9 @@ void rungexy(SessionContext& ctx) {
     s.paused = false;
     MotionPoint p{f.originXm, f.originYm, s.vx0, s.vy0};
     s.runTime = 0;
+    // The time of the point the readout shows: Fin, Esc and a contact end the run by moving
+    // runTime to the end time, which is no point's time.
+    double pointTime = 0;
     s.stepIndex = 0;
     if (s.pendingColour != kNoColour) {
         s.ini.trajectoryColour = s.pendingColour;
@@ -151,7 +154,7 @@ void rungexy(SessionContext& ctx) {
         readout.y.caption = formatNumber(f.originYm - p.y, pattern, sep);
         readout.vx.caption = formatNumber(p.vx, pattern, sep);
         readout.vy.caption = formatNumber(p.vy, pattern, sep);
-        readout.t.caption = formatNumber(s.runTime, pattern, sep);
+        readout.t.caption = formatNumber(pointTime, pattern, sep);
         readoutStale = false;
     };
     const long lastIndex = static_cast<long>(s.N);
@@ -220,6 +223,7 @@ void rungexy(SessionContext& ctx) {
         table.ax(i) = mean.x;
         table.ay(i) = mean.y;
         s.runTime += s.dt;
+        pointTime = s.runTime;
 
         if (s.slowDown) {
             if (readoutStale) showValues();

@@ -109,6 +109,25 @@ TEST_F(RunControl, EscEndsTheRunWithoutStoringTheNextStep) {
     EXPECT_EQ(pointsDrawn(), atEsc);
 }
 
+TEST_F(RunControl, AfterEscOrFinTheTimeReadoutIsTheLastPointsTime) {
+    for (bool esc : {true, false}) {
+        SCOPED_TRACE(esc ? "Esc" : "Fin");
+        user.at(user.processEventsCalls + 30, [&] {
+            if (esc) {
+                controller.keyDown(27);
+            } else {
+                controller.finClick();
+            }
+        });
+        run();
+        const long n = table.pointCount();
+        ASSERT_GT(n, 5);
+        EXPECT_EQ(view["lblvalvy2"].caption,
+                  controller.context().format(static_cast<double>(n) * s.dt, "0.00E-0"));
+        EXPECT_NE(view["lblvalvy2"].caption, controller.context().format(s.endTime(), "0.00E-0"));
+    }
+}
+
 TEST_F(RunControl, ABodyAtRestStoresSixPoints) {
     s.vx0 = 0;
     run();
