@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "core/number_format.h"
+#include "core/readout_panel.h"
 #include "forces/command_helpers.h"
 #include "forces/modification_frame.h"
 #include "forces/vector_drawing.h"
@@ -26,21 +27,6 @@ constexpr double kReadoutWidth = 5040;
 constexpr const char* kBHint =
     "+/- pour augmenter ou diminuer B ; *10 ou /10 pour multiplier ou diviser le pas par 10 ; "
     "< ou > pour changer le sens de B";
-
-const char* const kCaptions[] = {"lblv", "lblalpha", "lblvx", "lblvy", "lblvx2", "lblvy2"};
-const char* const kValues[] = {"lblvalv",  "lblvalalpha", "lblvalvx",
-                               "lblvalvy", "lblvalvx2",   "lblvalvy2"};
-
-void showReadout(ForcesContext& ctx, int i, const char* caption) {
-    ctx.view[kCaptions[i]].caption = caption;
-    ctx.view[kCaptions[i]].visible = true;
-    ctx.view[kValues[i]].visible = true;
-}
-
-void hideReadout(ForcesContext& ctx, int i) {
-    ctx.view[kCaptions[i]].visible = false;
-    ctx.view[kValues[i]].visible = false;
-}
 
 // A colour chosen with the colour command goes to the fields.
 void takePendingColour(Model& s) {
@@ -155,10 +141,10 @@ void drawBSymbol(ForcesContext& ctx) {
 
 // The readout frame around "B(T)" alone.
 void showBReadout(ForcesContext& ctx) {
-    showReadout(ctx, 0, "B(T)");
+    readout::show(ctx.view, 0, "B(T)");
     ctx.view["lblvalv"].caption =
         ctx.format(ctx.forces.fields.bValue, ctx.state.formats.formatValue);
-    for (int i = 1; i < 6; ++i) hideReadout(ctx, i);
+    for (int i = 1; i < 6; ++i) readout::hide(ctx.view, i);
 }
 
 void setReadoutWidth(ForcesContext& ctx, double width) {
@@ -166,15 +152,20 @@ void setReadoutWidth(ForcesContext& ctx, double width) {
     frame.place(frame.geometry.left, frame.geometry.top, width, frame.geometry.height);
 }
 
+// The readout's captions for E; the rotated rows are hidden.
+void showECaptions(ForcesContext& ctx) {
+    readout::show(ctx.view, 0, "E(V/m)");
+    readout::show(ctx.view, 1, "alpha(°)");
+    readout::show(ctx.view, 2, "Ex(V/m)");
+    readout::show(ctx.view, 3, "Ey(V/m)");
+    readout::hide(ctx.view, 4);
+    readout::hide(ctx.view, 5);
+}
+
 void showEReadout(ForcesContext& ctx) {
     const FieldSet& e = ctx.forces.fields;
     const std::string& pattern = ctx.state.formats.formatValue;
-    showReadout(ctx, 0, "E(V/m)");
-    showReadout(ctx, 1, "alpha(°)");
-    showReadout(ctx, 2, "Ex(V/m)");
-    showReadout(ctx, 3, "Ey(V/m)");
-    hideReadout(ctx, 4);
-    hideReadout(ctx, 5);
+    showECaptions(ctx);
     ctx.view["lblvalvx"].caption = ctx.format(e.ex, pattern);
     ctx.view["lblvalvy"].caption = ctx.format(e.ey, pattern);
     ctx.view["lblvalv"].caption = ctx.format(e.eMagnitude, pattern);
@@ -182,12 +173,12 @@ void showEReadout(ForcesContext& ctx) {
 }
 
 void showGReadout(ForcesContext& ctx, bool prime) {
-    showReadout(ctx, 0, prime ? "g'(m/s2)" : "g(m/s2)");
-    showReadout(ctx, 2, prime ? "g'x(m/s2)" : "gx(m/s2)");
-    showReadout(ctx, 3, prime ? "g'y(m/s2)" : "gy(m/s2)");
-    hideReadout(ctx, 1);
-    hideReadout(ctx, 4);
-    hideReadout(ctx, 5);
+    readout::show(ctx.view, 0, prime ? "g'(m/s2)" : "g(m/s2)");
+    readout::show(ctx.view, 2, prime ? "g'x(m/s2)" : "gx(m/s2)");
+    readout::show(ctx.view, 3, prime ? "g'y(m/s2)" : "gy(m/s2)");
+    readout::hide(ctx.view, 1);
+    readout::hide(ctx.view, 4);
+    readout::hide(ctx.view, 5);
 }
 
 // Both uniform-field scales show "5" m/s² per centimetre.
@@ -306,12 +297,7 @@ void electricFieldCommand(ForcesContext& ctx) {
     if (ctx.forces.fields.ex != 0 || ctx.forces.fields.ey != 0) eArrow(ctx, true);
     restoreTextColour(ctx);
     // The value labels show 0 until the drag gives them numbers.
-    showReadout(ctx, 0, "E(V/m)");
-    showReadout(ctx, 1, "alpha(°)");
-    showReadout(ctx, 2, "Ex(V/m)");
-    showReadout(ctx, 3, "Ey(V/m)");
-    hideReadout(ctx, 4);
-    hideReadout(ctx, 5);
+    showECaptions(ctx);
     for (const char* name : {"lblvalv", "lblvalvx", "lblvalvy"}) {
         ctx.view[name].caption = ctx.format(0, s.formats.formatValue);
     }
@@ -660,9 +646,9 @@ void drawFields(ForcesContext& ctx) {
     if (f.ex != 0 || f.ey != 0) eArrow(ctx, false);
     if (f.b != 0) {
         drawBSymbol(ctx);
-        showReadout(ctx, 0, "B(T)");
+        readout::show(ctx.view, 0, "B(T)");
         ctx.view["lblvalv"].caption = ctx.format(std::abs(f.b), s.formats.formatValue);
-        for (int i = 1; i < 6; ++i) hideReadout(ctx, i);
+        for (int i = 1; i < 6; ++i) readout::hide(ctx.view, i);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/command_numbers.h"
 #include "core/key_codes.h"
 #include "core/number_format.h"
+#include "core/readout_panel.h"
 #include "forces/command_helpers.h"
 #include "forces/modification_frame.h"
 #include "forces/vector_drawing.h"
@@ -14,30 +15,19 @@ namespace velmora {
 
 namespace {
 
-void showLabel(ForcesContext& ctx, const char* caption, const char* valueLabel, const char* text) {
-    ctx.view[caption].caption = text;
-    ctx.view[caption].visible = true;
-    ctx.view[valueLabel].visible = true;
-}
-
-void hideLabel(ForcesContext& ctx, const char* caption, const char* valueLabel) {
-    ctx.view[caption].visible = false;
-    ctx.view[valueLabel].visible = false;
-}
-
 void showScale(ForcesContext& ctx, double scale) {
     ctx.view["txtechelle"].caption =
         ctx.format(kUnitsPerCentimetre * scale, ctx.state.formats.formatValue);
 }
 
 void showVelocityCaptions(ForcesContext& ctx) {
-    showLabel(ctx, "lblv", "lblvalv", "v(m/s)");
-    showLabel(ctx, "lblalpha", "lblvalalpha", "alpha(°)");
-    showLabel(ctx, "lblvx", "lblvalvx", "vx(m/s)");
-    showLabel(ctx, "lblvy", "lblvalvy", "vy(m/s)");
+    readout::show(ctx.view, 0, "v(m/s)");
+    readout::show(ctx.view, 1, "alpha(°)");
+    readout::show(ctx.view, 2, "vx(m/s)");
+    readout::show(ctx.view, 3, "vy(m/s)");
     // A velocity has no rotated components: the pair (or a run's "t(s)") goes.
-    hideLabel(ctx, "lblvx2", "lblvalvx2");
-    hideLabel(ctx, "lblvy2", "lblvalvy2");
+    readout::hide(ctx.view, 4);
+    readout::hide(ctx.view, 5);
     ctx.view["lblunite"].caption = "m/s";
 }
 
@@ -199,14 +189,14 @@ bool scaleBoxKey(ForcesContext& ctx, int keyAscii) {
 void originCommand(ForcesContext& ctx) {
     Model& s = ctx.state;
     const std::string zero = ctx.format(0, s.formats.formatValue);
-    showLabel(ctx, "lblv", "lblvalv", "x(m)");
-    showLabel(ctx, "lblalpha", "lblvalalpha", "y(m)");
+    readout::show(ctx.view, 0, "x(m)");
+    readout::show(ctx.view, 1, "y(m)");
     ctx.view["lblvalv"].caption = zero;
     ctx.view["lblvalalpha"].caption = zero;
-    hideLabel(ctx, "lblvx", "lblvalvx");
-    hideLabel(ctx, "lblvy", "lblvalvy");
-    hideLabel(ctx, "lblvx2", "lblvalvx2");
-    hideLabel(ctx, "lblvy2", "lblvalvy2");
+    readout::hide(ctx.view, 2);
+    readout::hide(ctx.view, 3);
+    readout::hide(ctx.view, 4);
+    readout::hide(ctx.view, 5);
     ctx.view["lblunite"].caption = "m";
     showScale(ctx, s.frame.lengthScale);
     ctx.view["txtechelle"].enabled = false;

@@ -111,11 +111,19 @@ void drawGCrossIfPlaced(ForcesContext& ctx) {
     if (originPlaced(ctx.state)) drawGCross(ctx);
 }
 
-// The list entry goes once its force has been drawn; the motion computes the law itself.
-void closeListEntry(ForcesContext& ctx, int entry) {
+// The law's slot keeps the drawn force (components, point of application, colour); the list
+// entry goes once its force has been drawn, since the motion computes the law itself.
+void moveEntryToSlot(ForcesContext& ctx, int entry, Force& slot) {
+    ForceList& list = ctx.forces.list;
+    const Force& f = list.at(entry);
+    slot.fx = f.fx;
+    slot.fy = f.fy;
+    slot.pointX = f.pointX;
+    slot.pointY = f.pointY;
+    slot.colour = f.colour;
     if (entry == 0) return;
-    ctx.forces.list.at(entry).fx = ctx.forces.list.at(entry).fy = 0;
-    --ctx.forces.list.count;
+    list.at(entry).fx = list.at(entry).fy = 0;
+    --list.count;
 }
 
 void showFrictionFrame(ForcesContext& ctx, bool visible) {
@@ -221,13 +229,8 @@ void frictionCommand(ForcesContext& ctx, bool solid) {
     slotVector(ctx, f, name, false, true);
     drawGCrossIfPlaced(ctx);
     // The slot keeps the force; the list entry goes and the whole scene is redrawn.
-    slot.fx = fx;
-    slot.fy = fy;
-    slot.pointX = f.pointX;
-    slot.pointY = f.pointY;
-    slot.colour = f.colour;
+    moveEntryToSlot(ctx, entry, slot);
     (solid ? list.solidFrictionDefined : list.fluidFrictionDefined) = true;
-    closeListEntry(ctx, entry);
     ctx.scene.redessinetout();
 }
 
@@ -284,12 +287,7 @@ Typed springPass(ForcesContext& ctx) {
     slotVector(ctx, f, name, false, true);
     ctx.surface.setFont(FontSpec{});
     drawGCrossIfPlaced(ctx);
-    slot.fx = fx;
-    slot.fy = fy;
-    slot.pointX = f.pointX;
-    slot.pointY = f.pointY;
-    slot.colour = f.colour;
-    closeListEntry(ctx, entry);
+    moveEntryToSlot(ctx, entry, slot);
     if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();
     return Typed::Value;
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/readout_panel.h"
+
 namespace velmora {
 
 namespace {
@@ -11,21 +13,11 @@ constexpr double kArrowLeg = 200;    // drawing units
 constexpr double kArrowSpread = 20;  // degrees each side of the vector
 constexpr double kAreaMargin = 50;   // drawing units kept between a pointer and the area's edge
 
-const char* const kReadoutValues[] = {"lblvalv",  "lblvalalpha", "lblvalvx",
-                                      "lblvalvy", "lblvalvx2",   "lblvalvy2"};
-
-void showLabel(ForcesContext& ctx, const char* caption, const char* valueLabel, const char* text) {
-    ctx.view[caption].caption = text;
-    ctx.view[caption].visible = true;
-    ctx.view[valueLabel].visible = true;
-}
-
 // The readouts of the rotated components go, with their values: what they held (the time of a
 // run, another vector's components) has nothing to do with the vector now shown.
 void hideRotatedPair(ForcesContext& ctx) {
-    for (const char* name : {"lblvx2", "lblvalvx2", "lblvy2", "lblvalvy2"}) {
-        ctx.view[name].visible = false;
-    }
+    readout::hide(ctx.view, 4);
+    readout::hide(ctx.view, 5);
 }
 
 // The two legs of an arrowhead; away from normal size each leg is a fan of strokes that widens
@@ -165,13 +157,13 @@ void limitezone(ForcesContext& ctx, double& x, double& y) {
 }
 
 void etiquettesforce(ForcesContext& ctx) {
-    showLabel(ctx, "lblv", "lblvalv", "F(N)");
-    showLabel(ctx, "lblalpha", "lblvalalpha", "alpha(°)");
-    showLabel(ctx, "lblvx", "lblvalvx", "Fx(N)");
-    showLabel(ctx, "lblvy", "lblvalvy", "Fy(N)");
+    readout::show(ctx.view, 0, "F(N)");
+    readout::show(ctx.view, 1, "alpha(°)");
+    readout::show(ctx.view, 2, "Fx(N)");
+    readout::show(ctx.view, 3, "Fy(N)");
     if (ctx.forces.frameRegisters.rotatedAxesAngle != 0) {
-        showLabel(ctx, "lblvx2", "lblvalvx2", "F'x(N)");
-        showLabel(ctx, "lblvy2", "lblvalvy2", "F'y(N)");
+        readout::show(ctx.view, 4, "F'x(N)");
+        readout::show(ctx.view, 5, "F'y(N)");
     } else {
         hideRotatedPair(ctx);
     }
@@ -182,13 +174,12 @@ void etiquettesforce(ForcesContext& ctx) {
 
 void etiquetteslongueur(ForcesContext& ctx) {
     const std::string zero = ctx.format(0, ctx.state.formats.formatValue);
-    showLabel(ctx, "lblv", "lblvalv", "L(m)");
-    showLabel(ctx, "lblalpha", "lblvalalpha", "h(m)");
+    readout::show(ctx.view, 0, "L(m)");
+    readout::show(ctx.view, 1, "h(m)");
     ctx.view["lblvalv"].caption = zero;
     ctx.view["lblvalalpha"].caption = zero;
-    for (const char* name : {"lblvx", "lblvy", "lblvalvx", "lblvalvy"}) {
-        ctx.view[name].visible = false;
-    }
+    readout::hide(ctx.view, 2);
+    readout::hide(ctx.view, 3);
     hideRotatedPair(ctx);
     ctx.view["lblunite"].caption = "m";
     ctx.view["txtechelle"].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
@@ -208,7 +199,7 @@ void showVectorReadout(ForcesContext& ctx, double x, double y, bool withRotated)
     const double values[] = {e.magnitude, e.angle, x, y, e.rotatedX, e.rotatedY};
     const int shown = withRotated && thetaPrime != 0 ? 6 : 4;
     for (int i = 0; i < shown; ++i) {
-        ctx.view[kReadoutValues[i]].caption = ctx.format(values[i], i == 1 ? "#0.0" : pattern);
+        ctx.view[readout::kValues[i]].caption = ctx.format(values[i], i == 1 ? "#0.0" : pattern);
     }
 }
 

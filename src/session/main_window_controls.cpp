@@ -1,5 +1,6 @@
 #include "session/main_window_controls.h"
 
+#include "core/readout_panel.h"
 #include "session/menu_table.h"
 
 namespace velmora {
@@ -60,16 +61,13 @@ void defineMainWindowControls(Presentation& view) {
 
     // The readout panel: six captions over six values, 840 apart.
     define("cadre3", shown());
-    const char* const captions[] = {"lblv", "lblalpha", "lblvx", "lblvy", "lblvx2", "lblvy2"};
-    const char* const values[] = {"lblvalv",  "lblvalalpha", "lblvalvx",
-                                  "lblvalvy", "lblvalvx2",   "lblvalvy2"};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < readout::kRows; ++i) {
         ControlState caption = hidden();
         caption.place(i * 840, 0, 820, 270);
-        define(captions[i], caption, "cadre3");
+        define(readout::kCaptions[i], caption, "cadre3");
         ControlState value = hidden();
         value.place(i * 840, 285, 820, 270);
-        define(values[i], value, "cadre3");
+        define(readout::kValues[i], value, "cadre3");
     }
 
     // Scale box.

@@ -8,6 +8,7 @@
 #include "core/motion_equations.h"
 #include "core/number_format.h"
 #include "core/plot_style.h"
+#include "core/readout_panel.h"
 #include "core/vb_error.h"
 #include "forces/law_parameters.h"
 #include "session/scene_redraw.h"
@@ -37,19 +38,7 @@ void showRunButtons(SessionContext& ctx, bool visible) {
 // The readout panel of a run: x, y, vx, vy and t, with the length scale in the scale box.
 void showRunReadout(SessionContext& ctx) {
     Presentation& v = ctx.view;
-    const char* const captions[][2] = {{"lblv", "x(m)"},
-                                       {"lblalpha", "y(m)"},
-                                       {"lblvx", "vx(m/s)"},
-                                       {"lblvy", "vy(m/s)"},
-                                       {"lblvy2", "t(s)"}};
-    const char* const values[] = {"lblvalv", "lblvalalpha", "lblvalvx", "lblvalvy", "lblvalvy2"};
-    for (const auto& c : captions) {
-        v[c[0]].caption = c[1];
-        v[c[0]].visible = true;
-    }
-    for (const char* value : values) v[value].visible = true;
-    v["lblvx2"].visible = false;
-    v["lblvalvx2"].visible = false;
+    readout::showRun(v);
     v["txtechelle"].enabled = false;
     v["txtechelle"].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
                                          ctx.state.formats.formatValue);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/plot_style.h"
+#include "core/readout_panel.h"
 #include "forces/equilibrium_commands.h"
 #include "forces/field_commands.h"
 #include "forces/law_commands.h"
@@ -12,37 +13,6 @@
 namespace velmora {
 
 namespace {
-
-const char* const kReadoutCaptions[] = {"lblv", "lblalpha", "lblvx", "lblvy", "lblvx2", "lblvy2"};
-const char* const kReadoutValues[] = {"lblvalv",  "lblvalalpha", "lblvalvx",
-                                      "lblvalvy", "lblvalvx2",   "lblvalvy2"};
-
-void setReadout(SessionContext& ctx, int index, const char* caption, const std::string& value) {
-    ctx.view[kReadoutCaptions[index]].caption = caption;
-    ctx.view[kReadoutCaptions[index]].visible = true;
-    ctx.view[kReadoutValues[index]].caption = value;
-    ctx.view[kReadoutValues[index]].visible = true;
-}
-
-void hideReadout(SessionContext& ctx, int index) {
-    ctx.view[kReadoutCaptions[index]].visible = false;
-    ctx.view[kReadoutValues[index]].visible = false;
-}
-
-// The captions of a run's readout: x, y, vx, vy and t, the rotated pair hidden.
-void showRunCaptions(SessionContext& ctx) {
-    Presentation& v = ctx.view;
-    const char* const captions[] = {"x(m)", "y(m)", "vx(m/s)", "vy(m/s)"};
-    for (int i = 0; i < 4; ++i) {
-        v[kReadoutCaptions[i]].caption = captions[i];
-        v[kReadoutCaptions[i]].visible = true;
-        v[kReadoutValues[i]].visible = true;
-    }
-    hideReadout(ctx, 4);
-    v["lblvy2"].caption = "t(s)";
-    v["lblvy2"].visible = true;
-    v["lblvalvy2"].visible = true;
-}
 
 void showScaleBox(SessionContext& ctx, const char* unit) {
     ctx.view["txtechelle"].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
@@ -94,9 +64,9 @@ void showAreaReadout(SessionContext& ctx) {
     const WorldFrame& f = ctx.state.frame;
     const double s = f.lengthScale;
     const std::string& pattern = ctx.state.formats.formatValue;
-    setReadout(ctx, 0, "L(m)", ctx.format(s * (f.drawRight - f.drawLeft), pattern));
-    setReadout(ctx, 1, "h(m)", ctx.format(s * (f.drawBottom - f.drawTop), pattern));
-    for (int i = 2; i < 6; ++i) hideReadout(ctx, i);
+    readout::show(ctx.view, 0, "L(m)", ctx.format(s * (f.drawRight - f.drawLeft), pattern));
+    readout::show(ctx.view, 1, "h(m)", ctx.format(s * (f.drawBottom - f.drawTop), pattern));
+    for (int i = 2; i < 6; ++i) readout::hide(ctx.view, i);
     showScaleBox(ctx, "m");
 }
 
@@ -143,7 +113,7 @@ void redessinetout(SessionContext& ctx) {
     if (ctx.table.pointCount() == 0) {
         showAreaReadout(ctx);
     } else {
-        showRunCaptions(ctx);
+        readout::showRun(ctx.view);
         v["txtechelle"].enabled = false;
         showScaleBox(ctx, "m");
     }
@@ -190,7 +160,7 @@ void redessinetout(SessionContext& ctx) {
     }
     // The replay writes the run's values: their captions come back over those the fields wrote
     // (the readout "B(T)" of a field B), so that the readout ends on the last point, captioned.
-    if (ctx.table.pointCount() > 0) showRunCaptions(ctx);
+    if (ctx.table.pointCount() > 0) readout::showRun(ctx.view);
     const std::string& pattern = s.formats.formatValue;
     for (long i = 1; i <= ctx.table.pointCount(); ++i) {
         if (s.slowDown) {

@@ -23,6 +23,7 @@
 #include <QWindow>
 
 #include "core/command_numbers.h"
+#include "core/readout_panel.h"
 #include "forces/frame_commands.h"
 #include "forces/modification_frame.h"
 #include "session/file_commands.h"
@@ -294,10 +295,9 @@ void MainWindow::buildReadoutPanel(QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setObjectName("cadre3");
     m_widgets["cadre3"] = frame;
-    const char* captions[] = {"lblv", "lblalpha", "lblvx", "lblvy", "lblvx2", "lblvy2"};
-    const char* values[] = {"lblvalv",  "lblvalalpha", "lblvalvx",
-                            "lblvalvy", "lblvalvx2",   "lblvalvy2"};
-    for (int i = 0; i < 6; ++i) {
+    const auto& captions = readout::kCaptions;
+    const auto& values = readout::kValues;
+    for (int i = 0; i < readout::kRows; ++i) {
         auto* caption = new QLabel(frame);
         caption->setObjectName(captions[i]);
         auto* value = new QLabel(frame);
