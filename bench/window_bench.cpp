@@ -2,18 +2,21 @@
 // window opens on the offscreen platform at 1600×1000, a scene is opened, "&Tracé" is triggered
 // and timed until it returns; the headless run (the batch mode's) computes the same trajectory.
 // Three runs of the same scene:
-//   - 8000 points, the ratio of the window's time to the headless time;
+//   - 8000 points, the ratio of the window's time to the headless time, without and with two
+//     time-graph windows following the run;
 //   - a long run, to show how the window keeps up while it draws: canvas paints and readout
 //     changes per second, and the longest time an event (a click on "Stopper", Esc) waited;
 //   - a run slowed down by the pacing timer, against the pace the timer asks for.
 //
 //   window_bench [SCENE.dat] [REPETITIONS]
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -179,6 +182,46 @@ int main(int argc, char** argv) {
     std::printf(
         "  window / headless    %8.2f   (window within 2 x headless + 0.2 s = %.3f s: %s)\n", w / h,
         2 * h + 0.2, w <= 2 * h + 0.2 ? "yes" : "NO");
+
+    // The same run with two time-graph windows following it: x(t) and vy(t).
+    window.menuAction("mnux")->trigger();
+    window.menuAction("mnuvy")->trigger();
+    window.sync();
+    QCoreApplication::processEvents();
+    const double wg =
+        median(repetitions, [&] { return checkedRun(window, counter, kPoints).seconds; });
+    std::printf("\n%ld points with the x(t) and vy(t) windows open:\n", kPoints);
+    std::printf("  in the main window   %8.3f s\n", wg);
+    std::printf("  with / without graphs %7.2f\n", wg / w);
+    std::printf(
+        "  window / headless    %8.2f   (window within 2 x headless + 0.2 s = %.3f s: %s)\n",
+        wg / h, 2 * h + 0.2, wg <= 2 * h + 0.2 ? "yes" : "NO");
+    window.menuAction("mnusupprfenetre")->trigger();
+    window.sync();
+
+    // The table of values of the 8000 points: opening it, then scrolling it to its end.
+    {
+        checkedRun(window, counter, kPoints);
+        auto* grid = qobject_cast<QAbstractScrollArea*>(window.control("MSFlexGrid"));
+        QElapsedTimer clock;
+        clock.start();
+        window.menuAction("mnuvaleurs")->trigger();
+        QCoreApplication::processEvents();
+        const double open = clock.nsecsElapsed() / 1e6;
+        clock.restart();
+        if (grid != nullptr) {
+            grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+            grid->viewport()->repaint();
+        }
+        QCoreApplication::processEvents();
+        const double scroll = clock.nsecsElapsed() / 1e6;
+        std::printf("\nThe table of values of %ld points (%d rows):\n", kPoints,
+                    window.controller().view().grid.rows);
+        std::printf("  opened and shown     %8.1f ms\n", open);
+        std::printf("  scrolled to the end  %8.1f ms\n", scroll);
+        window.controller().gridRightClick();
+        window.sync();
+    }
 
     // A run long enough to watch: how often the window shows it and answers.
     constexpr long kLongPoints = 400000;

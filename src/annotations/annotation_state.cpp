@@ -2,14 +2,40 @@
 
 namespace velmora {
 
+int Annotations::count(AnnotationKind kind) const {
+    switch (kind) {
+        case AnnotationKind::Rectangle:
+            return rectangleCount;
+        case AnnotationKind::Circle:
+            return circleCount;
+        case AnnotationKind::Line:
+            return lineCount;
+        case AnnotationKind::Text:
+            return textCount;
+    }
+    return 0;
+}
+
+int Annotations::capacity(AnnotationKind kind) {
+    switch (kind) {
+        case AnnotationKind::Rectangle:
+            return kRectangleCapacity;
+        case AnnotationKind::Circle:
+            return kCircleCapacity;
+        case AnnotationKind::Line:
+            return kLineCapacity;
+        case AnnotationKind::Text:
+            return kTextCapacity;
+    }
+    return 0;
+}
+
 void resetAnnotations(Annotations& a) {
-    a.lines[0].colour = a.rectangles[0].colour = kBlack;
-    a.circles[0].colour = a.texts[0].colour = kBlack;
-    a.circles[0].kind = 0;
-    a.circles[0].startAngle = 0;
-    a.circles[0].endAngle = 0;
-    a.curveColour = kBlack;
-    a.lineCount = a.rectangleCount = a.circleCount = a.textCount = 0;
+    const std::string textDefault = a.textDefault;
+    const Colour dialogColour = a.dialogColour;
+    a = Annotations{};
+    a.textDefault = textDefault;
+    a.dialogColour = dialogColour;
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@ namespace command {
 constexpr int kNew = 10;
 constexpr int kOpen = 11;
 constexpr int kSave = 12;
+constexpr int kPrint = 13;  // printing and the screen copy
 constexpr int kVersion = 15;
 constexpr int kQuit = 16;
 constexpr int kScale = 20;

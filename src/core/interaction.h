@@ -44,13 +44,15 @@ public:
 
     // Arms `tool` in place of whatever was armed.
     void arm(std::unique_ptr<ArmedTool> tool) {
-        m_retired = std::move(m_armed);
+        disarm();
         m_armed = std::move(tool);
     }
     // Nothing waits for the mouse any more. The tool lives on until the next arming or event, so
     // that a tool may disarm itself from inside its own handler.
     void disarm() {
-        if (m_armed) m_retired = std::move(m_armed);
+        if (!m_armed) return;
+        m_retired = std::move(m_armed);
+        m_retired->disarmed();
     }
     // Disarms only a tool of one of these kinds.
     void disarm(std::initializer_list<ToolKind> kinds) {

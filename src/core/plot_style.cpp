@@ -39,23 +39,16 @@ void drawPaving(Surface& surface, double x, double y, Colour colour) {
     surface.box(x - h, y - h, x + h, y + h, kBlack);
 }
 
-void tracepoint(Context& ctx) {
-    Model& s = ctx.state;
-    if (s.pendingColour != kNoColour) {
-        s.ini.trajectoryColour = s.pendingColour;
-        s.pendingColour = kNoColour;
-    }
-    if (s.plotStyle < 0 || s.plotStyle >= kPlotStyleCount) return;
-    const PlotStyle& style = plotStyles()[static_cast<std::size_t>(s.plotStyle)];
-    const long i = s.stepIndex;
+void drawTrajectoryMarker(Surface& surface, const TrajectoryTable& table, double lengthScale,
+                          int plotStyle, long i, bool startPolyline, const MarkerColours& colours) {
+    if (plotStyle < 0 || plotStyle >= kPlotStyleCount) return;
+    const PlotStyle& style = plotStyles()[static_cast<std::size_t>(plotStyle)];
     if (style.everyTenth && i % 10 != 0) return;
 
-    const double scale = s.frame.lengthScale;
-    const double x = ctx.table.x(i) / scale;
-    const double y = ctx.table.y(i) / scale;
-    const Colour colour = s.ini.trajectoryColour;
+    const double x = table.x(i) / lengthScale;
+    const double y = table.y(i) / lengthScale;
+    const Colour colour = colours.marker;
     const double h = style.halfSize;
-    Surface& surface = ctx.surface;
     switch (style.shape) {
         case MarkerShape::Cross:
             surface.line(x - h, y, x + h, y, colour);
@@ -65,11 +58,8 @@ void tracepoint(Context& ctx) {
             surface.point(x, y, colour);
             break;
         case MarkerShape::Polyline:
-            // A new polyline at the first point and after every pause, so that the curve is not
-            // joined across the gap of a pause.
-            if (i == 1 || s.resumedFlag) {
+            if (startPolyline) {
                 surface.point(x, y, colour);
-                s.resumedFlag = false;
             } else {
                 surface.line(surface.currentX(), surface.currentY(), x, y, colour);
             }
@@ -78,9 +68,30 @@ void tracepoint(Context& ctx) {
             surface.box(x - h, y - h, x + h, y + h, colour);
             break;
         case MarkerShape::FilledSquare:
-            drawPaving(surface, x, y, colour);
+            surface.filledBox(x - h, y - h, x + h, y + h, colours.pavingFill);
+            if (colours.pavingOutline != kNoColour) {
+                surface.box(x - h, y - h, x + h, y + h, colours.pavingOutline);
+            }
             break;
     }
+}
+
+void tracepoint(Context& ctx) {
+    Model& s = ctx.state;
+    if (s.pendingColour != kNoColour) {
+        s.ini.trajectoryColour = s.pendingColour;
+        s.pendingColour = kNoColour;
+    }
+    if (s.plotStyle < 0 || s.plotStyle >= kPlotStyleCount) return;
+    const long i = s.stepIndex;
+    // A new polyline at the first point and after every pause, so that the curve is not joined
+    // across the gap of a pause.
+    const bool restart = i == 1 || s.resumedFlag;
+    const PlotStyle& style = plotStyles()[static_cast<std::size_t>(s.plotStyle)];
+    if (style.shape == MarkerShape::Polyline && restart) s.resumedFlag = false;
+    const Colour colour = s.ini.trajectoryColour;
+    drawTrajectoryMarker(ctx.surface, ctx.table, s.frame.lengthScale, s.plotStyle, i, restart,
+                         MarkerColours{colour, colour, kBlack});
 }
 
 }  // namespace velmora

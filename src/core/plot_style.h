@@ -36,6 +36,21 @@ constexpr double kPavingHalfSide = 120;
 // A filled square of half-side kPavingHalfSide in `colour`, outlined in black.
 void drawPaving(Surface& surface, double x, double y, Colour colour);
 
+// The colours a trajectory marker is drawn in. The window outlines the squares of the paving
+// style in black; the printed page fills them in blue without an outline (kNoColour).
+struct MarkerColours {
+    Colour marker;
+    Colour pavingFill;
+    Colour pavingOutline;
+};
+
+// Draws point i of `table` in plot style `plotStyle`: the marker of every style, nothing for a
+// point that an every-tenth style skips. The continuous style joins the point to the current
+// position unless `startPolyline`, which starts a new polyline at it. Positions are screen metres,
+// `lengthScale` metres per drawing unit.
+void drawTrajectoryMarker(Surface& surface, const TrajectoryTable& table, double lengthScale,
+                          int plotStyle, long i, bool startPolyline, const MarkerColours& colours);
+
 // Draws point `stepIndex` of the table in the current plot style and trajectory colour, after
 // taking a pending colour as the trajectory colour.
 void tracepoint(Context& ctx);

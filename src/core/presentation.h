@@ -47,6 +47,8 @@ struct GridModel {
     std::vector<double> columnWidths;             // twips; empty: equal widths
     bool verticalScrollBar = false;
     bool horizontalScrollBar = false;
+    // Counts the fillings, so that a view shows new contents without comparing every cell.
+    unsigned revision = 0;
 
     void resize(int rowCount, int columnCount) {
         rows = rowCount;
@@ -55,6 +57,7 @@ struct GridModel {
                      std::vector<std::string>(static_cast<std::size_t>(columnCount)));
         rowHeights.assign(static_cast<std::size_t>(rowCount), 0);
         columnWidths.clear();
+        ++revision;
     }
     std::string& cell(int row, int column) {
         return cells.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));

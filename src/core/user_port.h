@@ -54,6 +54,9 @@ public:
     // timer, a frame waiting for its OK): processes the events, sleeping until one comes. A user
     // with no event loop of its own answers it as it answers processEvents().
     virtual void waitForEvents() { processEvents(); }
+    // A short wait of `seconds` (the blinking of a selection, the eraser) during which the
+    // window's events are processed. A user with no event loop of its own processes them once.
+    virtual void pause(double /*seconds*/) { processEvents(); }
     // Whether the next processEvents() will show the window's panels again. A long loop may skip
     // formatting values that nobody would see; it always brings them up to date before it waits
     // or ends.

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "core/file_items.h"
+#include "pendulum/pendulum_state.h"
 
 namespace velmora {
 
@@ -109,13 +110,13 @@ private:
 
 // ---- The records ------------------------------------------------------------------------------
 
-// Highest count each list may hold so that the slot after its last item, which carries the colour
-// of the next one, stays inside the array.
+// Highest count each list may hold; the arrays of the drawing annotations keep one slot more, the
+// one after the last item, which carries the colour of the next one.
 constexpr int kMaxForces = ForceList::kCapacity;
-constexpr int kMaxRectangles = Annotations::kRectangleCapacity - 1;
-constexpr int kMaxCircles = Annotations::kCircleCapacity - 1;
-constexpr int kMaxLines = Annotations::kLineCapacity - 1;
-constexpr int kMaxTexts = Annotations::kTextCapacity - 1;
+constexpr int kMaxRectangles = Annotations::kRectangleCapacity;
+constexpr int kMaxCircles = Annotations::kCircleCapacity;
+constexpr int kMaxLines = Annotations::kLineCapacity;
+constexpr int kMaxTexts = Annotations::kTextCapacity;
 
 // The parameter dialog accepts N up to this; a larger or negative N from a file would make the
 // next run dimension arrays that cannot exist.
@@ -124,6 +125,9 @@ constexpr double kMaxN = 1000000;
 // The tag of the trailing record that keeps the friction mode. It comes after every record an
 // older reader knows, so that reader stops before it; a file without it has no friction mode.
 constexpr const char* kFrictionTag = "frottement";
+// The tag of the trailing record that keeps the simple pendulum's thread length and initial
+// angle, after the friction record when there is one.
+constexpr const char* kPendulumTag = "pendule";
 
 int clampCount(int count, int highest) { return std::clamp(count, 0, highest); }
 
@@ -150,6 +154,7 @@ public:
           m_s(parts.model),
           m_forces(parts.forces),
           m_annotations(parts.annotations),
+          m_pendulum(parts.pendulum),
           m_table(table),
           m_onError(onError) {}
 
@@ -308,7 +313,7 @@ private:
         Annotations& a = m_annotations;
         for (int i = 0; i <= m_rectangleCount; ++i) {  // the rectangles
             if (!record([&] {
-                    requireSlot(i, Annotations::kRectangleCapacity);
+                    requireSlot(i, Annotations::kRectangleCapacity + 1);
                     AnnotationRectangle& r = a.rectangles[static_cast<std::size_t>(i)];
                     r.x1 = m_in.d();
                     r.y1 = m_in.d();
@@ -321,7 +326,7 @@ private:
         }
         for (int i = 0; i <= m_circleCount; ++i) {  // the circles, two records each
             auto slot = [&]() -> AnnotationCircle& {
-                requireSlot(i, Annotations::kCircleCapacity);
+                requireSlot(i, Annotations::kCircleCapacity + 1);
                 return a.circles[static_cast<std::size_t>(i)];
             };
             const bool ok = record([&] {
@@ -341,7 +346,7 @@ private:
         }
         for (int i = 0; i <= m_lineCount; ++i) {  // the lines
             if (!record([&] {
-                    requireSlot(i, Annotations::kLineCapacity);
+                    requireSlot(i, Annotations::kLineCapacity + 1);
                     AnnotationLine& l = a.lines[static_cast<std::size_t>(i)];
                     l.x1 = m_in.d();
                     l.y1 = m_in.d();
@@ -454,20 +459,42 @@ private:
         return true;
     }
 
-    // Records after the last one an older reader knows: the friction mode. Whatever follows that
-    // is not this program's (a trajectory read as a data file, a later version's records) and is
-    // left alone.
+    // Records after the last one an older reader knows, each tagged: the friction mode, the
+    // pendulum. Whatever follows them is not this program's (a trajectory read as a data file, a
+    // later version's records) and is left alone.
     bool readTrailingRecords() {
-        return record([&] {
-            m_s.frictionMode = friction::kNone;
-            if (m_in.atEnd()) return;
-            const FileItem tag = m_in.item();
-            if (!tag.quoted || tag.text != kFrictionTag) return;
+        m_s.frictionMode = friction::kNone;
+        for (bool tagged = true; tagged;) {
+            if (!record([&] { tagged = readTaggedRecord(); })) return false;
+        }
+        return true;
+    }
+
+    // One trailing record; false when there is none, or its tag is not this program's.
+    bool readTaggedRecord() {
+        if (m_in.atEnd()) return false;
+        const FileItem tag = m_in.item();
+        if (!tag.quoted) return false;
+        if (tag.text == kFrictionTag) {
             const int mode = m_in.i();
             requireUsable(mode == friction::kNone || mode == friction::kFluid ||
                           mode == friction::kSolid);
             m_s.frictionMode = mode;
-        });
+            return true;
+        }
+        if (tag.text == kPendulumTag) {
+            const double length = m_in.d();
+            const double angle = m_in.d();
+            // The values the pendulum's set-up accepts, and no other.
+            requireUsable(length >= kShortestThread && length <= kLongestThread);
+            requireUsable(std::fabs(angle) >= kSmallestAngle && std::fabs(angle) <= kLargestAngle);
+            if (m_pendulum != nullptr) {
+                m_pendulum->threadLength = length;
+                m_pendulum->initialAngle = angle;
+            }
+            return true;
+        }
+        return false;
     }
 
     std::istream& m_stream;
@@ -475,6 +502,7 @@ private:
     Model& m_s;
     ForcesState& m_forces;
     Annotations& m_annotations;
+    PendulumState* m_pendulum;
     TrajectoryTable& m_table;
     const RecordErrorHandler& m_onError;
     // The counts as the file gives them; the loops over the records follow these.
@@ -484,7 +512,8 @@ private:
 }  // namespace
 
 void writeSimulation(std::ostream& out, const Model& s, const ForcesState& forcesState,
-                     const Annotations& a, const TrajectoryTable& table, bool withTrajectory) {
+                     const Annotations& a, const TrajectoryTable& table, bool withTrajectory,
+                     const PendulumState* pendulum) {
     RecordWriter w(out);
     const WorldFrame& f = s.frame;
     const FrameRegisters& r = forcesState.frameRegisters;
@@ -583,6 +612,11 @@ void writeSimulation(std::ostream& out, const Model& s, const ForcesState& force
     }
     // Without friction the file is the one an older version wrote.
     if (s.frictionMode != friction::kNone) w.t(kFrictionTag).i(s.frictionMode).end();
+    // Only a pendulum that has been set up has a thread and an angle to keep.
+    if (pendulum != nullptr && s.motionKind == motion::kPendulum && pendulum->threadLength > 0 &&
+        pendulum->initialAngle != 0) {
+        w.t(kPendulumTag).d(pendulum->threadLength).d(pendulum->initialAngle).end();
+    }
 }
 
 void readSimulation(std::istream& in, SimulationParts parts, TrajectoryTable& table,

@@ -652,6 +652,20 @@ void drawFields(ForcesContext& ctx) {
     }
 }
 
+void drawGArrowBand(ForcesContext& ctx) {
+    const Model& s = ctx.state;
+    const int strokes = 5 * s.frame.zoomFactor;
+    const double top = symbolTop(ctx) + kArrowTop;
+    const double tip = top + s.g / s.frame.accelerationScale;
+    const Colour colour = s.ini.fieldColour;
+    for (int k = 0; k <= strokes; ++k) {
+        const double x = symbolX(ctx) + k - strokes / 2.0;
+        ctx.surface.line(x, top, x, tip, colour);
+        ctx.surface.line(x, tip, x + 100, tip - 100, colour);
+        ctx.surface.line(x, tip, x - 100, tip - 100, colour);
+    }
+}
+
 void defineFieldControls(Presentation& view) {
     struct Button {
         const char* name;

@@ -44,6 +44,9 @@ void restoreReadoutWidth(ForcesContext& ctx);
 
 // The symbols of g (or g'), E and B, as the scene redraw shows them.
 void drawFields(ForcesContext& ctx);
+// The arrow of g drawn over as a band of 5z + 1 parallel arrows (z the zoom factor), one drawing
+// unit apart, as the simple pendulum's set-up shows the field it swings in.
+void drawGArrowBand(ForcesContext& ctx);
 
 // The buttons of `cadreB` in the presentation.
 void defineFieldControls(Presentation& view);

@@ -27,7 +27,32 @@ QtSurface::QtSurface(QSize pixels, qreal devicePixelRatio) {
     m_backColour = kLightGrey;
 }
 
+QtSurface::QtSurface(QPaintDevice& device) : m_device(&device) {
+    m_backColour = kLightGrey;
+    m_penScale = device.logicalDpiX() > 0 ? device.logicalDpiX() / 96.0 : 1;
+    updateMapping();
+}
+
 QtSurface::~QtSurface() = default;
+
+QPaintDevice* QtSurface::paintDevice() {
+    return m_device != nullptr ? m_device : static_cast<QPaintDevice*>(&m_image);
+}
+
+const QPaintDevice* QtSurface::paintDevice() const {
+    return m_device != nullptr ? m_device : static_cast<const QPaintDevice*>(&m_image);
+}
+
+bool QtSurface::beginPainting() {
+    painter(m_foreColour);
+    return m_painter->isActive();
+}
+
+bool QtSurface::endPainting() {
+    const bool ended = !m_painter || !m_painter->isActive() || m_painter->end();
+    m_painter.reset();
+    return ended;
+}
 
 void QtSurface::resizeImage(QSize pixels, qreal devicePixelRatio) {
     m_painter.reset();
@@ -53,7 +78,7 @@ const QImage& QtSurface::image() {
 
 QPainter& QtSurface::painter(Colour colour) {
     if (!m_painter) {
-        m_painter = std::make_unique<QPainter>(&m_image);
+        m_painter = std::make_unique<QPainter>(paintDevice());
         m_painter->setBrush(Qt::NoBrush);
         // Hard edges, so that what is drawn again in the background colour goes entirely.
         m_painter->setRenderHint(QPainter::Antialiasing, false);
@@ -63,7 +88,7 @@ QPainter& QtSurface::painter(Colour colour) {
     // A run draws thousands of points in one colour: set the pen only when it changes.
     if (colour != m_penColour || m_drawWidth != m_penWidth) {
         QPen pen(toQColor(colour));
-        pen.setWidthF(m_drawWidth);
+        pen.setWidthF(m_drawWidth * m_penScale);
         pen.setCosmetic(true);
         m_painter->setPen(pen);
         m_penColour = colour;
@@ -94,20 +119,35 @@ void QtSurface::setScale(double left, double top, double right, double bottom) {
     updateMapping();
 }
 
+void QtSurface::setSquareUnits(bool square) {
+    m_squareUnits = square;
+    updateMapping();
+}
+
 void QtSurface::updateMapping() {
-    const double w = m_image.width() / m_image.devicePixelRatio();
-    const double h = m_image.height() / m_image.devicePixelRatio();
-    m_pixelsPerUnit = squareUnitScale(w, h, m_right - m_left, m_bottom - m_top);
+    const QPaintDevice* device = paintDevice();
+    const double w = device->width() / device->devicePixelRatio();
+    const double h = device->height() / device->devicePixelRatio();
+    const double wide = std::abs(m_right - m_left);
+    const double high = std::abs(m_bottom - m_top);
+    if (m_squareUnits || wide == 0 || high == 0) {
+        m_pixelsPerUnit = squareUnitScale(w, h, m_right - m_left, m_bottom - m_top);
+        m_pixelsPerUnitDown = m_pixelsPerUnit;
+    } else {
+        m_pixelsPerUnit = w / wide;
+        m_pixelsPerUnitDown = h / high;
+    }
     m_signX = m_right < m_left ? -1 : 1;
     m_signY = m_bottom < m_top ? -1 : 1;
 }
 
 QPointF QtSurface::toPixels(double x, double y) const {
-    return {(x - m_left) * m_signX * m_pixelsPerUnit, (y - m_top) * m_signY * m_pixelsPerUnit};
+    return {(x - m_left) * m_signX * m_pixelsPerUnit, (y - m_top) * m_signY * m_pixelsPerUnitDown};
 }
 
 QPointF QtSurface::toUnits(QPointF p) const {
-    return {m_left + p.x() * m_signX / m_pixelsPerUnit, m_top + p.y() * m_signY / m_pixelsPerUnit};
+    return {m_left + p.x() * m_signX / m_pixelsPerUnit,
+            m_top + p.y() * m_signY / m_pixelsPerUnitDown};
 }
 
 void QtSurface::line(double x1, double y1, double x2, double y2, Colour colour) {
@@ -139,8 +179,8 @@ void QtSurface::point(double x, double y, Colour colour) {
     if (m_drawWidth <= 1) {
         p.drawPoint(c);
     } else {
-        const double r = m_drawWidth / 2.0;
-        p.fillRect(QRectF(c.x() - r, c.y() - r, m_drawWidth, m_drawWidth), toQColor(colour));
+        const double side = m_drawWidth * m_penScale;
+        p.fillRect(QRectF(c.x() - side / 2, c.y() - side / 2, side, side), toQColor(colour));
     }
     setCurrentPosition(x, y);
     changed(QRectF(c, c));
@@ -150,8 +190,10 @@ void QtSurface::circle(double x, double y, double radius, Colour colour, double 
                        double endAngle) {
     QPainter& p = painter(colour);
     const QPointF c = toPixels(x, y);
+    // With stretched units a circle of the coordinate system is an ellipse on the image.
     const double r = std::abs(radius) * m_pixelsPerUnit;
-    const QRectF rect(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    const double rDown = std::abs(radius) * m_pixelsPerUnitDown;
+    const QRectF rect(c.x() - r, c.y() - rDown, 2 * r, 2 * rDown);
     if (startAngle == endAngle) {
         p.drawEllipse(rect);
     } else {
@@ -160,10 +202,12 @@ void QtSurface::circle(double x, double y, double radius, Colour colour, double 
         if (span < 0) span += 2 * M_PI;
         p.drawArc(rect, qRound(start * 180 / M_PI * 16), qRound(span * 180 / M_PI * 16));
         // A negative angle draws the radius to that end, as the program's arcs expect.
-        if (startAngle < 0) p.drawLine(c, c + QPointF(r * std::cos(start), -r * std::sin(start)));
+        if (startAngle < 0) {
+            p.drawLine(c, c + QPointF(r * std::cos(start), -rDown * std::sin(start)));
+        }
         if (endAngle < 0) {
             const double e = std::abs(endAngle);
-            p.drawLine(c, c + QPointF(r * std::cos(e), -r * std::sin(e)));
+            p.drawLine(c, c + QPointF(r * std::cos(e), -rDown * std::sin(e)));
         }
     }
     setCurrentPosition(x, y);
@@ -174,7 +218,7 @@ void QtSurface::text(const std::string& utf8) {
     QPainter& p = painter(m_foreColour);
     p.setFont(toQFont(m_font));
     const QString s = QString::fromStdString(utf8);
-    const QFontMetricsF metrics(p.font(), &m_image);
+    const QFontMetricsF metrics(p.font(), paintDevice());
     const QPointF topLeft = toPixels(m_currentX, m_currentY);
     p.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), s);
     setCurrentPosition(m_left, m_currentY + textHeight(utf8));
@@ -184,18 +228,25 @@ void QtSurface::text(const std::string& utf8) {
 }
 
 double QtSurface::textWidth(const std::string& utf8) const {
-    const QFontMetricsF metrics(toQFont(m_font), &m_image);
+    const QFontMetricsF metrics(toQFont(m_font), paintDevice());
     return metrics.horizontalAdvance(QString::fromStdString(utf8)) * unitsPerPixel();
 }
 
 double QtSurface::textHeight(const std::string&) const {
-    const QFontMetricsF metrics(toQFont(m_font), &m_image);
-    return metrics.height() * unitsPerPixel();
+    const QFontMetricsF metrics(toQFont(m_font), paintDevice());
+    return metrics.height() * unitsPerPixelDown();
 }
 
 void QtSurface::setFont(const FontSpec& font) { m_font = font; }
 
 void QtSurface::clear() {
+    if (m_device != nullptr) {
+        // A page is not started again: its paint area is filled with the back colour.
+        painter(m_backColour)
+            .fillRect(QRect(0, 0, m_device->width(), m_device->height()), toQColor(m_backColour));
+        setCurrentPosition(m_left, m_top);
+        return;
+    }
     m_painter.reset();
     m_image.fill(toQColor(m_backColour));
     setCurrentPosition(m_left, m_top);

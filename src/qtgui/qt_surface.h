@@ -15,12 +15,29 @@ QFont toQFont(const FontSpec& font);
 
 // The drawing surface of a window: a persistent image that every drawing routine paints into,
 // in the window's drawing units. The widget shows the image; nothing is lost when the window is
-// covered. Drawing units are square (see squareUnitScale): a circle is round and a right angle
-// right at every size of the image.
+// covered. Drawing units are square by default (see squareUnitScale): a circle is round and a
+// right angle right at every size of the image. A surface made with square units off stretches its
+// coordinate system over the whole image instead, as the small graph windows need.
 class QtSurface : public Surface {
 public:
     explicit QtSurface(QSize pixels = QSize(1200, 800), qreal devicePixelRatio = 1.0);
+    // A surface that paints on `device` (a printer's or a PDF file's page) instead of an image
+    // of its own, with square units over the device's whole paint area. A pixel of drawing width
+    // is as wide as a screen pixel at 96 dots per inch.
+    explicit QtSurface(QPaintDevice& device);
     ~QtSurface() override;
+
+    // Starts painting now rather than at the first primitive; false when the device refuses (a
+    // printer that cannot start its job).
+    bool beginPainting();
+    // Ends the painting (a printer then sends its job); false when the device reports a failure.
+    // The next primitive starts painting again.
+    bool endPainting();
+
+    // Square units (the default) or the coordinate system stretched over the whole image, with
+    // as many pixels per unit across as fit across and as many down as fit down.
+    void setSquareUnits(bool square);
+    bool squareUnits() const { return m_squareUnits; }
 
     // Resizes the image, keeping what was drawn in the part that remains.
     void resizeImage(QSize pixels, qreal devicePixelRatio);
@@ -52,19 +69,28 @@ public:
     // Drawing units to the image's logical pixels, and back (a position in the widget).
     QPointF toPixels(double x, double y) const;
     QPointF toUnits(QPointF logicalPixel) const;
-    // Drawing units per logical pixel, across and down alike.
+    // Drawing units per logical pixel, across and down alike with square units.
     double unitsPerPixel() const { return 1 / m_pixelsPerUnit; }
+    double unitsPerPixelDown() const { return 1 / m_pixelsPerUnitDown; }
 
 private:
+    QPaintDevice* paintDevice();
+    const QPaintDevice* paintDevice() const;
     QPainter& painter(Colour colour);
     void updateMapping();
     // Records that `pixels` (logical, before the pen's width) were drawn on.
     void changed(const QRectF& pixels);
 
     QImage m_image;
+    // The page painted on in place of the image, or null.
+    QPaintDevice* m_device = nullptr;
+    // Device pixels per pixel of drawing width: 1 on the image, the page's dots per 96 on a page.
+    double m_penScale = 1;
     std::unique_ptr<QPainter> m_painter;
     double m_left = 0, m_top = 0, m_right = 12000, m_bottom = 8010;
-    double m_pixelsPerUnit = 0.1;
+    double m_pixelsPerUnit = 0.1;      // across
+    double m_pixelsPerUnitDown = 0.1;  // down: the same as across with square units
+    bool m_squareUnits = true;
     double m_signX = 1, m_signY = 1;  // -1 for an axis whose units decrease across the image
     QRectF m_dirty;
     int m_drawWidth = 1;

@@ -6,6 +6,8 @@
 #include "forces/force_commands.h"
 #include "forces/frame_commands.h"
 #include "forces/vector_drawing.h"
+#include "pendulum/pendulum_commands.h"
+#include "session/measured_trajectory.h"
 
 namespace velmora {
 
@@ -80,6 +82,11 @@ public:
 
     StepFlow press(const PointerEvent& e) override {
         if (!placeOrigin(m_ctx, e)) return StepFlow::Continue;
+        // A trajectory measured in a video or in pictures is placed at G instead of its cross.
+        if (m_ctx.state.measuredData) {
+            placeMeasuredTrajectory(m_ctx);
+            return StepFlow::Continue;
+        }
         drawOriginMark(m_ctx);
         for (const char* menu : {"mnureinit", "mnuaxes", "mnuchangeaxes"}) {
             m_ctx.view[menu].enabled = true;
@@ -156,6 +163,13 @@ void armTool(Context& ctx, std::unique_ptr<ArmedTool> tool) {
     if (!hint.empty()) ctx.view.panel(1).text = hint;
 }
 
-void drawOriginMark(SessionContext& ctx) { drawGCross(ctx); }
+void drawOriginMark(SessionContext& ctx) {
+    // While the simple pendulum is selected the origin is G0, where the bob hangs at rest.
+    if (ctx.state.motionKind == motion::kPendulum) {
+        drawPendulumOriginMark(ctx);
+    } else {
+        drawGCross(ctx);
+    }
+}
 
 }  // namespace velmora

@@ -18,7 +18,8 @@ std::unique_ptr<ArmedTool> electricFieldTool(ForcesContext& ctx);
 // Arms `tool` in place of whatever waited, and shows its hint in status panel 1.
 void armTool(Context& ctx, std::unique_ptr<ArmedTool> tool);
 
-// The mark drawn where G is placed: the cross of G and its "G".
+// The mark drawn where G is placed: the cross of G and its "G", or while the simple pendulum is
+// selected the mark of G0 (the bob is the moving G).
 void drawOriginMark(SessionContext& ctx);
 
 }  // namespace velmora

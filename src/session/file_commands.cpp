@@ -17,8 +17,11 @@
 #include "core/vb_error.h"
 #include "exchange/export_commands.h"
 #include "exchange/simulation_file.h"
+#include "pendulum/pendulum_commands.h"
 #include "session/scene_redraw.h"
+#include "session/video_session.h"
 #include "session/window_lifecycle.h"
+#include "video/video_commands.h"
 
 namespace velmora {
 
@@ -29,10 +32,8 @@ namespace {
 constexpr const char* kReplaceQuestion = " existe déjà. Voulez-vous le remplacer ? ";
 constexpr const char* kReplaceTitle = "Enregistrement";
 
-// Time steps Open gives a video or a picture series: 25 images per second, and for MPEG-1 files,
-// read 3 frames per image, three times that.
+// The time step Open gives a picture series: 25 images per second.
 constexpr double kVideoDt = 0.04;
-constexpr double kMpegDt = 0.12;
 
 enum FilterIndex : std::int16_t {
     kDataFiles = 1,
@@ -114,17 +115,15 @@ bool prepareOpen(SessionContext& ctx) {
     return true;
 }
 
+// A video goes to the video module, which sets dt and the table and loads its window.
 bool openVideo(SessionContext& ctx, const std::string& path) {
     Model& s = ctx.state;
-    s.dt = kVideoDt;
-    ctx.table.setPointCount(0);
-    showDt(ctx);
     s.fileName = titleOf(path);
+    const bool loaded = openVideoPath(ctx, path);
+    // The module resets the main window, which gives the dialog back its first filter; a video is
+    // what was opened last.
     s.ini.filterIndex = kVideos;
-    s.measuredData = true;
-    const int frames = videoFramesPerImage(path);
-    if (frames == 3) s.dt = kMpegDt;
-    return true;
+    return loaded;
 }
 
 bool openPicture(SessionContext& ctx, const std::string& path) {
@@ -212,8 +211,9 @@ bool openSimulationFile(SessionContext& ctx, const std::string& path) {
     Model model = s;
     ForcesState forces = ctx.forces;
     Annotations annotations = ctx.document.annotations;
+    PendulumState pendulum = ctx.document.pendulum;
     const bool read = readSimulation(
-        in, SimulationParts{model, forces, annotations}, ctx.table, withTrajectory,
+        in, SimulationParts{model, forces, annotations, &pendulum}, ctx.table, withTrajectory,
         [&](const VbError& error) { return gestionerreurs(ctx.user, error); },
         [&] { fitTableToFile(ctx.table, model.N); });
     if (!read) return abandonOpen(ctx);
@@ -224,6 +224,7 @@ bool openSimulationFile(SessionContext& ctx, const std::string& path) {
     s = model;
     ctx.forces = forces;
     ctx.document.annotations = annotations;
+    ctx.document.pendulum = pendulum;
     s.ini.filterIndex = withTrajectory ? kTrajectoryFiles : kDataFiles;
     ctx.document.files.fileDialogExtension = withTrajectory ? ".tra" : ".dat";
     if (withTrajectory) v["mnufenetres"].enabled = true;
@@ -233,6 +234,11 @@ bool openSimulationFile(SessionContext& ctx, const std::string& path) {
     // The pendulum and the uniform field pull along -y with the strength g.
     if (s.motionKind == motion::kPendulum || s.motionKind == motion::kUniformField) {
         ctx.forces.fields.gy = -s.g;
+    }
+    // A pendulum opens with the menus of its set-up.
+    if (s.motionKind == motion::kPendulum) {
+        PendulumContext opened = ctx.pendulumContext();
+        pendulumOpened(opened);
     }
     redessinetout(ctx);
     return true;
@@ -260,7 +266,8 @@ bool saveTo(SessionContext& ctx, const std::string& path) {
     const bool withTrajectory = isTrajectoryName(path);
     // Formed in memory first: only the file operations can fail.
     std::ostringstream bytes;
-    writeSimulation(bytes, s, ctx.forces, ctx.document.annotations, ctx.table, withTrajectory);
+    writeSimulation(bytes, s, ctx.forces, ctx.document.annotations, ctx.table, withTrajectory,
+                    &ctx.document.pendulum);
     // The bytes go through a temporary file, so that a save failing part-way leaves the previous
     // file as it was.
     const auto write = [&] {
@@ -292,9 +299,8 @@ void startSave(SessionContext& ctx) {
 }  // namespace
 
 OpenedKind openedKind(const std::string& name) {
-    const std::string exact = lastThree(name);
-    if (exact == "avi" || exact == "mpg" || exact == "m1v") return OpenedKind::Video;
-    const std::string lower = lowerAscii(exact);
+    if (isVideoName(name)) return OpenedKind::Video;
+    const std::string lower = lowerAscii(lastThree(name));
     for (const char* picture : {"bmp", "gif", "jpg", "dib"}) {
         if (lower == picture) return OpenedKind::Picture;
     }
@@ -304,10 +310,7 @@ OpenedKind openedKind(const std::string& name) {
     return OpenedKind::Simulation;
 }
 
-int videoFramesPerImage(const std::string& name) {
-    const std::string exact = lastThree(name);
-    return exact == "mpg" || exact == "m1v" ? 3 : 1;
-}
+int videoFramesPerImage(const std::string& name) { return framesPerImageFor(name); }
 
 void saveCommand(SessionContext& ctx) {
     Model& s = ctx.state;

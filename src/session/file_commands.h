@@ -11,11 +11,13 @@ inline constexpr const char* kSaveFilter =
 inline constexpr const char* kOpenFilter =
     "Fichiers données (*.dat)|*.dat|Fichiers trajectoires (*.tra)|*.tra|"
     "Fichiers images (*.bmp;*.gif;*.jpg;*.dib)|*.bmp;*.gif;*.jpg;*.dib|"
-    "Fichiers vidéo (*.avi;*.mpg;*.m1v)|*.avi;*.mpg;*.m1v|Tous fichiers (*.*)|*.*";
+    "Fichiers vidéo (*.avi;*.mpg;*.m1v)|*.avi;*.mpg;*.m1v|Tous fichiers (*.*)|*.*|"
+    "Autres vidéos (*.mp4;*.mov;*.m4v;*.mkv;*.webm;*.3gp)|*.mp4;*.mov;*.m4v;*.mkv;*.webm;*.3gp";
 
 // What Open does with a name, decided by its last three characters: video ("avi", "mpg", "m1v",
-// exact case), picture ("bmp", "gif", "jpg", "dib", any case), kinds it leaves alone ("vid",
-// "txt", "doc", "htm", "exe", "rrr", "rw3", any case), anything else a simulation file.
+// exact case, and the videos of cameras and phones, "mp4", "mov", ..., any case), picture ("bmp",
+// "gif", "jpg", "dib", any case), kinds it leaves alone ("vid", "txt", "doc", "htm", "exe",
+// "rrr", "rw3", any case), anything else a simulation file.
 enum class OpenedKind { Video, Picture, Ignored, Simulation };
 OpenedKind openedKind(const std::string& name);
 

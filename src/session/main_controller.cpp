@@ -1,9 +1,17 @@
 #include "session/main_controller.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
+#include "analysis/energies.h"
+#include "analysis/measuring_tools.h"
+#include "analysis/time_graphs.h"
+#include "analysis/values_table.h"
 #include "analysis/zoom.h"
+#include "annotations/drawing_commands.h"
+#include "annotations/selection.h"
+#include "annotations/text_commands.h"
 #include "exchange/export_commands.h"
 #include "exchange/export_formats.h"
 #include "exchange/launcher.h"
@@ -13,6 +21,10 @@
 #include "forces/frame_commands.h"
 #include "forces/law_commands.h"
 #include "forces/modification_frame.h"
+#include "help/documentation.h"
+#include "help/help_module.h"
+#include "pendulum/pendulum_commands.h"
+#include "printing/print_commands.h"
 #include "session/armed_tools.h"
 #include "session/file_commands.h"
 #include "session/main_window_controls.h"
@@ -23,6 +35,7 @@
 #include "session/pointer_dispatch.h"
 #include "session/run_control.h"
 #include "session/scene_redraw.h"
+#include "session/video_session.h"
 #include "session/window_lifecycle.h"
 
 namespace velmora {
@@ -32,7 +45,7 @@ namespace {
 // "&Taille normale": the drawing's own coordinate system, the window laid out again, and
 // nothing waiting for the mouse.
 void normalSize(SessionContext& ctx) {
-    restoreNormalScale(ctx.state, ctx.document.tools, ctx.view);
+    restoreNormalScale(ctx);
     resizeWindow(ctx);
     ctx.interaction.disarm();
 }
@@ -56,21 +69,118 @@ MainController::MainController(Surface& surface, UserPort& user, IniLocation ini
               m_document.files,
               m_document.forces,
               m_document.annotations},
-      m_context{{{m_document.model, m_interaction, m_table, m_view, surface, *this, user, m_window,
-                  std::move(iniLocation)},
-                 m_document.forces,
-                 m_document.annotations.texts[0].colour,
-                 m_document.annotations.curveColour},
-                m_document,
-                m_files,
-                {}} {
+      m_analysis{{{m_document.model, m_interaction, m_table, m_view, surface, *this, user, m_window,
+                   std::move(iniLocation)},
+                  m_document.forces,
+                  m_document.annotations.texts[0].colour,
+                  m_document.annotations.curveColour},
+                 m_document.analysis},
+      m_context{
+          static_cast<const ForcesContext&>(m_analysis), m_document,        m_files, m_analysis,
+          {&m_noGraphWindow[0], &m_noGraphWindow[1]},    &m_noEnergyWindow, {}} {
+    m_context.video = &m_video;
+    m_context.thetaSurface = &m_noThetaWindow;
     defineMainWindowControls(m_view);
     defineParameterDialogCaptions(m_view);
     definePlotOptionsCaptions(m_view);
     defineModificationFrame(m_view);
     defineFieldControls(m_view);
     defineLauncherControls(m_view);
+    defineGraphWindowControls(m_view);
+    defineEnergyWindowControls(m_view);
+    defineHelpControls(m_view);
+    definePrintFrameControls(m_view);
+    defineThetaWindowControls(m_view);
     defineCommands();
+    followRunsInGraphs();
+    followRunsInTheta();
+}
+
+void MainController::followRunsInTheta() {
+    auto& observers = m_context.runObservers;
+    observers.erase(std::remove(observers.begin(), observers.end(), m_thetaFollower.get()),
+                    observers.end());
+    m_thetaFollower = std::make_unique<ThetaRunFollower>(m_context.pendulumContext());
+    observers.push_back(m_thetaFollower.get());
+}
+
+void MainController::attachThetaSurface(Surface& surface) {
+    m_context.thetaSurface = &surface;
+    followRunsInTheta();
+}
+
+void MainController::thetaWindowClosed() {
+    PendulumContext pendulum = m_context.pendulumContext();
+    closeThetaWindow(pendulum);
+}
+
+void MainController::thetaWindowResized() {
+    // During a run the follower knows the points computed so far; otherwise the table does.
+    if (m_thetaFollower && m_thetaFollower->replotWindow()) return;
+    PendulumContext pendulum = m_context.pendulumContext();
+    replotThetaWindow(pendulum);
+}
+
+void MainController::thetaPointerPress(int button, int shift, double x, double y) {
+    PendulumContext pendulum = m_context.pendulumContext();
+    velmora::thetaPointerPress(pendulum, PointerEvent{button, shift, x, y});
+}
+
+void MainController::thetaPointerMove(int button, int shift, double x, double y) {
+    PendulumContext pendulum = m_context.pendulumContext();
+    velmora::thetaPointerMove(pendulum, PointerEvent{button, shift, x, y});
+}
+
+void MainController::thetaPointerRelease(int button, int shift, double x, double y) {
+    PendulumContext pendulum = m_context.pendulumContext();
+    velmora::thetaPointerRelease(pendulum, PointerEvent{button, shift, x, y});
+}
+
+void MainController::followRunsInGraphs() {
+    auto& observers = m_context.runObservers;
+    observers.erase(std::remove(observers.begin(), observers.end(), m_graphFollower.get()),
+                    observers.end());
+    m_graphFollower = std::make_unique<GraphRunFollower>(m_context.graphContext());
+    observers.push_back(m_graphFollower.get());
+}
+
+void MainController::attachGraphSurfaces(Surface& first, Surface& second) {
+    m_context.graphSurfaces = {&first, &second};
+    followRunsInGraphs();
+}
+
+void MainController::gridRightClick() { velmora::gridRightClick(m_analysis); }
+
+void MainController::gridShiftDrag(double dxTwips, double dyTwips) {
+    velmora::gridShiftDrag(m_analysis, dxTwips, dyTwips);
+}
+
+void MainController::gridKeyDown(int keyCode) { velmora::gridKeyDown(m_analysis, keyCode); }
+
+void MainController::graphWindowClosed(int window) {
+    GraphContext graphs = m_context.graphContext();
+    closeGraphWindow(graphs, window);
+}
+
+void MainController::attachPrinting(PrinterPort& printer, ClipboardPort& clipboard) {
+    m_printer = &printer;
+    m_clipboard = &clipboard;
+}
+
+PrintingContext MainController::printingContext() {
+    return PrintingContext{static_cast<const AnalysisContext&>(m_analysis),
+                           m_document.annotations,
+                           m_document.pendulum,
+                           m_document.printing,
+                           *m_printer,
+                           m_clipboard};
+}
+
+void MainController::graphWindowResized(int window) {
+    // During a run the follower knows the points computed so far; otherwise the table does.
+    if (m_graphFollower && m_graphFollower->replotWindow(window)) return;
+    GraphContext graphs = m_context.graphContext();
+    replotGraphWindow(graphs, window);
 }
 
 void MainController::defineCommands() {
@@ -147,6 +257,43 @@ void MainController::defineCommands() {
     on("mnu1F", [&c] { oneUnknownCommand(c); });
     on("mnu2F", [&c] { twoUnknownsCommand(c); });
 
+    // The simple pendulum and its θ(t) window.
+    on("mnupendule", [&c] {
+        PendulumContext pendulum = c.pendulumContext();
+        pendulumCommand(pendulum);
+    });
+    on("mnutéta", [&c] {
+        PendulumContext pendulum = c.pendulumContext();
+        thetaMenuCommand(pendulum);
+    });
+
+    // Dessin: the drawing annotations, each command on the annotations' own context.
+    auto draw = [&c](void (*command)(AnnotationContext&)) {
+        return [&c, command] {
+            AnnotationContext a{static_cast<const ForcesContext&>(c), c.document.annotations};
+            command(a);
+        };
+    };
+    auto drawCircle = [&c](int kind) {
+        return [&c, kind] {
+            AnnotationContext a{static_cast<const ForcesContext&>(c), c.document.annotations};
+            circleCommand(a, kind);
+        };
+    };
+    on("mnulignes", draw(lineCommand));
+    on("mnurec", draw(rectangleCommand));
+    on("mnucerclecomplet", drawCircle(circle_kind::kCircle));
+    on("mnuarc", drawCircle(circle_kind::kArc));
+    on("mnuarcconnecté", drawCircle(circle_kind::kPie));
+    on("mnucourbes", draw(curveCommand));
+    on("mnuecrire", draw(writeTextCommand));
+    on("mnudéplacer", draw(moveTextCommand));
+    on("mnucouleur", draw(colourCommand));
+    on("mnufond", draw(backgroundCommand));
+    on("mnupolice", draw(fontCommand));
+    on("mnugomme", draw(eraserCommand));
+    on("mnusupprime", draw(deleteItemCommand));
+
     // Outils: exports, the spreadsheet launcher, normal size.
     on("mnuexcel", [&files] { exportMenu(files, ExportFormat::Excel); });
     on("mnuregressi", [&files] { exportMenu(files, ExportFormat::RegressiDos); });
@@ -154,6 +301,75 @@ void MainController::defineCommands() {
     on("mnusynchron", [&files] { exportMenu(files, ExportFormat::Synchronie); });
     on("mnutableur", [&files] { tableurMenu(files); });
     on("mnutailllenormale", [&c] { normalSize(c); });
+
+    // The video pointing window.
+    on("mnuvidéo", [&c] { videoCommand(c); });
+
+    // Outils: the measuring tools.
+    AnalysisContext& a = m_analysis;
+    on("mnuposi", [&a] { positionCommand(a); });
+    on("mnudistance", [&a] { distanceCommand(a); });
+    on("MnuAngle", [&a] { angleCommand(a); });
+    on("mnuvite", [&a] { velocityToolCommand(a); });
+    on("mnuaccélération", [&a] { accelerationToolCommand(a); });
+    on("mnueffaceoutils", [&a] { eraseToolsCommand(a); });
+
+    // Outils > Energies.
+    on("mnuenergies", [&a] { energiesMenuOpened(a); });
+    on("mnuenergiepoint", [&a] { energyPointCommand(a); });
+    on("mnuenergiecourbe1", [&a] { energyBarsCommand(a, true); });
+    on("mnuenergiecourbe2", [&a] { energyBarsCommand(a, false); });
+    on("mnuenergieenveloppe", [&a] { energyEnvelopesCommand(a); });
+    on("mnufenetreenergie", [&c] { energyWindowCommand(c.analysis, *c.energySurface); });
+    on("mnudecalageEp", [&a] { potentialOffsetCommand(a); });
+
+    // Outils: the values table and the zoom.
+    on("mnuvaleurs", [&c] {
+        if (c.state.frame.zoomFactor > 1) {
+            const int number = c.interaction.commandNumber;
+            normalSize(c);
+            c.interaction.commandNumber = number;
+        }
+        showValuesTable(c.analysis);
+    });
+    on("mnuzoom", [&a] { zoomCommand(a); });
+
+    // Fenêtres: the time graphs.
+    const std::pair<const char*, int> quantities[] = {
+        {"mnux", graph::kX}, {"mnuy", graph::kY}, {"mnuvx", graph::kVx}, {"mnuvy", graph::kVy}};
+    for (const auto& [menu, quantity] : quantities) {
+        on(menu, [&c, q = quantity] {
+            GraphContext graphs = c.graphContext();
+            toggleGraphQuantity(graphs, q);
+        });
+    }
+    on("mnusupprfenetre", [&c] {
+        // The θ(t) window goes with the graph windows, before their redraw.
+        PendulumContext pendulum = c.pendulumContext();
+        closeThetaWindow(pendulum);
+        GraphContext graphs = c.graphContext();
+        removeGraphWindows(graphs);
+    });
+
+    // Fichier: the printed page and the screen copy.
+    on("mnuimprime", [this] {
+        PrintingContext p = printingContext();
+        printCommand(p);
+    });
+    on("mnucopieecran", [this] {
+        PrintingContext p = printingContext();
+        screenCopyCommand(p);
+    });
+
+    // "&?" and "&A propos de ...": none of them changes the help topic.
+    on("mnuaide", [&c] { c.view.helpRequested = true; });
+    on("mnualgorithmes", [&c] { c.view[kModelPageWindow].visible = true; });
+    on("mnuapropos", [&c] { c.view[kAboutWindow].visible = true; });
+    on("mnusommaire", [this, &c] {
+        DocumentationLauncher launcher{c.state.ini, c.iniLocation, c.user, *m_help.shell,
+                                       m_help.place};
+        documentationCommand(launcher);
+    });
 }
 
 void MainController::load(const std::string& regionalTextOf981) {
@@ -167,7 +383,14 @@ void MainController::resize(const WindowMetrics& metrics) {
     resizeWindow(m_context);
 }
 
-void MainController::keyDown(int keyCode) { mainKeyDown(m_context, keyCode); }
+void MainController::keyDown(int keyCode) {
+    // The Print key copies the window during the screen-copy wait, which its code then ends.
+    if (keyCode == key::kAsterisk) {
+        PrintingContext p = printingContext();
+        screenCopyKey(p);
+    }
+    mainKeyDown(m_context, keyCode);
+}
 
 void MainController::command(const std::string& menuKey) {
     const MenuEntry* entry = findMenuEntry(menuKey);

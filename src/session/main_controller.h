@@ -2,9 +2,14 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
+#include "help/help_module.h"
+#include "pendulum/theta_graph.h"
+#include "printing/printing_context.h"
 #include "session/document.h"
+#include "video/video_module.h"
 
 namespace velmora {
 
@@ -27,6 +32,8 @@ public:
     WindowMetrics& window() { return m_window; }
     SessionContext& context() { return m_context; }
     ExchangeContext& filesContext() { return m_files; }
+    VideoModule& video() { return m_video; }
+    HelpModule& help() { return m_help; }
 
     void load(const std::string& regionalTextOf981);
     void resize(const WindowMetrics& metrics);
@@ -68,6 +75,33 @@ public:
     void delayChange(int milliseconds);
     void plotOptionsOk();
 
+    // The grid `MSFlexGrid`: a right click, a move with Shift alone (twips), a key.
+    void gridRightClick();
+    void gridShiftDrag(double dxTwips, double dyTwips);
+    void gridKeyDown(int keyCode);
+
+    // The time-graph windows: the surfaces they draw on (until then their drawing goes nowhere),
+    // their close box, and a new size.
+    void attachGraphSurfaces(Surface& first, Surface& second);
+    void attachEnergySurface(Surface& window) { m_context.energySurface = &window; }
+    void graphWindowClosed(int window);
+    void graphWindowResized(int window);
+
+    // The pendulum's θ(t) window: its surface, its close box, a new size, and the pointer on its
+    // plot in graph units.
+    void attachThetaSurface(Surface& surface);
+    void thetaWindowClosed();
+    void thetaWindowResized();
+    void thetaPointerPress(int button, int shift, double x, double y);
+    void thetaPointerMove(int button, int shift, double x, double y);
+    void thetaPointerRelease(int button, int shift, double x, double y);
+
+    // Printing: the printer and the clipboard the print and screen-copy commands use (until then
+    // no printer is installed and nothing can be copied), and the context of those commands.
+    void attachPrinting(PrinterPort& printer, ClipboardPort& clipboard);
+    PrinterPort& printer() { return *m_printer; }
+    PrintingContext printingContext();
+
     // What the subsystems' commands ask of the whole picture.
     void redessinetout() override;
     void reinitialise() override;
@@ -75,6 +109,8 @@ public:
 
 private:
     void defineCommands();
+    void followRunsInGraphs();
+    void followRunsInTheta();
 
     Document m_document;
     Interaction m_interaction;
@@ -82,8 +118,19 @@ private:
     Presentation m_view;
     WindowMetrics m_window;
     ExchangeContext m_files;
+    AnalysisContext m_analysis;
+    std::array<NullSurface, graph::kWindows> m_noGraphWindow;
+    NullSurface m_noEnergyWindow;
+    NullSurface m_noThetaWindow;
     SessionContext m_context;
+    VideoModule m_video;
+    HelpModule m_help;
+    std::unique_ptr<GraphRunFollower> m_graphFollower;
+    std::unique_ptr<ThetaRunFollower> m_thetaFollower;
     std::map<std::string, std::function<void()>> m_commands;
+    NoPrinter m_noPrinter;
+    PrinterPort* m_printer = &m_noPrinter;
+    ClipboardPort* m_clipboard = nullptr;
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "session/pointer_dispatch.h"
 
+#include "annotations/selection.h"
 #include "forces/field_commands.h"
 #include "forces/force_commands.h"
 #include "forces/frame_commands.h"
@@ -40,14 +41,25 @@ void pointerPress(SessionContext& ctx, int button, int shift, double x, double y
     GuardedSteps steps = handlerSteps(ctx, true);
     // Any press on the drawing closes the B frame, and the readout gets its width back.
     steps.runAction([&] { leaveBFrame(ctx); });
-    // The right button never disturbs a placing tool; otherwise it opens the pop-up menu.
+    // The right button never disturbs a placing tool; while a text selection blinks or a text is
+    // being moved it passes to the next item or ends the move; otherwise it opens the pop-up menu.
     steps.run([&] {
         if (button != kRightButton) return StepFlow::Continue;
         if (in.armed() != nullptr && in.armed()->holdsRightButton()) return StepFlow::End;
+        if (textOperationRunning(in)) {
+            textOperationRightClick(in);
+            return StepFlow::End;
+        }
         p.buttonHeld = false;
         p.forgetFirstPoint();
         ctx.view.panel(1).text = in.statusHint;
         ctx.view.popupMenu = ctx.table.pointCount() > 0 ? "mnuoutils" : "mnufich";
+        return StepFlow::End;
+    });
+    // A left click chooses the item a selection is blinking.
+    steps.run([&] {
+        if (button != kLeftButton || !in.textSelectMode) return StepFlow::Continue;
+        selectionLeftClick(in);
         return StepFlow::End;
     });
     // The first point of a drag, pulled into the area; a middle press goes on as a left one.
@@ -112,7 +124,7 @@ void pointerRelease(SessionContext& ctx, int button, int shift, double x, double
     steps.runAction([&] {
         in.pointer.buttonHeld = false;
         in.pointer.forgetFirstPoint();
-        if (!in.textSelectMode) ctx.view.panel(1).text = in.statusHint;
+        if (!textOperationRunning(in)) ctx.view.panel(1).text = in.statusHint;
     });
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/measuring_tools.h"
 #include "core/command_numbers.h"
 #include "core/error_report.h"
 #include "core/motion_equations.h"
@@ -11,6 +12,9 @@
 #include "core/readout_panel.h"
 #include "core/vb_error.h"
 #include "forces/law_parameters.h"
+#include "forces/vector_drawing.h"
+#include "pendulum/pendulum_commands.h"
+#include "pendulum/pendulum_motion.h"
 #include "session/scene_redraw.h"
 
 namespace velmora {
@@ -35,10 +39,12 @@ void showRunButtons(SessionContext& ctx, bool visible) {
     for (const char* button : kRunButtons) ctx.view[button].visible = visible;
 }
 
-// The readout panel of a run: x, y, vx, vy and t, with the length scale in the scale box.
+// The readout panel of a run: x, y, vx, vy and t, with the pendulum's angle for a pendulum, and
+// the length scale in the scale box.
 void showRunReadout(SessionContext& ctx) {
     Presentation& v = ctx.view;
     readout::showRun(v);
+    if (ctx.state.motionKind == motion::kPendulum) readout::show(v, 4, "téta (°)");
     v["txtechelle"].enabled = false;
     v["txtechelle"].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
                                          ctx.state.formats.formatValue);
@@ -62,15 +68,26 @@ struct RunReadout {
           t(v["lblvalvy2"]) {}
 };
 
-// The measuring tools would read a table being rewritten: they are switched off, the graph
-// windows stay.
-void switchOffMeasuringTools(SessionContext& ctx) { ctx.document.tools.switchOffTools(); }
-
-// The pendulum has its own loop, which this engine does not hold yet: a pendulum run says so and
-// computes nothing until it is added here.
-void runPendulumLoop(SessionContext& ctx) {
-    ctx.user.message("Le pendule simple n'est pas disponible dans cette version.",
-                     "Tracé impossible", MessageIcon::Critical, MessageButtons::Ok);
+// The stop-at limits, with (X, Y) the point from G in metres, y upward: a limit reached pauses
+// the run, and is moved to the edge of the area so that it does not fire again.
+void applyStopLimits(SessionContext& ctx, double X, double Y) {
+    Model& s = ctx.state;
+    const WorldFrame& f = s.frame;
+    const double scale = f.lengthScale;
+    if ((s.stopXDirection == 0 && X >= s.stopX) || (s.stopXDirection == 1 && X <= s.stopX)) {
+        s.paused = true;
+        s.resumedFlag = true;
+        ctx.table.setPointCount(s.stepIndex);
+        s.stopX = s.stopXDirection == 0 ? scale * f.drawRight - f.originXm
+                                        : scale * f.drawLeft - f.originXm;
+    }
+    if ((s.stopYDirection == 0 && Y > s.stopY) || (s.stopYDirection == 1 && Y < s.stopY)) {
+        s.paused = true;
+        s.resumedFlag = true;
+        ctx.table.setPointCount(s.stepIndex);
+        s.stopY = s.stopYDirection == 0 ? f.originYm - scale * f.drawTop
+                                        : f.originYm - scale * f.drawBottom;
+    }
 }
 
 // The body of the Newton law was reached: the run ends there with a word for the user.
@@ -127,7 +144,10 @@ void rungexy(SessionContext& ctx) {
     s.constantAx = c.x;
     s.constantAy = c.y;
     if (s.bodyRadius == 0) s.bodyRadius = kDefaultBodyRadius;
+    // The measuring tools would read a table being rewritten: they go off; the graph windows
+    // follow the run.
     switchOffMeasuringTools(ctx);
+    for (RunObserver* observer : ctx.runObservers) observer->runStarted();
     showRunReadout(ctx);
     if (s.plotStyle == kPavingStyle)
         drawPaving(ctx.surface, f.originX, f.originY, s.ini.trajectoryColour);
@@ -157,23 +177,7 @@ void rungexy(SessionContext& ctx) {
         if (!(s.runTime < s.endTime() && inside(p))) break;
 
         // Stop-at limits; each one is moved to the edge of the area once it has fired.
-        const double scale = f.lengthScale;
-        const double X = p.x - f.originXm;
-        const double Y = f.originYm - p.y;
-        if ((s.stopXDirection == 0 && X >= s.stopX) || (s.stopXDirection == 1 && X <= s.stopX)) {
-            s.paused = true;
-            s.resumedFlag = true;
-            table.setPointCount(s.stepIndex);
-            s.stopX = s.stopXDirection == 0 ? scale * f.drawRight - f.originXm
-                                            : scale * f.drawLeft - f.originXm;
-        }
-        if ((s.stopYDirection == 0 && Y > s.stopY) || (s.stopYDirection == 1 && Y < s.stopY)) {
-            s.paused = true;
-            s.resumedFlag = true;
-            table.setPointCount(s.stepIndex);
-            s.stopY = s.stopYDirection == 0 ? f.originYm - scale * f.drawTop
-                                            : f.originYm - scale * f.drawBottom;
-        }
+        applyStopLimits(ctx, p.x - f.originXm, f.originYm - p.y);
 
         if (readoutStale && (s.paused || ctx.user.displayDue())) showValues();
         ctx.user.processEvents();
@@ -235,6 +239,117 @@ void rungexy(SessionContext& ctx) {
 
     if (readoutStale) showValues();
     table.setPointCount(s.stepIndex);
+    for (RunObserver* observer : ctx.runObservers) observer->runEnded();
+    ctx.view.panel(1).text = ctx.interaction.statusHint;
+    for (const char* menu : {"mnufenetres", "mnuoutils", "mnutracé"}) {
+        ctx.view[menu].enabled = true;
+    }
+}
+
+void rungeteta(SessionContext& ctx) {
+    Model& s = ctx.state;
+    TrajectoryTable& table = ctx.table;
+    PendulumState& pendulum = ctx.document.pendulum;
+    const WorldFrame& f = s.frame;
+
+    // Preparation: the bob at rest at the initial angle.
+    table.redimension(static_cast<long>(s.N) + 1);
+    const long lastIndex = pendulumPointLimit(s.N);
+    const double length = threadLengthOf(pendulum);
+    Swing swing{initialAngleOf(pendulum), 0};
+    BobRow bob = bobRow(f.originXm, f.originYm, length, swing, 0);
+    pendulum.theta.assign(1, swing.theta);
+    pendulum.theta.reserve(static_cast<std::size_t>(lastIndex) + 1);
+    // The bob never goes below G0, and the Arrêt menu is off for the pendulum: limits left by
+    // another motion must not pause this one.
+    s.stopY = 0;
+    s.stopYDirection = 1;
+    s.stopX = s.stopXDirection == 0 ? f.lengthScale * f.drawRight - f.originXm
+                                    : f.lengthScale * f.drawLeft - f.originXm;
+    s.paused = false;
+    s.runTime = 0;
+    double pointTime = 0;
+    s.stepIndex = 0;
+    if (s.pendingColour != kNoColour) {
+        s.ini.trajectoryColour = s.pendingColour;
+        s.pendingColour = kNoColour;
+    }
+    switchOffMeasuringTools(ctx);
+    for (RunObserver* observer : ctx.runObservers) observer->runStarted();
+    showRunReadout(ctx);
+
+    RunReadout readout(ctx.view);
+    ControlState& thetaValue = ctx.view["lblvalvx2"];
+    bool readoutStale = false;
+    auto showValues = [&] {
+        const std::string& pattern = s.formats.formatValue;
+        const char sep = ctx.separator();
+        readout.x.caption = formatNumber(bob.x - f.originXm, pattern, sep);
+        readout.y.caption = formatNumber(f.originYm - bob.y, pattern, sep);
+        readout.vx.caption = formatNumber(bob.vx, pattern, sep);
+        readout.vy.caption = formatNumber(bob.vy, pattern, sep);
+        readout.t.caption = formatNumber(pointTime, pattern, sep);
+        thetaValue.caption = formatNumber(swing.theta * 180 / kPi, "##0.0", sep);
+        readoutStale = false;
+    };
+    auto inside = [&f](const BobRow& q) {
+        const double scale = f.lengthScale;
+        return scale * f.drawLeft < q.x && q.x < scale * f.drawRight && scale * f.drawTop < q.y &&
+               q.y < scale * f.drawBottom;
+    };
+
+    for (;;) {
+        if (!(s.runTime < s.endTime() && inside(bob))) break;
+        applyStopLimits(ctx, bob.x - f.originXm, f.originYm - bob.y);
+
+        if (readoutStale && (s.paused || ctx.user.displayDue())) showValues();
+        ctx.user.processEvents();
+        if (readoutStale && s.paused) showValues();
+        while (s.paused && !ctx.view.quitRequested) ctx.user.waitForEvents();
+
+        // The table holds N points at most, and the pendulum's arrays 8000.
+        if (s.stepIndex >= lastIndex) break;
+        // Fin or Esc pressed while the events were processed: nothing more is computed.
+        if (s.runTime >= s.endTime()) break;
+
+        ++s.stepIndex;
+        // g and h are read afresh at every step: a command run between two steps may change them.
+        const PendulumLaw law{s.g, length, s.frictionCoefficient};
+        const double meanAlpha = pendulumStep(law, swing, s.dt);
+        bob = bobRow(f.originXm, f.originYm, length, swing, meanAlpha);
+        const long i = s.stepIndex;
+        table.x(i) = bob.x;
+        table.y(i) = bob.y;
+        table.vx(i) = bob.vx;
+        table.vy(i) = bob.vy;
+        table.ax(i) = bob.ax;
+        table.ay(i) = bob.ay;
+        pendulum.theta.resize(static_cast<std::size_t>(i) + 1);
+        pendulum.theta[static_cast<std::size_t>(i)] = swing.theta;
+        s.runTime += s.dt;
+        pointTime = s.runTime;
+
+        if (s.slowDown) {
+            if (readoutStale) showValues();
+            while (ctx.interaction.timerTick != -1 && !ctx.view.quitRequested)
+                ctx.user.waitForEvents();
+            ctx.interaction.timerTick = 0;
+        }
+
+        // The point is drawn and counted inside the area or not; the next pass ends the run
+        // when it is outside.
+        tracepoint(ctx);
+        for (RunObserver* observer : ctx.runObservers) observer->pointComputed(i);
+
+        readoutStale = true;
+        if (ctx.user.displayDue()) showValues();
+        ctx.user.processEvents();
+    }
+
+    if (readoutStale) showValues();
+    table.setPointCount(s.stepIndex);
+    pendulum.theta.resize(static_cast<std::size_t>(table.pointCount()) + 1);
+    for (RunObserver* observer : ctx.runObservers) observer->runEnded();
     ctx.view.panel(1).text = ctx.interaction.statusHint;
     for (const char* menu : {"mnufenetres", "mnuoutils", "mnutracé"}) {
         ctx.view[menu].enabled = true;
@@ -243,7 +358,7 @@ void rungexy(SessionContext& ctx) {
 
 void runTrajectory(SessionContext& ctx) {
     if (ctx.state.motionKind == motion::kPendulum) {
-        runPendulumLoop(ctx);
+        rungeteta(ctx);
     } else {
         rungexy(ctx);
     }

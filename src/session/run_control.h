@@ -14,6 +14,12 @@ void mnutraceClick(SessionContext& ctx);
 // the table is full, the body is at rest or the user ends it. Raises VbError on a failing step.
 void rungexy(SessionContext& ctx);
 
+// The run of the simple pendulum: RK4 on the thread's angle from the initial angle at rest,
+// storing the bob's position, velocity and acceleration in the table and its angle in the
+// pendulum's state, and drawing each point, until the bob leaves the area, the end time is
+// reached, N points (8000 at most) are stored or the user ends it.
+void rungeteta(SessionContext& ctx);
+
 // Runs the loop that suits `motionKind`, without the buttons and the error reporting around it.
 void runTrajectory(SessionContext& ctx);
 

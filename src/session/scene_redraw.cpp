@@ -2,12 +2,20 @@
 
 #include <cstdio>
 
+#include "analysis/energies.h"
+#include "analysis/measuring_tools.h"
+#include "analysis/time_graphs.h"
+#include "annotations/annotation_drawing.h"
+#include "core/command_numbers.h"
 #include "core/plot_style.h"
 #include "core/readout_panel.h"
 #include "forces/equilibrium_commands.h"
 #include "forces/field_commands.h"
 #include "forces/law_commands.h"
 #include "forces/vector_drawing.h"
+#include "pendulum/pendulum_commands.h"
+#include "pendulum/theta_graph.h"
+#include "session/armed_tools.h"
 #include "session/window_lifecycle.h"
 
 namespace velmora {
@@ -127,7 +135,7 @@ void redessinetout(SessionContext& ctx) {
         v["mnureinit"].enabled = true;
         surface.setFont(labelFont);
         surface.setForeColour(ctx.labelColour);
-        drawGCross(ctx);
+        drawOriginMark(ctx);
     }
 
     // The labels of the items below are written in the first text's colour.
@@ -144,10 +152,25 @@ void redessinetout(SessionContext& ctx) {
     drawLawForces(ctx);
     surface.setForeColour(kBlack);
 
+    // The drawing annotations, each item in its own colour and the texts in their own fonts.
+    drawAnnotations(surface, ctx.document.annotations, f.lengthScale);
+
     // With N = 0 nothing further can be drawn.
     if (s.N == 0) {
         surface.setPointer(PointerShape::Default);
         return;
+    }
+
+    // The simple pendulum at its initial angle.
+    PendulumContext pendulum = ctx.pendulumContext();
+    if (s.motionKind == motion::kPendulum) drawPendulum(pendulum);
+
+    // The graph windows are set up again from the current table, and the pendulum's θ(t) window
+    // after them, except under the energies command, whose window takes their place.
+    GraphContext graphs = ctx.graphContext();
+    if (ctx.interaction.commandNumber != command::kEnergies) {
+        prepareGraphWindows(graphs);
+        if (pendulum.pendulum.graph.on) dessineteta(pendulum);
     }
 
     v["lbldt"].caption = ctx.format(s.dt, s.formats.formatParam);
@@ -175,6 +198,8 @@ void redessinetout(SessionContext& ctx) {
         v["lblvalvx"].caption = ctx.format(ctx.table.vx(i), pattern);
         v["lblvalvy"].caption = ctx.format(ctx.table.vy(i), pattern);
         v["lblvalvy2"].caption = ctx.format(s.runTime, pattern);
+        plotGraphPoint(graphs, i);
+        modetraceteta(pendulum, i);
     }
 
     // The initial velocity, on top of the trajectory.
@@ -189,7 +214,7 @@ void redessinetout(SessionContext& ctx) {
             drawPaving(surface, f.originX, f.originY, s.ini.trajectoryColour);
         }
         surface.setFont(labelFont);
-        drawGCross(ctx);
+        drawOriginMark(ctx);
     }
 
     // Point O of the force laws.
@@ -204,6 +229,11 @@ void redessinetout(SessionContext& ctx) {
         surface.setForeColour(ctx.labelColour);
         surface.text("O");
     }
+
+    // What the measuring tools left: vectors, energy readouts, crosses.
+    drawMeasureVectors(ctx.analysis);
+    drawEnergyMarks(ctx.analysis);
+    drawCrossMarks(ctx.analysis);
 
     surface.setPointer(PointerShape::Default);
 }

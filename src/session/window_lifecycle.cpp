@@ -1,8 +1,11 @@
 #include "session/window_lifecycle.h"
 
+#include "analysis/time_graphs.h"
+#include "analysis/values_table.h"
 #include "core/command_numbers.h"
 #include "core/number_format.h"
 #include "forces/field_commands.h"
+#include "pendulum/theta_graph.h"
 #include "session/menu_table.h"
 #include "session/scene_redraw.h"
 
@@ -16,15 +19,12 @@ const char* const kSimplifiedHides[] = {
     "mnusomme",    "mnupendule", "mnuchamp",       "mnuarret",      "mnutéta",
     "mnuenergies", "mnuvaleurs", "mnusaut9",       "mnusaut10"};
 
-// The values grid widens itself for the table of values; reset gives it back this width (twips).
-constexpr double kValuesGridDesignWidth = 5160;
-
-const char* const kGraphMenus[] = {"mnux", "mnuy", "mnuvx", "mnuvy"};
-
-void clearGraphWindows(SessionContext& ctx, bool includeTheta) {
-    ctx.document.tools.closeGraphs(includeTheta);
-    for (const char* menu : kGraphMenus) ctx.view[menu].checked = false;
-    if (includeTheta) ctx.view["mnutéta"].checked = false;
+// The graph windows close, their quantities unchecked, and the pendulum's θ(t) window with them.
+void clearGraphWindows(SessionContext& ctx) {
+    GraphContext graphs = ctx.graphContext();
+    unloadGraphWindows(graphs);
+    PendulumContext pendulum = ctx.pendulumContext();
+    closeThetaWindow(pendulum);
 }
 
 void applyScaleWindow(SessionContext& ctx) {
@@ -122,6 +122,8 @@ void reinitialise(SessionContext& ctx) {
     // A large N chosen on purpose survives a reset; a smaller one does not.
     if (s.N < 20000) s.N = 8000;
     ctx.table.setPointCount(0);
+    // The pendulum's angles went with the table; its thread and initial angle stay.
+    ctx.document.pendulum.forgetRun();
 
     // No initial velocity, no rotated axes. A new simulation starts with no force at all: neither
     // list forces nor law forces (a spring or a friction of the previous one would otherwise
@@ -158,7 +160,7 @@ void reinitialise(SessionContext& ctx) {
     s.stopYDirection = 0;
 
     // The graph windows closed, the default hint.
-    clearGraphWindows(ctx, true);
+    clearGraphWindows(ctx);
     v["MSFlexGrid"].geometry.width = kValuesGridDesignWidth;
     ctx.interaction.statusHint = kDefaultStatusHint;
 
@@ -181,7 +183,7 @@ void reinitialise(SessionContext& ctx) {
     forces.frameRegisters.lengthScaleModified = false;
     forces.frameRegisters.velocityScaleModified = false;
     forces.frameRegisters.forceScaleTyped = false;
-    ctx.document.tools = MeasuringTools{};
+    ctx.document.analysis.reset();
     ctx.interaction.textSelectMode = false;
     ctx.interaction.printWait = 0;
     s.motionKind = motion::kConstantForces;
@@ -202,7 +204,7 @@ void resizeWindow(SessionContext& ctx) {
     Model& s = ctx.state;
     Presentation& v = ctx.view;
     if (ctx.window.minimised) {
-        clearGraphWindows(ctx, true);
+        clearGraphWindows(ctx);
         return;
     }
     applyScaleWindow(ctx);
@@ -237,7 +239,7 @@ void newSimulation(SessionContext& ctx) {
 void quitProgram(SessionContext& ctx) {
     ctx.interaction.commandNumber = command::kQuit;
     sauveini(ctx.state.ini, ctx.iniLocation, ctx.user);
-    clearGraphWindows(ctx, true);
+    clearGraphWindows(ctx);
     ctx.view.quitRequested = true;
 }
 

@@ -2,19 +2,30 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QImage>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QtGlobal>
+#include <algorithm>
 #include <cctype>
+#include <iostream>
+#include <memory>
 
 #include "core/error_report.h"
+#include "core/number_format.h"
+#include "core/vb_error.h"
 #include "exchange/export_commands.h"
 #include "exchange/export_formats.h"
+#include "printing/print_commands.h"
+#include "printing/printed_page.h"
 #include "qtgui/qt_surface.h"
 #include "session/file_commands.h"
 #include "session/main_controller.h"
 #include "session/run_control.h"
 #include "session/scene_redraw.h"
+#include "ui/qt_printer.h"
+#include "video/frame_source.h"
+#include "video/video_commands.h"
 
 namespace velmora::ui {
 
@@ -90,12 +101,87 @@ private:
     std::ostream& m_out;
 };
 
+// A failure of the video's frame source: its message, and the file's name.
+int reportVideoFailure(std::ostream& out, const std::string& path, const VbError& error) {
+    const auto shown = errorMessageFor(error.number(), error.detail());
+    out << kErrorTitle << ": " << (shown ? shown->text : std::string(error.what())) << " (" << path
+        << ")\n";
+    return kExitFileError;
+}
+
+// The batch mode of a video: what the video module's frame source reads of it.
+int runVideoBatch(const CommandLine& request, std::ostream& output, std::ostream& messages) {
+    std::unique_ptr<FrameSource> source;
+    try {
+        source = openVideoFile(request.file);
+    } catch (const VbError& error) {
+        return reportVideoFailure(messages, request.file, error);
+    }
+    if (request.info) {
+        output << "frames: " << source->frameCount() << '\n'
+               << "frame_duration: " << formatGeneral(source->frameDuration(), '.') << '\n'
+               << "size: " << source->width() << 'x' << source->height() << '\n';
+    }
+    if (request.renderPath.empty()) return kExitOk;
+    const long k = std::max(0L, request.frame);
+    if (k >= source->frameCount()) {
+        messages << kErrorTitle << ": " << errorMessageFor(err::kSubscript)->text << " (image " << k
+                 << " ; la vidéo a " << source->frameCount() << " images, numérotées de 0 à "
+                 << source->frameCount() - 1 << ")\n";
+        return kExitFileError;
+    }
+    QByteArray png;
+    try {
+        const VideoImage& image = source->frame(k);
+        const QImage picture(reinterpret_cast<const uchar*>(image.pixels.data()), image.width,
+                             image.height, image.width * 4, QImage::Format_RGB32);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!picture.save(&buffer, "PNG")) {
+            messages << kErrorTitle << ": " << request.renderPath
+                     << " : image impossible à former\n";
+            return kExitFileError;
+        }
+    } catch (const VbError& error) {
+        return reportVideoFailure(messages, request.file, error);
+    }
+    if (const int number = writeFileReplacing(request.renderPath, png.toStdString())) {
+        return reportWriteFailure(messages, request.renderPath, number);
+    }
+    return kExitOk;
+}
+
+// The batch has no window to copy.
+class NoClipboard : public ClipboardPort {
+public:
+    bool copyWindowPicture() override { return false; }
+};
+
+// The printed page of the simulation as "OK" in the print options frame makes it by default,
+// with the orientation asked, written to the PDF file.
+int printPdf(MainController& controller, const CommandLine& request, std::ostream& messages) {
+    PdfFilePrinter pdf(request.pdfPath);
+    NoClipboard noClipboard;
+    controller.attachPrinting(pdf, noClipboard);
+    PrintingContext ctx = controller.printingContext();
+    printOrientationClick(ctx, request.portrait ? 0 : 1);
+    printOkClick(ctx);
+    try {
+        redessinepourimprimer(ctx);
+    } catch (const VbError& error) {
+        return reportWriteFailure(messages, request.pdfPath, error.number());
+    }
+    return kExitOk;
+}
+
 }  // namespace
 
 std::string usageText() {
     return "Utilisation : velmora [FICHIER]\n"
            "              velmora --batch FICHIER [--run] [--export xls|rrr|rw3|txt SORTIE]\n"
-           "                      [--save SORTIE] [--render IMAGE.png [--size LxH]]\n";
+           "                      [--save SORTIE] [--render IMAGE.png [--size LxH]]\n"
+           "                      [--pdf PAGE.pdf [--portrait]]\n"
+           "              velmora --batch VIDEO [--info] [--frame K --render IMAGE.png]\n";
 }
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
@@ -135,12 +221,24 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         } else if (a == "--render") {
             c.renderPath = next();
             if (c.renderPath.empty()) return usage("--render demande un fichier");
+        } else if (a == "--pdf") {
+            c.pdfPath = next();
+            if (c.pdfPath.empty()) return usage("--pdf demande un fichier");
+        } else if (a == "--portrait") {
+            c.portrait = true;
         } else if (a == "--size") {
             if (!parseSize(next(), c.width, c.height) || c.width < 200 || c.height < 150 ||
                 c.width > 10000 || c.height > 10000) {
                 return usage("--size demande LxH, par exemple 1600x1000");
             }
             sizeGiven = true;
+        } else if (a == "--info") {
+            c.info = true;
+        } else if (a == "--frame") {
+            const std::string number = next();
+            bool ok = false;
+            c.frame = QByteArray::fromStdString(number).toLong(&ok);
+            if (!ok || c.frame < 0) return usage("--frame demande un numéro d'image (0, 1, 2...)");
         } else if (isOption(a)) {
             return usage("option inconnue : " + a);
         } else if (c.file.empty()) {
@@ -151,12 +249,31 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (c.file.empty()) return usage("--batch demande un fichier de simulation");
     if (sizeGiven && c.renderPath.empty()) return usage("--size ne sert qu'avec --render");
+    if (c.portrait && c.pdfPath.empty()) return usage("--portrait ne sert qu'avec --pdf");
+    if (c.info || c.frame >= 0) {
+        if (c.run || c.exportFormat != 0 || !c.savePath.empty() || sizeGiven ||
+            !c.pdfPath.empty()) {
+            return usage(
+                "--info et --frame ne servent qu'avec une vidéo, sans --run, --export, "
+                "--save, --size ni --pdf");
+        }
+        if (c.frame >= 0 && c.renderPath.empty()) return usage("--frame demande --render");
+    }
     return c;
 }
 
 void quietQtForBatch() { g_qtHandler = qInstallMessageHandler(batchMessageHandler); }
 
 int runBatch(const CommandLine& request, std::ostream& messages) {
+    return runBatch(request, std::cout, messages);
+}
+
+int runBatch(const CommandLine& request, std::ostream& output, std::ostream& messages) {
+    const bool simulationWork = request.run || request.exportFormat != 0 ||
+                                !request.savePath.empty() || !request.pdfPath.empty();
+    if (request.info || request.frame >= 0 || (isVideoName(request.file) && !simulationWork)) {
+        return runVideoBatch(request, output, messages);
+    }
     if (openedKind(request.file) != OpenedKind::Simulation) {
         messages << "Velmora: " << request.file
                  << " n'est pas un fichier de simulation (.dat ou .tra)\n";
@@ -220,6 +337,7 @@ int runBatch(const CommandLine& request, std::ostream& messages) {
             return reportWriteFailure(messages, request.renderPath, number);
         }
     }
+    if (!request.pdfPath.empty()) return printPdf(controller, request, messages);
     return kExitOk;
 }
 

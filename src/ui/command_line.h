@@ -9,7 +9,8 @@ namespace velmora::ui {
 // What the command line asks for.
 //   velmora [FILE]                         the window, opening FILE as "&Ouvrir" would
 //   velmora --batch FILE [--run] [--export xls|rrr|rw3|txt OUT] [--save OUT]
-//                        [--render OUT.png [--size WxH]]
+//                        [--render OUT.png [--size WxH]] [--pdf OUT.pdf [--portrait]]
+//   velmora --batch VIDEO [--info] [--frame K --render OUT.png]
 // File names are kept as the bytes the system gave (on Windows, UTF-8), so that a name that is
 // not valid UTF-8 still names its file.
 struct CommandLine {
@@ -23,6 +24,14 @@ struct CommandLine {
     std::string renderPath;
     int width = 1600;
     int height = 1000;
+    // The printed page as the print options frame's defaults make it (in colour, landscape
+    // unless `portrait`, one copy, the default title and comment), written as a PDF file.
+    std::string pdfPath;
+    bool portrait = false;
+    // A video: print its frame count, frame duration and image size; render image `frame`
+    // (from 0; -1 when not asked) at the video's own size.
+    bool info = false;
+    long frame = -1;
     std::string error;  // what is wrong when mode is Usage
 };
 
@@ -40,6 +49,11 @@ std::string usageText();
 // asked, in that order. Messages the window would have shown go to `messages` as "TITLE: TEXT";
 // the first failure ends the batch with kExitFileError. Every file written replaces the previous
 // one whole or not at all. Rendering needs a QGuiApplication.
+// A video (by its name, or with --info or --frame) is read by the video module's frame source:
+// --info prints "frames: N", "frame_duration: SECONDS" and "size: WxH" on `output`, --render
+// writes image --frame (0 by default) exactly as the video window shows it, at the video's own
+// size.
+int runBatch(const CommandLine& request, std::ostream& output, std::ostream& messages);
 int runBatch(const CommandLine& request, std::ostream& messages);
 
 // Keeps Qt's own start-up remarks that concern no batch run (the missing XDG_RUNTIME_DIR of a

@@ -30,11 +30,18 @@
 #include "session/menu_table.h"
 #include "session/pointer_dispatch.h"
 #include "session/window_lifecycle.h"
+#include "ui/energy_window.h"
 #include "ui/field_frames.h"
+#include "ui/graph_windows.h"
+#include "ui/help_window.h"
 #include "ui/launcher_window.h"
 #include "ui/parameter_tabs.h"
 #include "ui/plot_options_window.h"
+#include "ui/print_frame.h"
+#include "ui/theta_window.h"
 #include "ui/tool_icons.h"
+#include "ui/values_grid.h"
+#include "ui/video_window.h"
 
 namespace velmora::ui {
 
@@ -165,7 +172,17 @@ MainWindow::MainWindow(IniLocation iniLocation, QWidget* parent)
     installParameterDialog(*this);
     installPlotOptionsWindow(*this);
     installLauncherWindow(*this);
+    installVideoWindow(*this);
+    installHelpWindows(*this);
     installFieldFrames(*this);
+    installPrintFrame(*this);
+    // The time-graph windows and the energy window draw on surfaces of their own.
+    const auto graphs = installGraphWindows(
+        *this, [this](int window) { m_controller.graphWindowClosed(window); },
+        [this](int window) { m_controller.graphWindowResized(window); });
+    m_controller.attachGraphSurfaces(graphs[0]->surface(), graphs[1]->surface());
+    installThetaWindow(*this);
+    installEnergyWindow(*this);
     m_pacingTimer = new QTimer(this);
     m_pacingTimer->setTimerType(Qt::PreciseTimer);
     connect(m_pacingTimer, &QTimer::timeout, this, [this] { m_controller.timerTick(); });
@@ -385,18 +402,22 @@ void MainWindow::buildHiddenFrames(QWidget* parent) {
     });
     m_widgets["Cmdokpar"] = ok;
 
-    auto* grid = new QTableWidget(parent);
+    auto* grid = new ValuesGrid(m_controller.view().grid, parent);
     grid->setObjectName("MSFlexGrid");
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    // A right click on the table puts it away.
-    connect(grid, &QWidget::customContextMenuRequested, this, [this] {
-        m_controller.view()["MSFlexGrid"].visible = false;
-        m_controller.view().panel(1).text = m_controller.interaction().statusHint;
+    // A right click on the grid puts it away, Shift drags it, I and Esc answer the print wait.
+    grid->onRightClick = [this] {
+        m_controller.gridRightClick();
         sync();
-    });
+    };
+    grid->onShiftDrag = [this](QPoint offset) {
+        const double twipsPerPixel = 1440.0 / (logicalDpiX() > 0 ? logicalDpiX() : 96);
+        m_controller.gridShiftDrag(offset.x() * twipsPerPixel, offset.y() * twipsPerPixel);
+        sync();
+    };
+    grid->onKey = [this](int keyCode) {
+        m_controller.gridKeyDown(keyCode);
+        sync();
+    };
     m_widgets["MSFlexGrid"] = grid;
 
     auto* tabs = new QTabWidget(parent);
@@ -580,42 +601,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::syncGrid() {
-    auto* table = qobject_cast<QTableWidget*>(m_widgets["MSFlexGrid"]);
-    const GridModel& grid = m_controller.view().grid;
-    if (!table || !table->isVisibleTo(this)) return;
-    if (table->rowCount() != grid.rows) table->setRowCount(grid.rows);
-    if (table->columnCount() != grid.cols) table->setColumnCount(grid.cols);
-    for (int r = 0; r < grid.rows; ++r) {
-        for (int c = 0; c < grid.cols; ++c) {
-            const QString text =
-                qs(grid.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-            QTableWidgetItem* item = table->item(r, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                table->setItem(r, c, item);
-            }
-            if (item->text() != text) item->setText(text);
-            // The first row and column are the fixed headings.
-            if (r == 0 || c == 0) item->setBackground(QColor(192, 192, 192));
-        }
-        const double height = r < static_cast<int>(grid.rowHeights.size())
-                                  ? grid.rowHeights[static_cast<std::size_t>(r)]
-                                  : 0;
-        if (height > 0) table->setRowHeight(r, std::max(12, twipsToPixels(height)));
-    }
-    table->setVerticalScrollBarPolicy(grid.verticalScrollBar ? Qt::ScrollBarAlwaysOn
-                                                             : Qt::ScrollBarAlwaysOff);
-    table->setHorizontalScrollBarPolicy(grid.horizontalScrollBar ? Qt::ScrollBarAsNeeded
-                                                                 : Qt::ScrollBarAlwaysOff);
-    const int scrollBar =
-        grid.verticalScrollBar ? table->verticalScrollBar()->sizeHint().width() : 0;
-    const int width = table->width() - 2 * table->frameWidth() - scrollBar;
-    for (int c = 0; c < grid.cols; ++c) {
-        const double w = c < static_cast<int>(grid.columnWidths.size())
-                             ? twipsToPixels(grid.columnWidths[static_cast<std::size_t>(c)])
-                             : width / std::max(1, grid.cols);
-        table->setColumnWidth(c, static_cast<int>(w));
-    }
+    auto* grid = qobject_cast<ValuesGrid*>(m_widgets["MSFlexGrid"]);
+    if (!grid || !grid->isVisibleTo(this)) return;
+    grid->mirror([this](double twips) { return twipsToPixels(twips); });
 }
 
 QAction* MainWindow::menuAction(const std::string& key) const {
@@ -660,8 +648,10 @@ void MainWindow::sync() {
             if (box->title() != caption) box->setTitle(caption);
         } else if (auto* toolButton = qobject_cast<QToolButton*>(widget)) {
             // Icons keep their tooltip; the caption of an icon is its tooltip.
+            // A button keeps its checked look once made uncheckable: it is unchecked first.
+            if (!c.border && toolButton->isChecked()) toolButton->setChecked(false);
             if (toolButton->isCheckable() != c.border) toolButton->setCheckable(c.border);
-            if (toolButton->isChecked() != c.border) toolButton->setChecked(c.border);
+            if (c.border && !toolButton->isChecked()) toolButton->setChecked(true);
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             if (button->text() != caption) button->setText(caption);
             if (button->isCheckable() && button->isChecked() != c.checked) {
@@ -771,6 +761,16 @@ bool MainWindow::event(QEvent* event) {
         }
     }
     return QMainWindow::event(event);
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    // Whichever control has the focus, Tab passes the annotation selection to its next item.
+    if (next && m_controller.interaction().textSelectMode) {
+        m_controller.keyDown(key::kTab);
+        sync();
+        return true;
+    }
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDate>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 #include "qtgui/qt_surface.h"
 
@@ -239,6 +241,16 @@ void QtUserPort::waitForEvents() {
     m_lastYield = m_clock.elapsed();
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     m_wokeAt = m_clock.nsecsElapsed();
+}
+
+void QtUserPort::pause(double seconds) {
+    // The window shows the state before the wait; the wait sleeps between the events it
+    // processes, in a loop of its own that a timer ends.
+    mirror();
+    QEventLoop loop;
+    QTimer::singleShot(std::max(0, static_cast<int>(seconds * 1000)), &loop, &QEventLoop::quit);
+    loop.exec();
+    m_lastYield = m_clock.elapsed();
 }
 
 double QtUserPort::clockSeconds() { return m_clock.nsecsElapsed() / 1e9; }

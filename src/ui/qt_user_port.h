@@ -37,6 +37,7 @@ public:
     void beep() override;
     void processEvents() override;
     void waitForEvents() override;
+    void pause(double seconds) override;
     bool displayDue() override;
     double clockSeconds() override;
     CalendarDate today() override;

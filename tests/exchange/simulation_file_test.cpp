@@ -234,10 +234,10 @@ TEST(SimulationFile, MalformedItemsRaiseTheirErrorAtThatItem) {
         // Whatever happened, nothing counts beyond its array.
         EXPECT_LE(t.pointCount(), t.lastIndex());
         EXPECT_LE(s.forces.list.count, ForceList::kCapacity);
-        EXPECT_LT(s.annotations.circleCount, Annotations::kCircleCapacity);
-        EXPECT_LT(s.annotations.rectangleCount, Annotations::kRectangleCapacity);
-        EXPECT_LT(s.annotations.lineCount, Annotations::kLineCapacity);
-        EXPECT_LT(s.annotations.textCount, Annotations::kTextCapacity);
+        EXPECT_LE(s.annotations.circleCount, Annotations::kCircleCapacity);
+        EXPECT_LE(s.annotations.rectangleCount, Annotations::kRectangleCapacity);
+        EXPECT_LE(s.annotations.lineCount, Annotations::kLineCapacity);
+        EXPECT_LE(s.annotations.textCount, Annotations::kTextCapacity);
     }
 }
 

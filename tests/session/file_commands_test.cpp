@@ -152,9 +152,10 @@ TEST_F(FileCommandsTest, OpenDispatchesOnTheLastThreeCharacters) {
         const char* message;
     };
     const Case cases[] = {
-        {"clip.avi", 4, true, 0.04, ""},
-        {"clip.mpg", 4, true, 0.12, ""},
-        {"clip.m1v", 4, true, 0.12, ""},
+        // The videos go to the video module, which tells that these files do not exist.
+        {"clip.avi", 4, true, 0.04, "Fichier introuvable"},
+        {"clip.mpg", 4, true, 0.12, "Fichier introuvable"},
+        {"clip.m1v", 4, true, 0.12, "Fichier introuvable"},
         {"IMG01.BMP", 3, true, 0.04, ""},
         {"img.Gif", 3, true, 0.04, ""},
         {"photo.dib", 3, true, 0.04, ""},

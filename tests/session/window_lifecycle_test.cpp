@@ -131,7 +131,9 @@ TEST_F(MainWindowTest, ResetReturnsEveryRegisterToItsResetValue) {
     s.frame.forceScale = 1;
     s.frame.scaleWindow = {100, 100, 1600, 1100};
     s.frame.zoomFactor = 8;
-    document().tools.distance = document().tools.graphX = true;
+    document().analysis.marks.velocity.push_back(3);
+    document().analysis.graphs.assigned[0] = graph::kX;
+    document().analysis.graphs.shown[graph::kX] = true;
     document().annotations.lineCount = 4;
     s.untitled = false;
     m_controller.table().redimension(100);
@@ -171,8 +173,9 @@ TEST_F(MainWindowTest, ResetReturnsEveryRegisterToItsResetValue) {
     EXPECT_EQ(s.frame.forceScale, 0.0025641026);
     EXPECT_TRUE(s.frame.scaleWindow.isNormal());
     EXPECT_EQ(s.frame.zoomFactor, 1);
-    EXPECT_FALSE(document().tools.distance);
-    EXPECT_FALSE(document().tools.graphX);
+    EXPECT_TRUE(document().analysis.marks.velocity.empty());
+    EXPECT_EQ(document().analysis.graphs.assigned[0], graph::kNone);
+    EXPECT_FALSE(document().analysis.graphs.shown[graph::kX]);
     EXPECT_EQ(document().annotations.lineCount, 0);
     EXPECT_EQ(m_controller.table().pointCount(), 0);
     EXPECT_FALSE(view()["mnux"].checked);
@@ -307,12 +310,14 @@ TEST_F(MainWindowTest, ResizeLaysOutTheAreaAndThePanels) {
     EXPECT_EQ(view()["lblg"].caption, "9.81");
 
     // Minimising closes the graph windows.
-    document().tools.graphX = true;
+    document().analysis.graphs.assigned[0] = graph::kX;
+    document().analysis.graphs.shown[graph::kX] = true;
     view()["mnux"].checked = true;
     WindowMetrics minimised = m_controller.window();
     minimised.minimised = true;
     m_controller.resize(minimised);
-    EXPECT_FALSE(document().tools.graphX);
+    EXPECT_FALSE(document().analysis.graphs.shown[graph::kX]);
+    EXPECT_EQ(document().analysis.graphs.assigned[0], graph::kNone);
     EXPECT_FALSE(view()["mnux"].checked);
 }
 

@@ -39,7 +39,8 @@ public:
     int beeps = 0;
     long processEventsCalls = 0;
     double clock = 0;
-    double clockStep = 0;  // seconds added at every clock read
+    double clockStep = 0;      // seconds added at every clock read
+    double pausedSeconds = 0;  // the short waits so far, in all
     CalendarDate date{2026, 12, 13};
 
     // Runs `event` at the n-th call of processEvents() (counted from 1).
@@ -55,6 +56,12 @@ public:
     std::optional<FontSpec> chooseFont(const FontSpec& initial) override;
     void beep() override { ++beeps; }
     void processEvents() override;
+    // The clock moves on by the wait, which processes the events once.
+    void pause(double seconds) override {
+        clock += seconds;
+        pausedSeconds += seconds;
+        processEvents();
+    }
     double clockSeconds() override;
     CalendarDate today() override { return date; }
 

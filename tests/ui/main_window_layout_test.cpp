@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "exchange/launcher.h"
+#include "help/help_module.h"
 #include "session/menu_table.h"
 #include "ui/main_window.h"
 
@@ -18,14 +19,17 @@ using velmora::ui::MainWindow;
 namespace {
 
 // Controls that are not placed on the main window: the menus, and the controls of the windows
-// of their own (the plot options and the launcher lay their controls out themselves).
+// of their own (the plot options, the launcher, the time-graph and energy windows lay their
+// controls out themselves).
 bool placedOnMainWindow(const Presentation& view, const std::string& name) {
     if (velmora::findMenuEntry(name) != nullptr) return false;
     if (name == velmora::kLauncherWindow || name.rfind(velmora::launcherControl(""), 0) == 0) {
         return false;
     }
     for (std::string n = name; !n.empty(); n = view[n].parent) {
-        if (n == "OPTIONT") return false;
+        if (n == "OPTIONT" || n == "fenetre1" || n == "fenetre2" || n == "énergie") return false;
+        // The model page and the about box are windows of their own.
+        if (n == velmora::kModelPageWindow || n == velmora::kAboutWindow) return false;
     }
     return true;
 }

@@ -68,6 +68,20 @@ private slots:
         QCOMPARE(m_window->controller().interaction().commandNumber, 32);
     }
 
+    // The ruler's icon shows its tool armed, and no longer once the protractor replaces it.
+    void toolIconBorderFollowsTheArmedTool() {
+        auto* ruler = qobject_cast<QToolButton*>(m_window->control(velmora::iconControlName(18)));
+        auto* protractor =
+            qobject_cast<QToolButton*>(m_window->control(velmora::iconControlName(19)));
+        QVERIFY(ruler && protractor);
+        QTest::mouseClick(ruler, Qt::LeftButton);
+        QVERIFY(ruler->isChecked());
+        QVERIFY(m_window->menuAction("mnudistance")->isChecked());
+        QTest::mouseClick(protractor, Qt::LeftButton);
+        QVERIFY(!ruler->isChecked());
+        QVERIFY(!m_window->menuAction("mnudistance")->isChecked());
+    }
+
     void panelsShowTheStartState() {
         QCOMPARE(m_window->statusPanel(1)->text(),
                  QString("Click gauche pour sélectionner une option"));

@@ -1,0 +1,427 @@
+#include "annotations/drawing_commands.h"
+
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "annotations/annotation_drawing.h"
+#include "annotations/annotation_tool.h"
+#include "core/guarded_steps.h"
+#include "core/number_format.h"
+#include "core/readout_panel.h"
+#include "core/vb_error.h"
+#include "forces/vector_drawing.h"
+
+namespace velmora {
+
+namespace {
+
+const char* const kLinePrompt =
+    "Click gauche pour sélectionner une extrémité du segment puis l'étirer à la souris";
+const char* const kRectanglePrompt =
+    "Click gauche pour sélectionner le coin gauche du rectangle puis l'étirer à la souris";
+const char* const kCirclePrompt =
+    "Click gauche pour sélectionner le centre du cercle, puis étirer le cercle avec la souris";
+const char* const kCurvePrompt =
+    "Click gauche pour dessiner point par point la courbe avec la souris";
+const char* const kEraserPrompt = "Click gauche puis déplacer le pointeur sur la zone à effacer";
+
+const char* const kArcTitle = "Arc";
+const char* const kArcOutOfRange = "L'angle doit être compris entre 0 et 360°";
+
+// The eraser's square: its side in drawing units, and how long its outline shows (seconds).
+constexpr double kEraserSide = 200;
+constexpr double kEraserWait = 0.1;
+
+// A connected arc draws its radii only where an angle is not zero: 0 becomes this (radians).
+constexpr double kConnectedZero = 0.001;
+
+std::size_t slot(int index) { return static_cast<std::size_t>(index); }
+
+// A new item is refused when its list is full; what the drag drew stays until the next redraw.
+void requireRoom(const Annotations& a, AnnotationKind kind) {
+    if (a.count(kind) >= Annotations::capacity(kind)) throw VbError(err::kSubscript);
+}
+
+std::string formatted(AnnotationContext& ctx, double value) {
+    return ctx.format(value, ctx.state.formats.formatValue);
+}
+
+// The scale box shows one centimetre of the drawing in metres.
+void showLengthScale(AnnotationContext& ctx) {
+    ctx.view["txtechelle"].caption =
+        formatted(ctx, kUnitsPerCentimetre * ctx.state.frame.lengthScale);
+    ctx.view["lblunite"].caption = "m";
+}
+
+// The readout rows the command uses, with their captions and zero values; the others hidden.
+void showReadoutRows(AnnotationContext& ctx, std::initializer_list<const char*> captions) {
+    int row = 0;
+    for (const char* caption : captions) readout::show(ctx.view, row++, caption, formatted(ctx, 0));
+    for (; row < readout::kRows; ++row) readout::hide(ctx.view, row);
+    showLengthScale(ctx);
+}
+
+// ---- Lines ------------------------------------------------------------------------------------
+
+class LineTool : public AnnotationTool {
+public:
+    explicit LineTool(const AnnotationContext& ctx)
+        : AnnotationTool(ctx, ToolKind::Line, true, kLinePrompt) {}
+
+    StepFlow move(const PointerEvent& e, bool held) override {
+        PointerRegisters& p = m_ctx.interaction.pointer;
+        if (!held || !p.firstPoint) return StepFlow::Continue;
+        Surface& surface = m_ctx.surface;
+        surface.line(p.firstX, p.firstY, p.previousX, p.previousY, surface.backColour());
+        surface.line(p.firstX, p.firstY, e.x, e.y, colour());
+        p.previousX = e.x;
+        p.previousY = e.y;
+        showLength(e.x, e.y);
+        return StepFlow::Continue;
+    }
+
+    StepFlow release(const PointerEvent& e) override {
+        PointerRegisters& p = m_ctx.interaction.pointer;
+        if (!p.firstPoint) return StepFlow::Continue;
+        Surface& surface = m_ctx.surface;
+        surface.line(p.firstX, p.firstY, p.previousX, p.previousY, surface.backColour());
+        surface.line(p.firstX, p.firstY, e.x, e.y, colour());
+        showLength(e.x, e.y);
+        Annotations& a = m_ctx.annotations;
+        requireRoom(a, AnnotationKind::Line);
+        AnnotationLine& line = a.lines[slot(a.lineCount)];
+        line.x1 = p.firstX;
+        line.y1 = p.firstY;
+        line.x2 = e.x;
+        line.y2 = static_cast<float>(e.y);
+        ++a.lineCount;
+        a.lines[slot(a.lineCount)].colour = line.colour;
+        m_ctx.interaction.disarm();
+        return StepFlow::Continue;
+    }
+
+private:
+    Colour colour() const {
+        return m_ctx.annotations.lines[slot(m_ctx.annotations.lineCount)].colour;
+    }
+
+    // Length and angle (y upward) of the segment from the first point to (x, y).
+    void showLength(double x, double y) {
+        const PointerRegisters& p = m_ctx.interaction.pointer;
+        const double s = m_ctx.state.frame.lengthScale;
+        const double dx = s * (x - p.firstX);
+        const double dy = s * (p.firstY - y);
+        m_ctx.view["lblvalv"].caption = formatted(m_ctx, std::sqrt(dx * dx + dy * dy));
+        m_ctx.view["lblvalalpha"].caption =
+            m_ctx.format(anglevecteur(dx, dy), m_ctx.state.formats.formatAngle);
+    }
+};
+
+// ---- Rectangles -------------------------------------------------------------------------------
+
+class RectangleTool : public AnnotationTool {
+public:
+    explicit RectangleTool(const AnnotationContext& ctx)
+        : AnnotationTool(ctx, ToolKind::Rectangle, true, kRectanglePrompt) {}
+
+    StepFlow move(const PointerEvent& e, bool held) override {
+        PointerRegisters& p = m_ctx.interaction.pointer;
+        if (!held || !p.firstPoint) return StepFlow::Continue;
+        Surface& surface = m_ctx.surface;
+        surface.box(p.firstX, p.firstY, p.previousX, p.previousY, surface.backColour());
+        surface.box(p.firstX, p.firstY, e.x, e.y, colour());
+        p.previousX = e.x;
+        p.previousY = e.y;
+        showSides(e.x, e.y);
+        return StepFlow::Continue;
+    }
+
+    StepFlow release(const PointerEvent& e) override {
+        PointerRegisters& p = m_ctx.interaction.pointer;
+        if (!p.firstPoint) return StepFlow::Continue;
+        Surface& surface = m_ctx.surface;
+        surface.box(p.firstX, p.firstY, p.previousX, p.previousY, surface.backColour());
+        surface.box(p.firstX, p.firstY, e.x, e.y, colour());
+        showSides(e.x, e.y);
+        Annotations& a = m_ctx.annotations;
+        requireRoom(a, AnnotationKind::Rectangle);
+        AnnotationRectangle& r = a.rectangles[slot(a.rectangleCount)];
+        r.x1 = p.firstX;
+        r.y1 = p.firstY;
+        r.x2 = e.x;
+        r.y2 = static_cast<float>(e.y);
+        ++a.rectangleCount;
+        a.rectangles[slot(a.rectangleCount)].colour = r.colour;
+        m_ctx.interaction.disarm();
+        return StepFlow::Continue;
+    }
+
+private:
+    Colour colour() const {
+        return m_ctx.annotations.rectangles[slot(m_ctx.annotations.rectangleCount)].colour;
+    }
+
+    void showSides(double x, double y) {
+        const PointerRegisters& p = m_ctx.interaction.pointer;
+        const double s = m_ctx.state.frame.lengthScale;
+        m_ctx.view["lblvalv"].caption = formatted(m_ctx, s * std::abs(x - p.firstX));
+        m_ctx.view["lblvalalpha"].caption = formatted(m_ctx, s * std::abs(p.firstY - y));
+    }
+};
+
+// ---- Circles, arcs and pie arcs ---------------------------------------------------------------
+
+class CircleTool : public AnnotationTool {
+public:
+    CircleTool(const AnnotationContext& ctx, const char* hint)
+        : AnnotationTool(ctx, ToolKind::Circle, true, hint) {}
+
+    StepFlow move(const PointerEvent& e, bool held) override {
+        PointerRegisters& p = m_ctx.interaction.pointer;
+        if (!held || !p.firstPoint) {
+            // The centre the press would choose.
+            const WorldFrame& f = m_ctx.state.frame;
+            m_ctx.view["lblvalv"].caption = formatted(m_ctx, f.lengthScale * e.x - f.originXm);
+            m_ctx.view["lblvalalpha"].caption = formatted(m_ctx, f.originYm - f.lengthScale * e.y);
+            return StepFlow::Continue;
+        }
+        const double radius = circleRadius(m_ctx, p.firstX, p.firstY, e.x, true);
+        if (m_drawnRadius) figure(*m_drawnRadius, m_ctx.surface.backColour());
+        m_ctx.surface.point(p.firstX, p.firstY, colour());
+        figure(radius, colour());
+        m_drawnRadius = radius;
+        p.previousX = e.x;
+        p.previousY = e.y;
+        m_ctx.view["lblvalvx"].caption = formatted(m_ctx, radius);
+        return StepFlow::Continue;
+    }
+
+    StepFlow release(const PointerEvent& e) override {
+        PointerRegisters& p = m_ctx.interaction.pointer;
+        if (!p.firstPoint) return StepFlow::Continue;
+        const double radius = circleRadius(m_ctx, p.firstX, p.firstY, e.x, true);
+        if (m_drawnRadius) figure(*m_drawnRadius, m_ctx.surface.backColour());
+        m_drawnRadius.reset();
+        m_ctx.surface.point(p.firstX, p.firstY, colour());
+        figure(radius, colour());
+        m_ctx.view["lblvalvx"].caption = formatted(m_ctx, radius);
+        Annotations& a = m_ctx.annotations;
+        requireRoom(a, AnnotationKind::Circle);
+        AnnotationCircle& c = a.circles[slot(a.circleCount)];
+        c.x = p.firstX;
+        c.y = p.firstY;
+        c.radius = static_cast<float>(radius);
+        ++a.circleCount;
+        a.circles[slot(a.circleCount)].colour = c.colour;
+        m_ctx.interaction.disarm();
+        p.forgetFirstPoint();
+        if (!m_ctx.interaction.textSelectMode) {
+            m_ctx.view.panel(1).text = m_ctx.interaction.statusHint;
+        }
+        return StepFlow::Continue;
+    }
+
+private:
+    const AnnotationCircle& next() const {
+        return m_ctx.annotations.circles[slot(m_ctx.annotations.circleCount)];
+    }
+    Colour colour() const { return next().colour; }
+
+    // The figure of the circle being drawn, radius in metres, with the kind and angles of its slot.
+    void figure(double radius, Colour c) {
+        const PointerRegisters& p = m_ctx.interaction.pointer;
+        const AnnotationCircle& n = next();
+        circleFigure(m_ctx.surface, p.firstX, p.firstY, radius / m_ctx.state.frame.lengthScale,
+                     n.kind, n.startAngle, n.endAngle, c);
+    }
+
+    // The radius last drawn as a rubber band, to erase it; none before the first move.
+    std::optional<double> m_drawnRadius;
+};
+
+// One answer to an arc's angle question: given (in degrees), cancelled, or refused with a message,
+// after which the questions start again.
+struct AngleAnswer {
+    enum class Status { Given, Cancelled, Refused } status;
+    double degrees = 0;
+};
+
+AngleAnswer askAngle(AnnotationContext& ctx, const char* prompt, const char* proposed) {
+    using Status = AngleAnswer::Status;
+    const std::string answer = ctx.user.inputBox(prompt, kArcTitle, proposed);
+    if (answer.empty()) return {Status::Cancelled};
+    if (refuseWrongSeparator(ctx.user, answer, ctx.state.commaDecimal)) return {Status::Refused};
+    // A text that is no number raises the type mismatch, which the command reports.
+    const double degrees = readTypedRegional(answer, ctx.separator());
+    if (degrees < 0 || degrees > 360) {
+        ctx.user.message(kArcOutOfRange, kArcTitle, MessageIcon::Warning, MessageButtons::Ok);
+        return {Status::Refused};
+    }
+    return {Status::Given, degrees};
+}
+
+// The two angles of an arc, in radians, asked until both are accepted; nothing when cancelled.
+std::optional<std::pair<double, double>> askArcAngles(AnnotationContext& ctx) {
+    using Status = AngleAnswer::Status;
+    for (;;) {
+        const AngleAnswer start = askAngle(ctx, "angle du premier sommet (entre 0 et 360°)", "0");
+        if (start.status == Status::Cancelled) return std::nullopt;
+        if (start.status == Status::Refused) continue;
+        const AngleAnswer end = askAngle(ctx, "angle du deuxième sommet (entre 0 et 360°)", "360");
+        if (end.status == Status::Cancelled) return std::nullopt;
+        if (end.status == Status::Refused) continue;
+        return std::make_pair(start.degrees * kPi / 180, end.degrees * kPi / 180);
+    }
+}
+
+// ---- Free curves and the eraser ---------------------------------------------------------------
+
+// A free curve follows the pointer while the button is held, from the press point on; nothing is
+// stored. The tool stays armed for the next stroke.
+class CurveTool : public AnnotationTool {
+public:
+    explicit CurveTool(const AnnotationContext& ctx)
+        : AnnotationTool(ctx, ToolKind::Curve, true, kCurvePrompt) {}
+
+    StepFlow press(const PointerEvent& e) override {
+        m_x = e.x;
+        m_y = e.y;
+        return StepFlow::Continue;
+    }
+    StepFlow move(const PointerEvent& e, bool held) override {
+        if (!held) return StepFlow::Continue;
+        m_ctx.surface.line(m_x, m_y, e.x, e.y, m_ctx.annotations.curveColour);
+        m_x = e.x;
+        m_y = e.y;
+        return StepFlow::Continue;
+    }
+
+private:
+    double m_x = 0, m_y = 0;
+};
+
+// An eraser wait is under way. The flag outlives the tool: another command chosen during the wait
+// may retire it, and the next pointer event then delete it.
+bool g_eraserWaiting = false;
+
+// The eraser shows its square outline for a tenth of a second, then paints the square in the
+// background colour; nothing is stored, and the next redraw brings back what it covered.
+class EraserTool : public AnnotationTool {
+public:
+    explicit EraserTool(const AnnotationContext& ctx)
+        : AnnotationTool(ctx, ToolKind::Eraser, true, kEraserPrompt) {}
+
+    StepFlow move(const PointerEvent& e, bool held) override {
+        // The wait processes the window's events: a move arriving during it is not erased again.
+        if (!held || g_eraserWaiting) return StepFlow::Continue;
+        const double h = kEraserSide / 2;
+        // Only what outlives the tool is used once the wait is over.
+        Surface& surface = m_ctx.surface;
+        UserPort& user = m_ctx.user;
+        surface.box(e.x - h, e.y - h, e.x + h, e.y + h, m_ctx.annotations.curveColour);
+        g_eraserWaiting = true;
+        user.pause(kEraserWait);
+        g_eraserWaiting = false;
+        surface.filledBox(e.x - h, e.y - h, e.x + h, e.y + h, surface.backColour());
+        // The outline too, which the filled square may not cover to its last pixel.
+        surface.box(e.x - h, e.y - h, e.x + h, e.y + h, surface.backColour());
+        return StepFlow::Continue;
+    }
+};
+
+}  // namespace
+
+void leavePointerCommands(AnnotationContext& ctx) {
+    ctx.interaction.disarm();
+    ctx.view["txtechelle"].enabled = false;
+}
+
+void takePendingColour(AnnotationContext& ctx, Colour& colour) {
+    if (ctx.state.pendingColour == kNoColour) return;
+    colour = ctx.state.pendingColour;
+    ctx.state.pendingColour = kNoColour;
+}
+
+double circleRadius(AnnotationContext& ctx, double x0, double y0, double x, bool beep) {
+    const WorldFrame& f = ctx.state.frame;
+    const double s = f.lengthScale;
+    double radius = s * std::abs(x - x0);
+    auto reduce = [&](double room) {
+        radius = s * room;
+        if (beep) ctx.user.beep();
+    };
+    if (x0 + radius / s > f.drawRight - kCircleMargin) reduce(f.drawRight - kCircleMargin - x0);
+    if (x0 - radius / s < f.drawLeft + kCircleMargin) reduce(x0 - f.drawLeft - kCircleMargin);
+    if (y0 + radius / s > f.drawBottom - kCircleMargin) reduce(f.drawBottom - kCircleMargin - y0);
+    if (y0 - radius / s < f.drawTop + kCircleMargin) reduce(y0 - f.drawTop - kCircleMargin);
+    return radius;
+}
+
+void lineCommand(AnnotationContext& ctx) {
+    leavePointerCommands(ctx);
+    Annotations& a = ctx.annotations;
+    takePendingColour(ctx, a.lines[slot(a.lineCount)].colour);
+    showReadoutRows(ctx, {"L(m)", "alpha(°)"});
+    ctx.view["lblvalalpha"].caption = "0";
+    armAnnotationTool(ctx, std::make_unique<LineTool>(ctx));
+}
+
+void rectangleCommand(AnnotationContext& ctx) {
+    leavePointerCommands(ctx);
+    Annotations& a = ctx.annotations;
+    takePendingColour(ctx, a.rectangles[slot(a.rectangleCount)].colour);
+    etiquetteslongueur(ctx);
+    armAnnotationTool(ctx, std::make_unique<RectangleTool>(ctx));
+}
+
+void circleCommand(AnnotationContext& ctx, int kind) {
+    leavePointerCommands(ctx);
+    // Retry after an answer that is no number asks the angles again.
+    runRestartable(ctx.user, [&](GuardedSteps& steps) {
+        steps.run([&] {
+            Annotations& a = ctx.annotations;
+            AnnotationCircle& next = a.circles[slot(a.circleCount)];
+            // The arcs need their two angles first; cancelling one gives the command up.
+            if (kind != circle_kind::kCircle) {
+                const auto angles = askArcAngles(ctx);
+                if (!angles) {
+                    ctx.view.panel(1).text = ctx.interaction.statusHint;
+                    return StepFlow::End;
+                }
+                double start = angles->first;
+                double end = angles->second;
+                if (kind == circle_kind::kPie) {
+                    if (start == 0) start = kConnectedZero;
+                    if (end == 0) end = kConnectedZero;
+                }
+                next.startAngle = start;
+                next.endAngle = static_cast<float>(end);
+            }
+            next.kind = kind;
+            takePendingColour(ctx, next.colour);
+            showReadoutRows(ctx, {"xc(m)", "yc(m)", "R(m)"});
+            // The connected arc arms without a prompt.
+            armAnnotationTool(ctx, std::make_unique<CircleTool>(
+                                       ctx, kind == circle_kind::kPie ? "" : kCirclePrompt));
+            return StepFlow::Continue;
+        });
+    });
+}
+
+void curveCommand(AnnotationContext& ctx) {
+    leavePointerCommands(ctx);
+    takePendingColour(ctx, ctx.annotations.curveColour);
+    armAnnotationTool(ctx, std::make_unique<CurveTool>(ctx));
+}
+
+void eraserCommand(AnnotationContext& ctx) {
+    leavePointerCommands(ctx);
+    armAnnotationTool(ctx, std::make_unique<EraserTool>(ctx));
+}
+
+}  // namespace velmora

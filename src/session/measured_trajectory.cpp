@@ -1,0 +1,51 @@
+#include "session/measured_trajectory.h"
+
+#include "session/scene_redraw.h"
+#include "video/video_module.h"
+
+namespace velmora {
+
+namespace {
+
+// "grandes croix": each measured point is seen as the mark it was pointed with.
+constexpr int kLargeCrossesStyle = 6;
+
+}  // namespace
+
+void placeMeasuredTrajectory(SessionContext& ctx) {
+    Model& s = ctx.state;
+    WorldFrame& f = s.frame;
+    Presentation& v = ctx.view;
+    AnalysisState& analysis = ctx.document.analysis;
+
+    // Every measuring tool off: the table they read is about to move.
+    const ArmedTool* armed = ctx.interaction.armed();
+    if (armed != nullptr && isMeasuringTool(armed->kind())) ctx.interaction.disarm();
+    for (const char* menu : {"mnuvite", "mnuaccélération", "mnudistance"}) v[menu].checked = false;
+    for (int icon : {18, 20, 21}) v[iconControlName(icon)].border = false;
+    analysis.potentialOffset = 0;
+    f.accelerationScale = kDefaultAccelerationScale;
+
+    // The positions, relative to the first mark, start at G.
+    for (long k = 1; k <= ctx.table.pointCount(); ++k) {
+        ctx.table.x(k) += f.originXm;
+        ctx.table.y(k) += f.originYm;
+    }
+    s.plotStyle = kLargeCrossesStyle;
+    analysis.marks.clear();
+    s.vx0 = 0;
+    s.vy0 = 0;
+    ctx.forces.fields.gy = -s.g;
+
+    redessinetout(ctx);
+    s.measuredData = false;
+    v["mnufenetres"].enabled = true;
+    // The reminder stays the status text until the window is reset: a release on the drawing
+    // puts the status text back, which would otherwise take it away at once.
+    if (ctx.video != nullptr && ctx.video->view["mnuyverslebas"].checked) {
+        ctx.interaction.statusHint = kMeasuredYUpHint;
+        v.panel(1).text = kMeasuredYUpHint;
+    }
+}
+
+}  // namespace velmora

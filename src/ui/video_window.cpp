@@ -1,0 +1,552 @@
+#include "ui/video_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "core/key_codes.h"
+#include "session/video_session.h"
+#include "ui/main_window.h"
+#include "video/trajectory_drawing.h"
+#include "video/video_commands.h"
+
+namespace velmora::ui {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+int twipsToPixels(const QWidget* w, double twips) {
+    const double dpi = w->logicalDpiX() > 0 ? w->logicalDpiX() : 96;
+    return static_cast<int>(std::lround(twips * dpi / 1440.0));
+}
+
+int buttonCode(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 1;
+    }
+}
+
+// The text editor of the comments: the desktop's own, found on the system's path.
+std::string desktopTextEditor() {
+#ifdef _WIN32
+    return "c:\\windows\\notepad.exe";
+#else
+    for (const char* name : {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma",
+                             "xed", "featherpad", "leafpad", "xdg-open"}) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!path.isEmpty()) return path.toStdString();
+    }
+    return {};
+#endif
+}
+
+// The orientation sign's surface: 510 twips square, the sign drawn between 70 and 430.
+constexpr double kSignTwips = 510;
+const QSize kSignPixels(34, 34);
+
+}  // namespace
+
+MediaView::MediaView(QWidget* parent) : QWidget(parent) {
+    setObjectName("ActiveMovie");
+    setCursor(Qt::CrossCursor);
+    setMouseTracking(true);
+    setMinimumSize(64, 48);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void MediaView::setFrame(const VideoImage* image) {
+    if (image == nullptr || image->width <= 0 || image->height <= 0) {
+        m_frame = QImage();
+    } else {
+        m_frame = QImage(reinterpret_cast<const uchar*>(image->pixels.data()), image->width,
+                         image->height, image->width * 4, QImage::Format_RGB32)
+                      .copy();
+    }
+    updateGeometry();
+    update();
+}
+
+QRectF MediaView::imageRect() const {
+    if (m_frame.isNull()) return {};
+    const double w = m_frame.width();
+    const double h = m_frame.height();
+    // At its own size, smaller only when the widget cannot hold it.
+    const double scale = std::min({1.0, width() / w, height() / h});
+    return {0, 0, w * scale, h * scale};
+}
+
+std::optional<QPointF> MediaView::toTwips(QPointF position, bool clamp) const {
+    const QRectF r = imageRect();
+    if (r.isEmpty()) return std::nullopt;
+    // The pointer is in the middle of the widget pixel it is over.
+    const QPointF at = position + QPointF(0.5, 0.5);
+    if (!clamp && !r.contains(at)) return std::nullopt;
+    const double px = std::clamp((at.x() - r.left()) * m_frame.width() / r.width(), 0.0,
+                                 static_cast<double>(m_frame.width()));
+    const double py = std::clamp((at.y() - r.top()) * m_frame.height() / r.height(), 0.0,
+                                 static_cast<double>(m_frame.height()));
+    return QPointF(px * kTwipsPerSourcePixel, py * kTwipsPerSourcePixel);
+}
+
+void MediaView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(64, 64, 64));
+    if (m_frame.isNull()) return;
+    const QRectF r = imageRect();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, r.width() < m_frame.width());
+    p.drawImage(r, m_frame);
+    if (showDragLine && m_dragStart) {
+        p.setPen(QPen(QColor(255, 64, 64), 1, Qt::DashLine));
+        p.drawLine(*m_dragStart, m_dragEnd);
+    }
+}
+
+void MediaView::mousePressEvent(QMouseEvent* event) {
+    const auto twips = toTwips(event->position());
+    if (!twips) return;
+    m_dragStart = event->position();
+    m_dragEnd = event->position();
+    if (onPress) onPress(buttonCode(event->button()), *twips);
+}
+
+void MediaView::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_dragStart) return;
+    m_dragEnd = event->position();
+    if (showDragLine) update();
+}
+
+void MediaView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_dragStart) return;
+    m_dragStart.reset();
+    update();
+    const auto twips = toTwips(event->position(), true);
+    if (twips && onRelease) onRelease(buttonCode(event->button()), *twips);
+}
+
+PositionBar::PositionBar(QWidget* parent) : QWidget(parent) {
+    setObjectName("positionBar");
+    setMinimumHeight(20);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void PositionBar::setState(long frames, long position, long selectionStart, long selectionEnd) {
+    if (frames == m_frames && position == m_position && selectionStart == m_start &&
+        selectionEnd == m_end) {
+        return;
+    }
+    m_frames = frames;
+    m_position = position;
+    m_start = selectionStart;
+    m_end = selectionEnd;
+    update();
+}
+
+double PositionBar::xOf(long frame) const {
+    const double left = 6;
+    const double span = std::max(1.0, width() - 12.0);
+    return m_frames > 1 ? left + span * frame / (m_frames - 1) : left;
+}
+
+long PositionBar::frameAt(double x) const {
+    if (m_frames <= 1) return 0;
+    const double span = std::max(1.0, width() - 12.0);
+    const long frame = std::lround((x - 6) / span * (m_frames - 1));
+    return std::clamp(frame, 0L, m_frames - 1);
+}
+
+void PositionBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const double mid = height() / 2.0;
+    p.fillRect(QRectF(6, mid - 2, width() - 12, 4), QColor(128, 128, 128));
+    if (m_frames > 0) {
+        // The selection, and the position's thumb.
+        p.fillRect(QRectF(xOf(m_start), mid - 4, std::max(1.0, xOf(m_end) - xOf(m_start)), 8),
+                   QColor(0, 0, 160));
+        const double x = xOf(m_position);
+        p.setPen(Qt::black);
+        p.setBrush(QColor(230, 230, 230));
+        p.drawRect(QRectF(x - 4, 1, 8, height() - 3));
+    }
+}
+
+void PositionBar::mousePressEvent(QMouseEvent* event) {
+    if (onMoved && m_frames > 0) onMoved(frameAt(event->position().x()));
+}
+
+void PositionBar::mouseMoveEvent(QMouseEvent* event) {
+    if ((event->buttons() & Qt::LeftButton) && onMoved && m_frames > 0) {
+        const long frame = frameAt(event->position().x());
+        if (frame != m_position) onMoved(frame);
+    }
+}
+
+SurfaceView::SurfaceView(QtSurface& surface, QWidget* parent)
+    : QWidget(parent), m_surface(surface) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_surface.onChanged = [this] { update(); };
+}
+
+void SurfaceView::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    p.setClipRegion(event->region());
+    p.drawImage(QPoint(0, 0), m_surface.image());
+}
+
+void SurfaceView::resizeEvent(QResizeEvent*) {
+    m_surface.resizeImage(size(), devicePixelRatioF());
+    if (onResized) onResized();
+}
+
+VideoTrajectoryWindow::VideoTrajectoryWindow(MainWindow& main)
+    : QWidget(&main, Qt::Window), m_main(main), m_surface(QSize(260, 320)) {
+    setObjectName(kTrajectoryWindow);
+    setWindowTitle(kTrajectoryCaption);
+    m_surface.setBackColour(kLightGrey);
+    m_surface.clear();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_view = new SurfaceView(m_surface, this);
+    layout->addWidget(m_view);
+    // The marks are drawn again at the new size.
+    m_view->onResized = [this] {
+        VideoModule& module = m_main.controller().video();
+        if (!module.view[kTrajectoryWindow].visible) return;
+        VideoContext ctx = videoContext(m_main.controller().context());
+        redrawTrajectory(ctx);
+    };
+}
+
+void VideoTrajectoryWindow::mirror() {
+    const ControlState& w = m_main.controller().video().view[kTrajectoryWindow];
+    if (w.visible) {
+        if (!m_placed && w.hasGeometry) {
+            resize(twipsToPixels(this, w.geometry.width), twipsToPixels(this, w.geometry.height));
+            move(m_main.geometry().topLeft() +
+                 QPoint(twipsToPixels(this, w.geometry.left), twipsToPixels(this, w.geometry.top)));
+            m_placed = true;
+        }
+        if (w.value == kWindowMinimised) {
+            if (!isMinimized()) showMinimized();
+        } else if (!isVisible() || isMinimized()) {
+            showNormal();
+        }
+    } else if (isVisible()) {
+        hide();
+    }
+}
+
+void VideoTrajectoryWindow::closeEvent(QCloseEvent* event) {
+    m_main.controller().video().view[kTrajectoryWindow].visible = false;
+    event->accept();
+}
+
+VideoWindow::VideoWindow(MainWindow& main)
+    : QWidget(&main, Qt::Window), m_main(main), m_signSurface(kSignPixels) {
+    setObjectName(kVideoWindow);
+    setWindowTitle(QString::fromUtf8(kVideoCaption));
+    m_signSurface.setScale(0, 0, kSignTwips, kSignTwips);
+    m_signSurface.setBackColour(fromQColor(palette().color(QPalette::Window)));
+    m_signSurface.clear();
+    m_signSurface.onPointer = [this](PointerShape shape) {
+        if (shape == PointerShape::Hourglass) {
+            setCursor(Qt::WaitCursor);
+        } else {
+            unsetCursor();
+        }
+    };
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 0);
+    layout->setSpacing(3);
+    auto* bar = new QMenuBar(this);
+    buildMenus(bar);
+    layout->setMenuBar(bar);
+
+    // Above the video: the sign, the values of the last mark, the image number and the arrows.
+    auto* top = new QWidget(this);
+    auto* grid = new QGridLayout(top);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto* sign = new SurfaceView(m_signSurface, top);
+    sign->setFixedSize(kSignPixels);
+    grid->addWidget(sign, 0, 0, 2, 1);
+    const char* captions[] = {"lblx", "lbly", "lblt", "lblN"};
+    const char* values[] = {"lblvalx", "lblvaly", "lblvalt"};
+    for (int i = 0; i < 4; ++i) {
+        auto* caption = new QLabel(top);
+        caption->setObjectName(captions[i]);
+        caption->setAlignment(Qt::AlignCenter);
+        grid->addWidget(caption, 0, i + 1);
+        m_controls[captions[i]] = caption;
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto* value = new QLabel(top);
+        value->setObjectName(values[i]);
+        value->setFrameShape(QFrame::Panel);
+        value->setFrameShadow(QFrame::Sunken);
+        value->setAlignment(Qt::AlignCenter);
+        value->setMinimumWidth(80);
+        grid->addWidget(value, 1, i + 1);
+        m_controls[values[i]] = value;
+    }
+    m_imageNumber = new QLineEdit(top);
+    m_imageNumber->setObjectName("TxtvalN");
+    m_imageNumber->setMaximumWidth(60);
+    m_imageNumber->setAlignment(Qt::AlignCenter);
+    grid->addWidget(m_imageNumber, 1, 4);
+    m_controls["TxtvalN"] = m_imageNumber;
+    connect(m_imageNumber, &QLineEdit::textEdited, this,
+            [this](const QString& text) { module().view["TxtvalN"].caption = text.toStdString(); });
+    connect(m_imageNumber, &QLineEdit::returnPressed, this, [this] {
+        const std::string text = m_imageNumber->text().toStdString();
+        run([text](VideoContext& c) { imageNumberEntered(c, text); });
+    });
+    auto arrow = [&](const char* name, Qt::ArrowType type, int column,
+                     std::function<void(VideoContext&)> command) {
+        auto* button = new QToolButton(top);
+        button->setObjectName(name);
+        button->setArrowType(type);
+        button->setAutoRaise(false);
+        button->setMinimumSize(32, 28);
+        grid->addWidget(button, 0, column, 2, 1);
+        m_controls[name] = button;
+        connect(button, &QToolButton::clicked, this, [this, command] { run(command); });
+    };
+    arrow("Picarriere", Qt::LeftArrow, 5, previousImage);
+    arrow("Picavant", Qt::RightArrow, 6, nextImage);
+    grid->setColumnStretch(7, 1);
+    layout->addWidget(top);
+
+    m_media = new MediaView(this);
+    layout->addWidget(m_media, 1);
+    m_media->onPress = [this](int button, QPointF t) {
+        run([button, t](VideoContext& c) { videoMouseDown(c, button, t.x(), t.y()); });
+    };
+    m_media->onRelease = [this](int button, QPointF t) {
+        run([button, t](VideoContext& c) { videoMouseUp(c, button, t.x(), t.y()); });
+    };
+
+    // The position bar with the buttons that put the selection's ends at the position.
+    auto* row = new QHBoxLayout;
+    auto* start = new QToolButton(this);
+    start->setObjectName("selectionStart");
+    start->setText("[");
+    start->setToolTip("Début de la sélection à cette image");
+    auto* end = new QToolButton(this);
+    end->setObjectName("selectionEnd");
+    end->setText("]");
+    end->setToolTip("Fin de la sélection à cette image");
+    m_bar = new PositionBar(this);
+    m_bar->onMoved = [this](long frame) {
+        run([frame](VideoContext& c) { positionBarMoved(c, frame); });
+    };
+    connect(start, &QToolButton::clicked, this, [this] { run(markSelectionStart); });
+    connect(end, &QToolButton::clicked, this, [this] { run(markSelectionEnd); });
+    row->addWidget(start);
+    row->addWidget(m_bar, 1);
+    row->addWidget(end);
+    layout->addLayout(row);
+
+    auto* status = new QStatusBar(this);
+    status->setSizeGripEnabled(false);
+    for (int i = 0; i < 5; ++i) {
+        auto* panel = new QLabel(status);
+        panel->setObjectName(QString("panel%1").arg(i + 1));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        // Each panel takes its share of the window's width, as the model's widths say.
+        panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        status->addWidget(panel,
+                          static_cast<int>(1000 * kVideoPanelShares[static_cast<std::size_t>(i)]));
+        m_panels[static_cast<std::size_t>(i)] = panel;
+    }
+    layout->addWidget(status);
+}
+
+VideoModule& VideoWindow::module() { return m_main.controller().video(); }
+
+void VideoWindow::buildMenus(QMenuBar* bar) {
+    const auto& items = videoMenu();
+    auto hasChildren = [&](const std::string& name) {
+        return std::any_of(items.begin(), items.end(),
+                           [&](const VideoMenuItem& i) { return name == i.parent; });
+    };
+    for (const VideoMenuItem& item : items) {
+        const std::string name = item.name;
+        const std::string parent = item.parent;
+        QMenu* parentMenu = parent.empty() ? nullptr : m_menus.at(parent);
+        QAction* action = nullptr;
+        if (*item.caption == '\0') {
+            action = parentMenu->addSeparator();
+        } else if (hasChildren(name)) {
+            QMenu* m = parentMenu ? parentMenu->addMenu(QString::fromUtf8(item.caption))
+                                  : bar->addMenu(QString::fromUtf8(item.caption));
+            m->setObjectName(qs(name));
+            m_menus[name] = m;
+            action = m->menuAction();
+            connect(m, &QMenu::aboutToShow, this,
+                    [this, name] { run([name](VideoContext& c) { videoMenuOpened(c, name); }); });
+        } else {
+            action = parentMenu ? parentMenu->addAction(QString::fromUtf8(item.caption))
+                                : bar->addAction(QString::fromUtf8(item.caption));
+            connect(action, &QAction::triggered, this,
+                    [this, name] { run([name](VideoContext& c) { videoMenuCommand(c, name); }); });
+        }
+        action->setObjectName(qs(name));
+        m_actions[name] = action;
+    }
+}
+
+QAction* VideoWindow::action(const std::string& name) const {
+    const auto it = m_actions.find(name);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+QMenu* VideoWindow::menu(const std::string& name) const {
+    const auto it = m_menus.find(name);
+    return it == m_menus.end() ? nullptr : it->second;
+}
+
+void VideoWindow::run(const std::function<void(VideoContext&)>& command) {
+    VideoContext ctx = videoContext(m_main.controller().context());
+    command(ctx);
+    m_main.sync();
+}
+
+void VideoWindow::place() {
+    const Geometry& g = module().view[kVideoWindow].geometry;
+    // The designed size at least, and room for the frame at its own size, on the screen.
+    const QSize design(twipsToPixels(this, g.width), twipsToPixels(this, g.height));
+    QSize wanted = sizeHint().expandedTo(design);
+    const QScreen* screen = m_main.screen();
+    const QRect available =
+        screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1600, 1000);
+    wanted = wanted.boundedTo(available.size() - QSize(16, 48));
+    resize(wanted);
+    QPoint at = m_main.geometry().topLeft() +
+                QPoint(twipsToPixels(this, g.left), twipsToPixels(this, g.top));
+    at.setX(std::clamp(at.x(), available.left(),
+                       std::max(available.left(), available.right() - wanted.width())));
+    at.setY(std::clamp(at.y(), available.top(),
+                       std::max(available.top(), available.bottom() - wanted.height())));
+    move(at);
+    m_placedGeometry = g;
+}
+
+void VideoWindow::mirror() {
+    if (m_mirroring) return;
+    m_mirroring = true;
+    VideoModule& m = module();
+    const Presentation& view = m.view;
+    for (const auto& [name, action] : m_actions) {
+        const ControlState& c = view[name];
+        if (!action->isSeparator()) {
+            if (action->isCheckable() != c.checked) action->setCheckable(c.checked);
+            if (action->isChecked() != c.checked) action->setChecked(c.checked);
+            if (action->isEnabled() != c.enabled) action->setEnabled(c.enabled);
+        }
+        if (action->isVisible() != c.visible) action->setVisible(c.visible);
+    }
+    for (const auto& [name, widget] : m_controls) {
+        const ControlState& c = view[name];
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->text() != qs(c.caption)) label->setText(qs(c.caption));
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            if (edit->text() != qs(c.caption)) edit->setText(qs(c.caption));
+        } else if (widget->toolTip() != qs(c.caption)) {
+            widget->setToolTip(qs(c.caption));
+        }
+        if (widget->isEnabled() != c.enabled) widget->setEnabled(c.enabled);
+    }
+    for (std::size_t i = 0; i < m_panels.size(); ++i) {
+        const StatusPanel& p = view.status[i];
+        if (m_panels[i]->text() != qs(p.text)) m_panels[i]->setText(qs(p.text));
+    }
+    if (m.media.imageVersion() != m_shownVersion) {
+        m_shownVersion = m.media.imageVersion();
+        m_media->setFrame(m.media.image());
+    }
+    m_bar->setState(m.media.frameCount(), m.media.position(), m.media.selectionStart(),
+                    m.media.selectionEnd());
+    m_media->showDragLine = m.state.scaleArmed;
+
+    const ControlState& window = view[kVideoWindow];
+    if (windowTitle() != QString::fromUtf8(window.caption.c_str())) {
+        setWindowTitle(QString::fromUtf8(window.caption.c_str()));
+    }
+    if (window.visible) {
+        const Geometry& g = window.geometry;
+        const Geometry& p = m_placedGeometry;
+        if (!isVisible() || g.left != p.left || g.top != p.top || g.width != p.width ||
+            g.height != p.height) {
+            place();
+        }
+        if (window.value == kWindowMinimised) {
+            if (!isMinimized()) showMinimized();
+        } else if (!isVisible() || isMinimized()) {
+            showNormal();
+            raise();
+            activateWindow();
+        }
+    } else if (isVisible()) {
+        hide();
+        m_placedGeometry = Geometry{-1, -1, -1, -1};
+    }
+    m_mirroring = false;
+}
+
+void VideoWindow::closeEvent(QCloseEvent* event) {
+    // Closed from its title bar: as "&Fermer".
+    if (module().view[kVideoWindow].visible) run(closeVideoWindow);
+    event->accept();
+}
+
+void VideoWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        run([](VideoContext& c) { videoKeyDown(c, key::kF1); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void VideoWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const double widthTwips = width() * 1440.0 / dpi;
+    run([widthTwips](VideoContext& c) { videoWindowResized(c, widthTwips); });
+}
+
+void installVideoWindow(MainWindow& main) {
+    auto* trajectory = new VideoTrajectoryWindow(main);
+    auto* video = new VideoWindow(main);
+    VideoModule& module = main.controller().video();
+    module.trajectory = &trajectory->surface();
+    module.sign = &video->signSurface();
+    module.starter = &video->programStarter();
+    module.editor = desktopTextEditor();
+    main.addSyncHook([video, trajectory] {
+        video->mirror();
+        trajectory->mirror();
+    });
+}
+
+}  // namespace velmora::ui

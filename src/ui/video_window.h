@@ -1,0 +1,173 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "qtgui/qt_surface.h"
+#include "ui/launcher_window.h"
+#include "video/video_module.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QToolButton;
+
+namespace velmora::ui {
+
+class MainWindow;
+
+// The media control's picture: the frame at its own size, scaled down only when it does not fit
+// (keeping its proportions). Mouse positions are converted to the source image's pixels, then to
+// twips, so that no measurement depends on how large the frame is shown.
+class MediaView : public QWidget {
+    Q_OBJECT
+public:
+    explicit MediaView(QWidget* parent);
+
+    // Shows `image` (a copy is kept), or nothing.
+    void setFrame(const VideoImage* image);
+    // Where the frame is drawn in the widget, and the frame's own size in pixels.
+    QRectF imageRect() const;
+    QSize frameSize() const { return m_frame.size(); }
+    // The frame at its own size.
+    QSize sizeHint() const override { return m_frame.isNull() ? QSize(320, 240) : m_frame.size(); }
+    // A widget position in twips of the source image; nullopt outside the frame unless `clamp`.
+    std::optional<QPointF> toTwips(QPointF position, bool clamp = false) const;
+
+    // Press and release on the frame (button 1 left, 2 right, 4 middle; twips), and the scale
+    // drag's rubber line, drawn while the window waits for the end of a drag.
+    std::function<void(int button, QPointF twips)> onPress;
+    std::function<void(int button, QPointF twips)> onRelease;
+    bool showDragLine = false;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage m_frame;
+    std::optional<QPointF> m_dragStart;  // widget pixels
+    QPointF m_dragEnd;
+};
+
+// The media control's position bar: the frames of the file, the selection (start to end) as a
+// band, the position as a thumb. Pressing or dragging on it asks for that frame.
+class PositionBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit PositionBar(QWidget* parent);
+    void setState(long frames, long position, long selectionStart, long selectionEnd);
+    long position() const { return m_position; }
+    // The frame under a widget abscissa.
+    long frameAt(double x) const;
+    std::function<void(long frame)> onMoved;
+    QSize sizeHint() const override { return {320, 22}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    double xOf(long frame) const;
+    long m_frames = 0;
+    long m_position = 0;
+    long m_start = 0;
+    long m_end = 0;
+};
+
+// A window's drawing: shows a surface's persistent image.
+class SurfaceView : public QWidget {
+    Q_OBJECT
+public:
+    SurfaceView(QtSurface& surface, QWidget* parent);
+    std::function<void()> onResized;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QtSurface& m_surface;
+};
+
+// The trajectory window `trajectoire`, in which the video window draws its marks.
+class VideoTrajectoryWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit VideoTrajectoryWindow(MainWindow& main);
+    QtSurface& surface() { return m_surface; }
+    void mirror();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    MainWindow& m_main;
+    QtSurface m_surface;
+    SurfaceView* m_view = nullptr;
+    bool m_placed = false;
+};
+
+// The video window `traiteavi` ("Traitement vidéo"): its menus, the value labels and the arrows
+// above the video, the orientation sign, the media control with its position bar and selection,
+// and its five status panels. It turns Qt events into the module's commands and mirrors the
+// module's presentation model after each of them.
+class VideoWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit VideoWindow(MainWindow& main);
+
+    void mirror();
+    MediaView* media() const { return m_media; }
+    PositionBar* positionBar() const { return m_bar; }
+    QAction* action(const std::string& name) const;
+    QMenu* menu(const std::string& name) const;
+    QLabel* statusPanel(int number) const {
+        return m_panels.at(static_cast<std::size_t>(number - 1));
+    }
+    QtSurface& signSurface() { return m_signSurface; }
+    QtProgramStarter& programStarter() { return m_starter; }
+    // Runs a command of the module, then mirrors every window.
+    void run(const std::function<void(VideoContext&)>& command);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildMenus(QMenuBar* bar);
+    void place();
+    VideoModule& module();
+
+    MainWindow& m_main;
+    QtSurface m_signSurface;
+    QtProgramStarter m_starter;
+    MediaView* m_media = nullptr;
+    PositionBar* m_bar = nullptr;
+    QLineEdit* m_imageNumber = nullptr;
+    std::map<std::string, QAction*> m_actions;
+    std::map<std::string, QMenu*> m_menus;
+    std::map<std::string, QWidget*> m_controls;
+    std::array<QLabel*, 5> m_panels{};
+    unsigned long m_shownVersion = ~0ul;
+    Geometry m_placedGeometry{-1, -1, -1, -1};
+    bool m_mirroring = false;
+};
+
+// Creates the video window and its trajectory window as windows of the main window (object
+// names "traiteavi" and "trajectoire"), gives the module their drawing surfaces, the real
+// program starter and the desktop's text editor, and keeps them mirrored.
+void installVideoWindow(MainWindow& main);
+
+}  // namespace velmora::ui

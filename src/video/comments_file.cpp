@@ -1,0 +1,95 @@
+#include "video/comments_file.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "core/error_report.h"
+#include "core/vb_error.h"
+
+namespace velmora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kDefaultEditor = "Notepad.exe";
+
+bool isProgram(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(fs::u8path(path), ec);
+}
+
+// The comment command's own messages for the file errors, the error table's text for the others:
+// nothing fails without a word.
+void reportError(UserPort& user, int number) {
+    std::string text;
+    switch (number) {
+        case err::kBadFileName:
+        case err::kBadFileNameOrNumber:
+            text = "Nom du fichier non valide";
+            break;
+        case err::kFileNotFound:
+            text = "Bloc-Notes introuvable";
+            break;
+        case err::kDeviceUnavailable:
+            text = "Lecteur spécifié introuvable";
+            break;
+        case err::kDiskNotReady:
+            text = "Fermez le volet du lecteur et réessayez";
+            break;
+        default: {
+            const auto shown = errorMessageFor(number);
+            text = shown ? shown->text : "Erreur " + std::to_string(number);
+        }
+    }
+    user.message(text, kErrorTitle, MessageIcon::Information, MessageButtons::Ok);
+}
+
+// The editor, or the one the user points at when it does not exist.
+std::string chooseEditor(UserPort& user, const std::string& editor) {
+    if (isProgram(editor)) return editor;
+    user.message("Sélectionner Notepad.exe, situé probablement dans le dossier Windows",
+                 "Chemin du Bloc-Notes", MessageIcon::Information, MessageButtons::Ok);
+    FileDialogRequest request;
+    request.filter = kExeFilter;
+    request.filterIndex = 1;
+    request.proposedName = kDefaultEditor;
+    const auto chosen = user.openFile(request);
+    return chosen && !chosen->path.empty() ? chosen->path : kDefaultEditor;
+}
+
+// 0 once the file exists empty, else the error number of the failure.
+int createEmpty(const std::string& path) {
+    errno = 0;
+    std::ofstream out(fs::u8path(path), std::ios::binary);
+    if (!out) return errorNumberFromErrno(errno, err::kPathFileAccess);
+    return 0;
+}
+
+}  // namespace
+
+std::string commentFileName(const std::string& videoFile) {
+    return fs::u8path(videoFile).replace_extension(".txt").u8string();
+}
+
+void openComments(UserPort& user, ProgramStarter& starter, const std::string& videoFile,
+                  const std::string& editorPath) {
+    const std::string comments = commentFileName(videoFile);
+    const std::string editor = chooseEditor(user, editorPath);
+    std::error_code ec;
+    if (!fs::exists(fs::u8path(comments), ec)) {
+        const Answer answer = user.message(
+            "Le fichier " + comments + " n'est pas dans le dossier courant. Voulez-vous le créer ?",
+            "Commentaires", MessageIcon::Question, MessageButtons::YesNo);
+        if (answer != Answer::Yes) return;
+        if (const int number = createEmpty(comments)) {
+            reportError(user, number);
+            return;
+        }
+    }
+    if (!starter.startDetached(editor, {comments})) reportError(user, err::kFileNotFound);
+}
+
+}  // namespace velmora

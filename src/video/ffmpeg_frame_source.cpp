@@ -1,0 +1,471 @@
+// The frame source over the FFmpeg libraries. The file is read once when it opens, packet by
+// packet without decoding, to count its frames and collect their timestamps; frame k is then the
+// frame whose timestamp is the k-th in display order. Asking for it seeks to the key frame before
+// it and decodes forward until that timestamp comes out; asking for the next frame decodes only
+// that frame. Files without usable timestamps (raw elementary streams) number their frames by
+// counting them from the start instead.
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "core/vb_error.h"
+#include "video/frame_source.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/avutil.h>
+#include <libswscale/swscale.h>
+}
+
+namespace velmora {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FormatCloser {
+    void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
+};
+struct CodecCloser {
+    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct PacketFreer {
+    void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct FrameFreer {
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+struct ScalerFreer {
+    void operator()(SwsContext* s) const { sws_freeContext(s); }
+};
+
+// Frames decoded when the file opens to check that the timestamps collected from the packets are
+// those the decoder gives its frames.
+constexpr long kFramesCheckedAtOpen = 12;
+// Attempts at seeking further and further back before decoding from the start of the file.
+constexpr int kSeekAttempts = 5;
+
+std::string ffmpegText(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+[[noreturn]] void badFormat(const std::string& detail) {
+    throw VbError(err::kBadFileFormat, detail);
+}
+
+// The libraries write their remarks on the error output; our messages are the program's own.
+void quietLibraries() {
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+}
+
+// A file that does not exist, or that is no regular file, is reported as such before the
+// libraries try it.
+void checkFileExists(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(fs::u8path(path), ec);
+    if (status.type() == fs::file_type::not_found) throw VbError(err::kFileNotFound);
+    if (ec) throw VbError(errorNumberFromErrorCode(ec), ec.message());
+    if (!fs::is_regular_file(status)) throw VbError(err::kPathFileAccess);
+}
+
+class FfmpegFrameSource final : public FrameSource {
+public:
+    explicit FfmpegFrameSource(const std::string& path);
+
+    long frameCount() const override { return m_count; }
+    double frameDuration() const override { return m_duration; }
+    bool evenlySpaced() const override { return m_even; }
+    double frameTime(long k) const override;
+    int width() const override { return m_width; }
+    int height() const override { return m_height; }
+    const VideoImage& frame(long k) override;
+    long framesDecoded() const override { return m_framesDecoded; }
+
+private:
+    void openInput();
+    void openDecoder();
+    void scanPackets();
+    void chooseTimes();
+    void countFrames();
+    bool timesMatchDecoder();
+    void rewind();
+    void seekBefore(std::int64_t timestamp);
+    bool receiveFrame();
+    std::int64_t stampOfFrame() const;
+    std::int64_t timestampOfFrame() const { return m_lastTimestamp; }
+    bool decodeForwardTo(std::int64_t target);
+    bool keyFrameBetween(std::int64_t after, std::int64_t upTo) const;
+    const VideoImage& frameByTimestamp(long k);
+    const VideoImage& frameByCounting(long k);
+    void convert();
+
+    std::string m_path;
+    std::unique_ptr<AVFormatContext, FormatCloser> m_format;
+    std::unique_ptr<AVCodecContext, CodecCloser> m_codec;
+    std::unique_ptr<AVPacket, PacketFreer> m_packet;
+    std::unique_ptr<AVFrame, FrameFreer> m_frame;
+    std::unique_ptr<SwsContext, ScalerFreer> m_scaler;
+    int m_stream = -1;
+    AVRational m_timeBase{1, 1};
+    AVRational m_rate{0, 1};
+    int m_width = 0;
+    int m_height = 0;
+
+    long m_count = 0;
+    // Display timestamps (in the stream's time base) of frames 0 to count - 1, ascending, and
+    // those of the key frames; unused when the frames are counted.
+    std::vector<std::int64_t> m_times;
+    std::vector<std::int64_t> m_keyTimes;
+    bool m_counting = false;
+    bool m_grid = false;  // the times are the declared rate's, from the first timestamp
+    double m_duration = 0.04;
+    bool m_even = true;
+
+    // Where the decoder is: the number of the last frame it gave (-1 for none since the last
+    // seek), whether its input has reached the end of the file.
+    long m_decoded = -1;
+    bool m_drained = false;
+    std::int64_t m_lastTimestamp = AV_NOPTS_VALUE;  // of the last frame decoded
+    long m_shown = -1;                              // the number of the frame in m_image
+    long m_framesDecoded = 0;
+    VideoImage m_image;
+};
+
+FfmpegFrameSource::FfmpegFrameSource(const std::string& path) : m_path(path) {
+    quietLibraries();
+    checkFileExists(path);
+    m_packet.reset(av_packet_alloc());
+    m_frame.reset(av_frame_alloc());
+    if (!m_packet || !m_frame) throw VbError(err::kOutOfMemory);
+    openInput();
+    openDecoder();
+    scanPackets();
+    rewind();
+    chooseTimes();
+    if (!m_counting && !timesMatchDecoder()) {
+        m_counting = true;
+        countFrames();
+    }
+    rewind();
+}
+
+void FfmpegFrameSource::openInput() {
+    m_format.reset();
+    AVFormatContext* format = nullptr;
+    int r = avformat_open_input(&format, m_path.c_str(), nullptr, nullptr);
+    if (r < 0) badFormat(ffmpegText(r));
+    m_format.reset(format);
+    r = avformat_find_stream_info(format, nullptr);
+    if (r < 0) badFormat(ffmpegText(r));
+    m_stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (m_stream < 0) badFormat("no video stream");
+    // Only the video's packets are of any use: the others are not even read.
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        if (static_cast<int>(i) != m_stream) format->streams[i]->discard = AVDISCARD_ALL;
+    }
+    AVStream* stream = format->streams[m_stream];
+    m_timeBase = stream->time_base;
+    m_rate = av_guess_frame_rate(format, stream, nullptr);
+}
+
+void FfmpegFrameSource::openDecoder() {
+    const AVCodecParameters* parameters = m_format->streams[m_stream]->codecpar;
+    const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
+    if (decoder == nullptr) badFormat("no decoder");
+    m_codec.reset(avcodec_alloc_context3(decoder));
+    if (!m_codec) throw VbError(err::kOutOfMemory);
+    int r = avcodec_parameters_to_context(m_codec.get(), parameters);
+    if (r < 0) badFormat(ffmpegText(r));
+    m_codec->pkt_timebase = m_timeBase;
+    // Slices only: threads decoding several frames at once would hold frames back, and the next
+    // image must come out of the packet that holds it.
+    m_codec->thread_count = 0;
+    m_codec->thread_type = FF_THREAD_SLICE;
+    r = avcodec_open2(m_codec.get(), decoder, nullptr);
+    if (r < 0) badFormat(ffmpegText(r));
+    m_width = parameters->width;
+    m_height = parameters->height;
+    if (m_width <= 0 || m_height <= 0) badFormat("no image size");
+}
+
+void FfmpegFrameSource::scanPackets() {
+    bool everyTimestamp = true;
+    std::vector<std::int64_t> times;
+    std::vector<std::int64_t> keys;
+    AVPacket* packet = m_packet.get();
+    // A read error part-way (a truncated file) ends the scan: the frames before it stand.
+    while (av_read_frame(m_format.get(), packet) >= 0) {
+        if (packet->stream_index == m_stream) {
+            ++m_count;
+            if (packet->pts == AV_NOPTS_VALUE) {
+                everyTimestamp = false;
+            } else {
+                times.push_back(packet->pts);
+                if (packet->flags & AV_PKT_FLAG_KEY) keys.push_back(packet->pts);
+            }
+        }
+        av_packet_unref(packet);
+    }
+    if (m_count == 0) badFormat("no frame");
+    std::sort(times.begin(), times.end());
+    std::sort(keys.begin(), keys.end());
+    const bool distinct = std::adjacent_find(times.begin(), times.end()) == times.end();
+    const bool rateKnown = m_rate.num > 0 && m_rate.den > 0;
+    if (everyTimestamp && distinct) {
+        m_times = std::move(times);
+    } else if (!times.empty() && rateKnown) {
+        // Some frames carry no timestamp of their own (MPEG program streams): the frames are
+        // evenly spaced at the declared rate from the first one.
+        m_grid = true;
+        const std::int64_t start = times.front();
+        m_times.resize(static_cast<std::size_t>(m_count));
+        for (long k = 0; k < m_count; ++k) {
+            m_times[static_cast<std::size_t>(k)] =
+                start + av_rescale_q(k, av_inv_q(m_rate), m_timeBase);
+        }
+    } else {
+        m_counting = true;
+    }
+    m_keyTimes = std::move(keys);
+}
+
+void FfmpegFrameSource::chooseTimes() {
+    const bool rateKnown = m_rate.num > 0 && m_rate.den > 0;
+    const double declared = rateKnown ? av_q2d(av_inv_q(m_rate)) : 0;
+    if (m_counting || m_count < 2) {
+        countFrames();
+        return;
+    }
+    std::vector<std::int64_t> steps;
+    steps.reserve(m_times.size() - 1);
+    for (std::size_t i = 1; i < m_times.size(); ++i) steps.push_back(m_times[i] - m_times[i - 1]);
+    std::vector<std::int64_t> sorted = steps;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2),
+                     sorted.end());
+    const std::int64_t median = sorted[sorted.size() / 2];
+    // One tick of the time base, or 1 % of the interval, is rounding, not a different spacing.
+    const std::int64_t tolerance = std::max<std::int64_t>(1, median / 100);
+    m_even = std::all_of(steps.begin(), steps.end(), [&](std::int64_t step) {
+        return step >= median - tolerance && step <= median + tolerance;
+    });
+    const double tick = av_q2d(m_timeBase);
+    const double medianSeconds = static_cast<double>(median) * tick;
+    if (m_even) {
+        // The declared rate gives the exact interval where the timestamps round it to ticks.
+        const bool declaredFits = declared > 0 && std::abs(declared - medianSeconds) <=
+                                                      std::max(tick, medianSeconds / 100);
+        m_duration = declaredFits ? declared : medianSeconds;
+    } else {
+        m_duration = static_cast<double>(m_times.back() - m_times.front()) * tick /
+                     static_cast<double>(m_count - 1);
+    }
+}
+
+// Frames numbered by counting them: evenly spaced at the declared rate.
+void FfmpegFrameSource::countFrames() {
+    const bool rateKnown = m_rate.num > 0 && m_rate.den > 0;
+    m_duration = rateKnown ? av_q2d(av_inv_q(m_rate)) : 0.04;
+    m_even = true;
+}
+
+bool FfmpegFrameSource::timesMatchDecoder() {
+    const long checked = std::min(m_count, kFramesCheckedAtOpen);
+    for (long k = 0; k < checked; ++k) {
+        if (!receiveFrame()) return false;
+        if (timestampOfFrame() != m_times[static_cast<std::size_t>(k)]) return false;
+    }
+    return true;
+}
+
+double FfmpegFrameSource::frameTime(long k) const {
+    if (m_counting || m_times.empty()) return static_cast<double>(k) * m_duration;
+    const std::size_t i = static_cast<std::size_t>(std::clamp(k, 0L, m_count - 1));
+    return static_cast<double>(m_times[i] - m_times.front()) * av_q2d(m_timeBase);
+}
+
+// Back to the start of the file with a decoder that has forgotten everything: the file is opened
+// again, which every demuxer can do, whether it seeks or not.
+void FfmpegFrameSource::rewind() {
+    openInput();
+    avcodec_flush_buffers(m_codec.get());
+    m_drained = false;
+    m_decoded = -1;
+    m_lastTimestamp = AV_NOPTS_VALUE;
+}
+
+void FfmpegFrameSource::seekBefore(std::int64_t timestamp) {
+    const int r = avformat_seek_file(m_format.get(), m_stream, INT64_MIN, timestamp, timestamp, 0);
+    if (r < 0) {
+        rewind();
+        return;
+    }
+    avcodec_flush_buffers(m_codec.get());
+    m_drained = false;
+    m_decoded = -1;
+    m_lastTimestamp = AV_NOPTS_VALUE;
+}
+
+// The next frame in display order into m_frame; false once the file has given all its frames.
+bool FfmpegFrameSource::receiveFrame() {
+    AVCodecContext* codec = m_codec.get();
+    for (;;) {
+        int r = avcodec_receive_frame(codec, m_frame.get());
+        if (r == 0) {
+            ++m_framesDecoded;
+            m_lastTimestamp = stampOfFrame();
+            return true;
+        }
+        if (r == AVERROR_EOF) return false;
+        if (r != AVERROR(EAGAIN)) badFormat(ffmpegText(r));
+        if (m_drained) return false;
+        r = av_read_frame(m_format.get(), m_packet.get());
+        if (r < 0) {
+            // The end of the file: the decoder gives up the frames it still holds.
+            avcodec_send_packet(codec, nullptr);
+            m_drained = true;
+            continue;
+        }
+        // A damaged packet is left out; the frames around it still decode.
+        if (m_packet->stream_index == m_stream) avcodec_send_packet(codec, m_packet.get());
+        av_packet_unref(m_packet.get());
+    }
+}
+
+// The timestamp of the frame just decoded, AV_NOPTS_VALUE when it cannot be told. A frame of an
+// MPEG program stream may carry no timestamp of its own (the decoder's guess from the packets'
+// decoding times is wrong where a packet is damaged): it is the frame after the previous one.
+std::int64_t FfmpegFrameSource::stampOfFrame() const {
+    const AVFrame* f = m_frame.get();
+    std::int64_t t =
+        m_grid ? f->pts
+               : (f->best_effort_timestamp != AV_NOPTS_VALUE ? f->best_effort_timestamp : f->pts);
+    if (t != AV_NOPTS_VALUE || m_lastTimestamp == AV_NOPTS_VALUE || m_times.empty()) return t;
+    const auto next = std::upper_bound(m_times.begin(), m_times.end(), m_lastTimestamp);
+    return next != m_times.end() ? *next : t;
+}
+
+// Decodes on until the frame of `target` comes out. False when a later frame comes first or the
+// file ends: the frame is not where the decoder is.
+bool FfmpegFrameSource::decodeForwardTo(std::int64_t target) {
+    while (receiveFrame()) {
+        const std::int64_t t = timestampOfFrame();
+        if (t == AV_NOPTS_VALUE) continue;
+        if (t == target) return true;
+        if (t > target) return false;
+    }
+    return false;
+}
+
+bool FfmpegFrameSource::keyFrameBetween(std::int64_t after, std::int64_t upTo) const {
+    const auto it = std::upper_bound(m_keyTimes.begin(), m_keyTimes.end(), after);
+    return it != m_keyTimes.end() && *it <= upTo;
+}
+
+const VideoImage& FfmpegFrameSource::frame(long k) {
+    if (k < 0 || k >= m_count) throw VbError(err::kSubscript);
+    if (k == m_shown) return m_image;
+    return m_counting ? frameByCounting(k) : frameByTimestamp(k);
+}
+
+const VideoImage& FfmpegFrameSource::frameByTimestamp(long k) {
+    const std::int64_t target = m_times[static_cast<std::size_t>(k)];
+    auto found = [&]() -> const VideoImage& {
+        m_decoded = k;
+        convert();
+        m_shown = k;
+        return m_image;
+    };
+    // Forward from where the decoder is, unless a key frame on the way lets it jump.
+    if (m_decoded >= 0 && k > m_decoded &&
+        (k == m_decoded + 1 ||
+         !keyFrameBetween(m_times[static_cast<std::size_t>(m_decoded)], target))) {
+        if (decodeForwardTo(target)) return found();
+    }
+    // From the key frame before the frame. Should the seek land after it, or on a frame that
+    // needs a picture from before the key frame, it starts further back.
+    const std::int64_t interval =
+        m_count > 1 ? std::max<std::int64_t>(1, m_times[1] - m_times[0]) : 1;
+    std::int64_t back = 0;
+    for (int attempt = 0; attempt < kSeekAttempts; ++attempt) {
+        seekBefore(target - back);
+        bool first = true;
+        bool retry = false;
+        while (receiveFrame()) {
+            const std::int64_t t = timestampOfFrame();
+            if (t == AV_NOPTS_VALUE) continue;
+            if (first && t > target) {
+                retry = true;
+                break;
+            }
+            first = false;
+            if (t == target) {
+                const bool damaged = (m_frame->flags & AV_FRAME_FLAG_CORRUPT) != 0 ||
+                                     m_frame->decode_error_flags != 0;
+                if (!damaged) return found();
+                retry = true;
+                break;
+            }
+            if (t > target) break;
+        }
+        if (!retry) break;
+        back = back == 0 ? 16 * interval : 4 * back;
+    }
+    rewind();
+    if (decodeForwardTo(target)) return found();
+    badFormat("frame " + std::to_string(k) + " not found");
+}
+
+const VideoImage& FfmpegFrameSource::frameByCounting(long k) {
+    if (k <= m_decoded) rewind();
+    while (m_decoded < k) {
+        if (!receiveFrame()) badFormat("frame " + std::to_string(k) + " not found");
+        ++m_decoded;
+    }
+    convert();
+    m_shown = k;
+    return m_image;
+}
+
+// The decoded frame as 32-bit RGB words at its own size.
+void FfmpegFrameSource::convert() {
+    const AVFrame* f = m_frame.get();
+    const int w = f->width;
+    const int h = f->height;
+    m_scaler.reset(sws_getCachedContext(m_scaler.release(), w, h,
+                                        static_cast<AVPixelFormat>(f->format), w, h,
+                                        AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    if (!m_scaler) badFormat("no conversion to RGB");
+    // The colour matrix and range the frame says it was coded with (a JPEG frame uses the full
+    // range of its bytes).
+    const int matrix = f->colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT;
+    const int fullRange = f->color_range == AVCOL_RANGE_JPEG ? 1 : 0;
+    sws_setColorspaceDetails(m_scaler.get(), sws_getCoefficients(matrix), fullRange,
+                             sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
+    m_image.width = w;
+    m_image.height = h;
+    m_image.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    std::uint8_t* target[4] = {reinterpret_cast<std::uint8_t*>(m_image.pixels.data()), nullptr,
+                               nullptr, nullptr};
+    const int targetStride[4] = {w * 4, 0, 0, 0};
+    sws_scale(m_scaler.get(), f->data, f->linesize, 0, h, target, targetStride);
+    // Opaque whatever the source: no alpha comes from a video.
+    for (std::uint32_t& pixel : m_image.pixels) pixel |= 0xFF000000u;
+}
+
+}  // namespace
+
+std::unique_ptr<FrameSource> openVideoFile(const std::string& path) {
+    return std::make_unique<FfmpegFrameSource>(path);
+}
+
+}  // namespace velmora

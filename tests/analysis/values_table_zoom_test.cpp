@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/values_table.h"
+#include "analysis/zoom.h"
+#include "session/run_fixture.h"
+
+namespace velmora {
+namespace {
+
+using test::RunFixture;
+
+class ValuesTable : public RunFixture {
+protected:
+    // A uniform motion of `n` points along x at 1 m/s, one point per 0.01 s.
+    void motion(long n, int style) {
+        placeOrigin(2000, 4000);
+        s.vx0 = 1;
+        s.dt = 0.01;
+        s.N = static_cast<double>(n);
+        s.plotStyle = style;
+        run();
+        ASSERT_EQ(table.pointCount(), n);
+    }
+};
+
+struct TableCase {
+    const char* name;
+    long points;
+    int style;
+    int rows;  // 0: no table
+    bool verticalBar;
+    long lastNumber;  // column N of the last row
+    long lastPoint;   // the point that row shows
+};
+
+class ValuesTableRows : public ValuesTable, public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(ValuesTableRows, OneRowPerPointOrPerTenPoints) {
+    const TableCase& c = GetParam();
+    motion(c.points, c.style);
+    view.grid.resize(0, 0);
+    controller.command("mnuvaleurs");
+    if (c.rows == 0) {
+        EXPECT_FALSE(view["MSFlexGrid"].visible);
+        EXPECT_EQ(view.grid.rows, 0);
+        return;
+    }
+    ASSERT_TRUE(view["MSFlexGrid"].visible);
+    const GridModel& g = view.grid;
+    ASSERT_EQ(g.rows, c.rows);
+    ASSERT_EQ(g.cols, 7);
+    EXPECT_EQ(g.cells[0][0], "N");
+    EXPECT_EQ(g.cells[0][6], "ay(m/s2)");
+    EXPECT_EQ(g.verticalScrollBar, c.verticalBar);
+    const auto& last = g.cells[static_cast<std::size_t>(c.rows - 1)];
+    EXPECT_EQ(last[0], std::to_string(c.lastNumber));
+    // x of that point: 0.01 m per point, in "0.0E-0".
+    EXPECT_EQ(last[1],
+              controller.context().format(0.01 * static_cast<double>(c.lastPoint), "0.0E-0"));
+    EXPECT_EQ(last[3], "1.0E0");
+    EXPECT_EQ(view.panel(1).text, "Click droit sur le tableau pour l'effacer");
+    // The grid's right edge on the drawing's right bound.
+    const Geometry& geo = view["MSFlexGrid"].geometry;
+    EXPECT_NEAR(geo.left + geo.width, controller.context().unitsToTwipsX(s.frame.drawRight), 1e-6);
+    // Eleven rows show at once with the scroll bar; all of them without.
+    const double shown = c.verticalBar ? 11 : c.rows;
+    EXPECT_NEAR(g.rowHeights[0] * shown, geo.height, shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValuesTableRows,
+    ::testing::Values(TableCase{"ThousandPlain", 1000, 0, 1001, true, 1000, 1000},
+                      TableCase{"ThousandSpacedCrosses", 1000, 4, 101, true, 100, 1000},
+                      TableCase{"NineSpacedSquares", 9, 5, 0, false, 0, 0},
+                      TableCase{"FivePlain", 5, 1, 6, false, 5, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ValuesTable, GridEventsHideMoveAndAnswerThePrintWait) {
+    motion(20, 0);
+    controller.command("mnuvaleurs");
+    const Geometry before = view["MSFlexGrid"].geometry;
+    controller.gridShiftDrag(150, -30);
+    EXPECT_EQ(view["MSFlexGrid"].geometry.left, before.left + 150);
+    EXPECT_EQ(view["MSFlexGrid"].geometry.top, before.top - 30);
+
+    interaction.printWait = 1;
+    controller.gridKeyDown(27);
+    EXPECT_EQ(interaction.printWait, 0);
+    controller.gridKeyDown(27);  // Esc cancels only a wait
+    EXPECT_EQ(interaction.printWait, 0);
+    controller.gridKeyDown(73);  // I goes whatever the wait
+    EXPECT_EQ(interaction.printWait, 2);
+
+    surface.forget();
+    controller.gridRightClick();
+    EXPECT_FALSE(view["MSFlexGrid"].visible);
+    EXPECT_GT(surface.ofKind(RecordingSurface::Kind::Clear).size(), 0u);
+    EXPECT_EQ(view.panel(1).text, kDefaultStatusHint);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoom.
+
+struct ZoomCase {
+    const char* name;
+    double x1, y1, x2, y2;
+    ScaleWindow expected;
+};
+
+class ZoomRectangle : public RunFixture, public ::testing::WithParamInterface<ZoomCase> {};
+
+TEST_P(ZoomRectangle, TheOutlinedRectangleFillsTheWindow) {
+    const ZoomCase& c = GetParam();
+    placeOrigin(2000, 4000);
+    controller.command("mnuzoom");
+    EXPECT_TRUE(interaction.armedWith(ToolKind::Zoom));
+    EXPECT_TRUE(view["mnutailllenormale"].enabled);
+    EXPECT_EQ(s.frame.zoomFactor, 8);
+    controller.pointerPress(1, 0, c.x1, c.y1);
+    controller.pointerMove(1, 0, c.x2, c.y2);
+    controller.pointerRelease(1, 0, c.x2, c.y2);
+    const ScaleWindow& w = s.frame.scaleWindow;
+    EXPECT_EQ(w.left, c.expected.left);
+    EXPECT_EQ(w.top, c.expected.top);
+    EXPECT_EQ(w.right, c.expected.right);
+    EXPECT_EQ(w.bottom, c.expected.bottom);
+    EXPECT_EQ(surface.scaleLeft(), c.expected.left);
+    EXPECT_EQ(surface.scaleBottom(), c.expected.bottom);
+    EXPECT_EQ(interaction.armed(), nullptr);
+
+    controller.command("mnutailllenormale");
+    EXPECT_TRUE(s.frame.scaleWindow.isNormal());
+    EXPECT_EQ(s.frame.zoomFactor, 1);
+    EXPECT_EQ(s.frame.drawLeft, 1000);
+    EXPECT_EQ(s.frame.drawBottom, 7200);
+    EXPECT_FALSE(view["mnutailllenormale"].enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ZoomRectangle,
+    ::testing::Values(ZoomCase{"Plain", 3000, 2000, 6000, 4000, {1800, 800, 6800, 5200}},
+                      // Within 1200 units of the top: the view starts at the drawing's top.
+                      ZoomCase{"NearTheTop", 3000, 1000, 6000, 4000, {1800, 0, 6800, 5200}},
+                      // Dragged up and to the left: the same rectangle as outlined.
+                      ZoomCase{"Backwards", 6000, 4000, 3000, 2000, {1800, 800, 6800, 5200}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ValuesTable, ShowingTheTableWhileZoomedReturnsToNormalSizeFirst) {
+    motion(50, 0);
+    controller.command("mnuzoom");
+    controller.pointerPress(1, 0, 3000, 2000);
+    controller.pointerRelease(1, 0, 6000, 4000);
+    ASSERT_FALSE(s.frame.scaleWindow.isNormal());
+    controller.command("mnuvaleurs");
+    EXPECT_TRUE(s.frame.scaleWindow.isNormal());
+    EXPECT_EQ(s.frame.zoomFactor, 1);
+    EXPECT_TRUE(view["MSFlexGrid"].visible);
+    EXPECT_EQ(view.grid.rows, 51);
+}
+
+}  // namespace
+}  // namespace velmora

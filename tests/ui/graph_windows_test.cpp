@@ -1,0 +1,217 @@
+// The time-graph windows are wired: a graph window opens over the main window with its plot and,
+// under it, its scale labels; its surface stretches the graph's 13 × 24 units over the plot; its
+// close box and its resizes reach the callbacks.
+#include "ui/graph_windows.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <vector>
+
+#include "ui/main_window.h"
+
+using velmora::ui::GraphWindow;
+using velmora::ui::MainWindow;
+using velmora::ui::QtSurface;
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const char* const kLabels[] = {"lblechelle", "lblt", "Etiquette1", "lblx", "Etiquette2"};
+
+// The bounding box, in device pixels, of the pixels of one colour.
+QRect boxOf(const QImage& image, QColor colour) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour) box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+}  // namespace
+
+class GraphWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The main window builds its graph windows; the test listens on their callbacks and passes
+    // each call on to the controller as the window does.
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_main = std::make_unique<MainWindow>(velmora::iniLocationIn(m_dir->path().toStdString()));
+        m_closed.clear();
+        m_resized.clear();
+        for (int w = 0; w < 2; ++w) {
+            GraphWindow* window = m_main->findChild<GraphWindow*>(w == 0 ? "fenetre1" : "fenetre2");
+            QVERIFY(window);
+            QCOMPARE(window->index(), w);
+            QVERIFY(window->onClose && window->onResized);
+            window->onClose = [this, next = window->onClose](int i) {
+                m_closed.push_back(i);
+                next(i);
+            };
+            window->onResized = [this, next = window->onResized](int i) {
+                m_resized.push_back(i);
+                next(i);
+            };
+            m_windows[static_cast<std::size_t>(w)] = window;
+        }
+        m_main->load();
+        m_main->resize(1000, 700);
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    }
+
+    void cleanup() {
+        m_main.reset();
+        m_dir.reset();
+    }
+
+    // Stretched units fill the whole image, across and down, whatever its shape; square units
+    // stay the default.
+    void stretchedUnitsFillTheImage() {
+        QtSurface surface(QSize(180, 150), 1.0);
+        QVERIFY(surface.squareUnits());
+        surface.setSquareUnits(false);
+        surface.setScale(-1, 12, 12, -12);
+        QCOMPARE(surface.toPixels(-1, 12), QPointF(0, 0));
+        QCOMPARE(surface.toPixels(12, -12), QPointF(180, 150));
+        QCOMPARE(surface.toPixels(0, 0), QPointF(180.0 / 13, 150.0 / 2));
+        const QPointF back = surface.toUnits(QPointF(90, 40));
+        QVERIFY(std::abs(back.x() - (-1 + 90 * 13.0 / 180)) < 1e-9);
+        QVERIFY(std::abs(back.y() - (12 - 40 * 24.0 / 150)) < 1e-9);
+        surface.setSquareUnits(true);
+        const QPointF o = surface.toPixels(0, 0);
+        QCOMPARE(surface.toPixels(1, 0).x() - o.x(), surface.toPixels(0, -1).y() - o.y());
+    }
+
+    void windowsAreToolWindowsOfTheMainWindowAndHiddenAtFirst() {
+        for (int w = 0; w < 2; ++w) {
+            GraphWindow* window = m_windows[static_cast<std::size_t>(w)];
+            QCOMPARE(window->parentWidget(), m_main.get());
+            QCOMPARE(m_main->findChildren<GraphWindow*>(window->objectName()).size(), 1);
+            QVERIFY(window->windowFlags().testFlag(Qt::Tool));
+            QVERIFY(!window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+            QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+            QVERIFY(!window->isVisible());
+            QVERIFY(window->font().bold());
+            QCOMPARE(window->font().pointSizeF(), 8.25);
+            QCOMPARE(window->palette().color(QPalette::Window), QColor(192, 192, 192));
+        }
+    }
+
+    // Choosing x(t) with a trajectory opens fenetre1 at its design size, its labels under the
+    // plot, none over another, its axes drawn across the plot.
+    void aChosenQuantityOpensItsWindowWithTheLabelsUnderThePlot() {
+        fillProjectile(200);
+        choose("mnux");
+        GraphWindow* window = m_windows[0];
+        QTRY_VERIFY(window->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->windowTitle(), QString("x(t)"));
+        // 2655 × 2730 twips at 15 twips a pixel, or what the labels need beyond it.
+        QVERIFY(window->width() >= 177 && window->width() <= 200);
+        QVERIFY(window->height() >= 182 && window->height() <= 220);
+
+        QCOMPARE(window->label("lblechelle")->text(), QString("Echelles :"));
+        QVERIFY(window->label("lblechelle")->font().underline());
+        QCOMPARE(window->label("lblt")->text(), QString("t(s) :"));
+        QCOMPARE(window->label("lblx")->text(), QString("x(m) :"));
+        QCOMPARE(window->label("Etiquette1")->text(), QString("2.0E-1"));
+        QCOMPARE(window->label("Etiquette2")->text(), QString("1.0E0"));
+
+        const QRect plot = window->plot()->geometry();
+        std::vector<QRect> rects;
+        for (const char* name : kLabels) {
+            QLabel* label = window->label(name);
+            QVERIFY(label->isVisible());
+            const QRect r = label->geometry();
+            QVERIFY2(r.top() >= plot.bottom(), name);
+            QVERIFY2(window->rect().contains(r), name);
+            // The whole text fits in its label.
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= r.width(), name);
+            rects.push_back(r);
+        }
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                QVERIFY2(!rects[i].intersects(rects[j]), kLabels[i]);
+            }
+        }
+        // The value axis runs down the plot at one thirteenth of its width; the time axis across
+        // at half its height.
+        const QImage image = window->surface().image();
+        const QRect white = boxOf(image, kWhite);
+        QVERIFY(white.height() >= image.height() * 20 / 24 - 2);
+        QVERIFY(white.width() >= image.width() * 10 / 13 - 2);
+        QVERIFY(std::abs(white.left() - image.width() * 0.5 / 13) <= 2);
+
+        window->grab().save("/tmp/graph_window.png");
+    }
+
+    void theCloseBoxReachesTheCallback() {
+        fillProjectile(100);
+        choose("mnuvy");
+        choose("mnux");
+        QTRY_VERIFY(m_windows[1]->isVisible());
+
+        QVERIFY(m_windows[1]->close());
+        QCOMPARE(m_closed, std::vector<int>{1});
+        QTRY_VERIFY(!m_windows[1]->isVisible());
+        QVERIFY(m_windows[0]->isVisible());
+        const velmora::Presentation& view = m_main->controller().view();
+        QVERIFY(!view["fenetre2"].visible);
+        QVERIFY(!view["mnux"].checked);
+        QVERIFY(view["mnuvy"].checked);
+    }
+
+    void aResizeReachesTheCallbackAndTheGraphFillsTheNewSize() {
+        fillProjectile(100);
+        choose("mnuy");
+        GraphWindow* window = m_windows[0];
+        QTRY_VERIFY(window->isVisible());
+        m_resized.clear();
+        window->resize(window->width() + 120, window->height() + 60);
+        QTRY_VERIFY(!m_resized.empty());
+        QCOMPARE(m_resized.back(), 0);
+        const QImage image = window->surface().image();
+        QCOMPARE(image.size() / image.devicePixelRatio(), window->plot()->size());
+        const QRect white = boxOf(image, kWhite);
+        QVERIFY(white.height() >= image.height() * 20 / 24 - 2);
+    }
+
+private:
+    void choose(const std::string& menu) {
+        m_main->controller().command(menu);
+        m_main->sync();
+    }
+
+    // A projectile from G at (3, 10) m/s under 9.81 N/kg, 0.01 s a step.
+    void fillProjectile(long n) {
+        velmora::MainController& c = m_main->controller();
+        velmora::Model& s = c.state();
+        s.frame.originXm = 2;
+        s.frame.originYm = 5;
+        velmora::TrajectoryTable& t = c.table();
+        t.redimension(static_cast<long>(s.N));
+        for (long i = 1; i <= n; ++i) {
+            const double time = s.dt * static_cast<double>(i);
+            t.x(i) = 2 + 3 * time;
+            t.y(i) = 5 - (10 * time - 9.81 * time * time / 2);
+            t.vx(i) = 3;
+            t.vy(i) = 10 - 9.81 * time;
+        }
+        t.setPointCount(n);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<MainWindow> m_main;
+    std::array<GraphWindow*, 2> m_windows{};
+    std::vector<int> m_closed;
+    std::vector<int> m_resized;
+};
+
+QTEST_MAIN(GraphWindowsTest)
+#include "graph_windows_test.moc"

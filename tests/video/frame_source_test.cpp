@@ -1,0 +1,191 @@
+// The FFmpeg frame source on videos made by the `ffmpeg` command, each image carrying its frame
+// number: the frame asked for is the frame given, stepping forward and by random seeks, in every
+// container and codec the module meets.
+#include "video/frame_source.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "core/vb_error.h"
+#include "support/test_videos.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TestVideo;
+
+#define SKIP_WITHOUT_FFMPEG()                                                         \
+    if (!test::ffmpegAvailable()) {                                                   \
+        GTEST_SKIP() << "the ffmpeg command is missing (scripts/setup installs it): " \
+                        "no test video can be made";                                  \
+    }
+
+int numberOf(const VideoImage& image) {
+    return test::paintedFrameNumber(image.pixels.data(), image.width, image.height);
+}
+
+TestVideo elementaryMpeg1() {
+    return {"elementary.m1v",
+            {"-c:v", "mpeg1video", "-q:v", "2", "-bf", "2", "-g", "12", "-f", "mpeg1video"},
+            25};
+}
+
+TestVideo hevcMov() {
+    return {"hevc.mov",
+            {"-c:v", "libx265", "-tag:v", "hvc1", "-x265-params", "log-level=error", "-crf", "12",
+             "-pix_fmt", "yuv420p"},
+            30};
+}
+
+// Long groups of pictures with B frames: a seek lands far from the frame it looks for.
+TestVideo longGop(TestVideo video, const char* name) {
+    video.name = name;
+    video.frames = 240;
+    for (std::size_t i = 0; i + 1 < video.options.size(); ++i) {
+        if (video.options[i] == "-g") video.options[i + 1] = "48";
+    }
+    return video;
+}
+
+struct Case {
+    const char* label;
+    TestVideo video;
+};
+
+std::vector<Case> formats() {
+    return {
+        {"MJPEG AVI 25", test::mjpegAvi(25)},
+        {"raw AVI 25", test::rawAvi(25)},
+        {"MPEG-1 25", test::mpeg1(25)},
+        {"MPEG-1 30", test::mpeg1(30)},
+        {"MPEG-1 elementary stream", elementaryMpeg1()},
+        {"H.264 MP4 25", test::h264Mp4(25)},
+        {"H.264 MP4 30", test::h264Mp4(30)},
+        {"HEVC MOV 30", hevcMov()},
+        {"MPEG-1 long GOP", longGop(test::mpeg1(25), "mpeg-long.mpg")},
+        {"H.264 long GOP", longGop(test::h264Mp4(30), "h264-long.mp4")},
+    };
+}
+
+TEST(FrameSource, GivesEveryFrameExactlyForwardAndByRandomSeeks) {
+    SKIP_WITHOUT_FFMPEG();
+    for (const Case& c : formats()) {
+        SCOPED_TRACE(c.label);
+        const auto source = openVideoFile(test::cachedTestVideo(c.video));
+        ASSERT_EQ(source->frameCount(), c.video.frames);
+        EXPECT_NEAR(source->frameDuration(), 1.0 / c.video.rate, 1e-9);
+        EXPECT_TRUE(source->evenlySpaced());
+        EXPECT_EQ(source->width(), c.video.width);
+        EXPECT_EQ(source->height(), c.video.height);
+        for (long k = 0; k < source->frameCount(); ++k) {
+            ASSERT_EQ(numberOf(source->frame(k)), k) << "forward";
+            EXPECT_NEAR(source->frameTime(k), c.video.time(k), 1e-9);
+        }
+        std::mt19937 random(13);
+        std::uniform_int_distribution<long> any(0, source->frameCount() - 1);
+        for (int i = 0; i < 60; ++i) {
+            const long k = any(random);
+            ASSERT_EQ(numberOf(source->frame(k)), k) << "seek " << i;
+        }
+        // The last frame, which an MPEG decoder gives up only at the end of the file, then the
+        // first again.
+        const long last = source->frameCount() - 1;
+        EXPECT_EQ(numberOf(source->frame(last)), last);
+        EXPECT_EQ(numberOf(source->frame(0)), 0);
+    }
+}
+
+TEST(FrameSource, SteppingForwardDecodesOnlyTheNextFrame) {
+    SKIP_WITHOUT_FFMPEG();
+    for (const Case& c : formats()) {
+        SCOPED_TRACE(c.label);
+        const auto source = openVideoFile(test::cachedTestVideo(c.video));
+        source->frame(c.video.frames / 2);
+        for (long k = c.video.frames / 2 + 1; k < c.video.frames / 2 + 10; ++k) {
+            const long before = source->framesDecoded();
+            ASSERT_EQ(numberOf(source->frame(k)), k);
+            EXPECT_EQ(source->framesDecoded() - before, 1) << "frame " << k;
+        }
+    }
+}
+
+TEST(FrameSource, FramesThatAreNotEvenlySpacedKeepTheirOwnTimes) {
+    SKIP_WITHOUT_FFMPEG();
+    TestVideo video{"uneven.mkv", {"-c:v", "libx264", "-crf", "12", "-pix_fmt", "yuv420p"}, 25};
+    video.oddFrameDelay = 0.01;
+    const auto source = openVideoFile(test::cachedTestVideo(video));
+    EXPECT_FALSE(source->evenlySpaced());
+    ASSERT_EQ(source->frameCount(), video.frames);
+    // The mean interval: the span of the video over its intervals.
+    EXPECT_NEAR(source->frameDuration(), 0.04, 1e-9);
+    for (long k = 0; k < source->frameCount(); ++k) {
+        EXPECT_NEAR(source->frameTime(k), video.time(k), 1e-9) << k;
+        EXPECT_EQ(numberOf(source->frame(k)), k);
+    }
+}
+
+TEST(FrameSource, AFileItCannotReadIsAnErrorOfTheTableNeverACrash) {
+    SKIP_WITHOUT_FFMPEG();
+    const fs::path folder = fs::path(::testing::TempDir()) / "velmora-bad-videos";
+    fs::create_directories(folder);
+    std::ofstream(folder / "text.avi") << "ce n'est pas une vidéo\n";
+    std::ofstream(folder / "empty.mpg");
+    struct Bad {
+        fs::path path;
+        int error;
+    };
+    const Bad cases[] = {
+        {folder / "missing.avi", err::kFileNotFound},
+        {folder / "text.avi", err::kBadFileFormat},
+        {folder / "empty.mpg", err::kBadFileFormat},
+        {folder, err::kPathFileAccess},
+    };
+    for (const Bad& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        try {
+            openVideoFile(c.path.string());
+            ADD_FAILURE() << "opened";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), c.error);
+        }
+    }
+}
+
+// A video cut short has lost frames: those it still holds are numbered in the order they are
+// shown, the same whichever way they are reached, or it is a file the decoder cannot read.
+TEST(FrameSource, ATruncatedVideoGivesTheFramesItHoldsOrAnError) {
+    SKIP_WITHOUT_FFMPEG();
+    const fs::path folder = fs::path(::testing::TempDir()) / "velmora-cut-videos";
+    fs::create_directories(folder);
+    for (const TestVideo& video : {test::mpeg1(25), test::h264Mp4(25), test::mjpegAvi(25)}) {
+        SCOPED_TRACE(video.name);
+        std::ifstream in(test::cachedTestVideo(video), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        const fs::path cut = folder / video.name;
+        std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() * 6 / 10);
+        try {
+            const auto source = openVideoFile(cut.string());
+            EXPECT_LE(source->frameCount(), video.frames);
+            std::vector<int> forward;
+            for (long k = 0; k < source->frameCount(); ++k) {
+                forward.push_back(numberOf(source->frame(k)));
+                EXPECT_GE(forward.back(), k);
+                if (k > 0) {
+                    EXPECT_GT(forward.back(), forward[static_cast<std::size_t>(k - 1)]);
+                }
+            }
+            for (long k = source->frameCount() - 1; k >= 0; k -= 3) {
+                EXPECT_EQ(numberOf(source->frame(k)), forward[static_cast<std::size_t>(k)]);
+            }
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), err::kBadFileFormat);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora
