@@ -49,8 +49,8 @@ Answered askNumber(Context& ctx, const char* prompt, const std::string& defaultT
     return Answered::Value;
 }
 
-// Steps 1 to 5 of the set-up: the kind, the menus and the field g, the defaults, the scale and
-// G0.
+// What the set-up does before it asks anything: the kind, the menus and the field g, the
+// defaults, the scale and G0.
 void selectPendulum(PendulumContext& ctx) {
     Model& s = ctx.state;
     WorldFrame& f = s.frame;

@@ -251,5 +251,32 @@ TEST_F(PrintedPageTest, TheContinuousStyleIsOneLine) {
     EXPECT_TRUE(state().resumedFlag);
 }
 
+// The pendulum's picture closes the page, all of it in the field colour (black in black and
+// white); the window keeps the angle text of its own last picture.
+TEST_F(PrintedPageTest, ThePendulumIsPrintedInOneColour) {
+    WorldFrame& f = state().frame;
+    f.originX = f.originY = 6000;
+    f.originXm = f.originYm = 6000 * f.lengthScale;
+    state().motionKind = motion::kPendulum;
+    document().pendulum.angleText = "12.0 °";
+    for (const bool inColour : {true, false}) {
+        const RecordingSurface& page = printOnce(inColour);
+        const long support = textIndex(page, "Go");
+        ASSERT_GE(support, 0);
+        // Everything after the origin's "G" on top of the trajectory is the pendulum's.
+        const auto& all = page.primitives();
+        long first = support;
+        while (first > 0 && all[static_cast<std::size_t>(first - 1)].text != "G") --first;
+        ASSERT_GT(first, 0);
+        const Colour ink = inColour ? state().ini.fieldColour : kBlack;
+        for (std::size_t i = static_cast<std::size_t>(first); i < all.size(); ++i) {
+            EXPECT_EQ(all[i].colour, ink) << "primitive " << i;
+        }
+        EXPECT_EQ(all.back().kind, Kind::Text);
+        EXPECT_NE(all.back().text.find("°"), std::string::npos);
+    }
+    EXPECT_EQ(document().pendulum.angleText, "12.0 °");
+}
+
 }  // namespace
 }  // namespace velmora::test

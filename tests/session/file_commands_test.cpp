@@ -411,20 +411,13 @@ TEST_F(FileCommandsTest, ATrajectoryLongerThanTheNInForceOpensWhole) {
     EXPECT_EQ(table().lastIndex(), 30000);
 }
 
-TEST_F(FileCommandsTest, APendulumFileOpensAndItsRunSaysItIsNotAvailable) {
+TEST_F(FileCommandsTest, APendulumFileOpensAsAPendulum) {
     state().motionKind = motion::kPendulum;
     save("pendule.dat");
     m_controller.command("mnunouveau");
     open("pendule.dat");
     EXPECT_TRUE(m_user.messages.empty());
-    ASSERT_EQ(state().motionKind, motion::kPendulum);
-
-    m_controller.command("mnutracé");
-    ASSERT_EQ(m_user.messages.size(), 1u);
-    EXPECT_EQ(m_user.messages[0].text,
-              "Le pendule simple n'est pas disponible dans cette version.");
-    EXPECT_EQ(m_user.messages[0].icon, MessageIcon::Critical);
-    EXPECT_EQ(table().pointCount(), 0);
+    EXPECT_EQ(state().motionKind, motion::kPendulum);
 }
 
 TEST_F(FileCommandsTest, AFailedSaveLeavesThePreviousFileIntact) {

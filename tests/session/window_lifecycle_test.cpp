@@ -390,6 +390,8 @@ TEST_F(MainWindowTest, CommandsRecordTheirNumber) {
         const char* key;
         int number;
     };
+    // "téta(t)" records 81, then, its window shown for the pendulum set up above, the position
+    // tool's 90 under which its pointer reads the curve.
     const Case cases[] = {
         {"mnucharge", 11},       {"mnusauve", 12},        {"mnucopieecran", 13},
         {"mnuvaleurs", 14},      {"mnusynchron", 14},     {"mnuarcconnecté", 23},
@@ -397,12 +399,16 @@ TEST_F(MainWindowTest, CommandsRecordTheirNumber) {
         {"mnuredessine", 32},    {"mnuvitdefin", 43},     {"mnucoulomb", 55},
         {"mnu2F", 57},           {"mnupendule", 58},      {"mnumodifB", 64},
         {"mnuchampsuppr", 65},   {"munoptionstracé", 71}, {"mnuarrety", 72},
-        {"mnutéta", 81},         {"mnusupprfenetre", 84}, {"MnuAngle", 92},
+        {"mnutéta", 90},         {"mnusupprfenetre", 84}, {"MnuAngle", 92},
         {"mnuaccélération", 94}, {"mnuenergiepoint", 95}, {"mnutailllenormale", 97},
         {"mnuvidéo", 100},
     };
     for (const Case& c : cases) {
         interaction().commandNumber = 0;
+        // The screen copy waits for a key: the user presses Esc at once.
+        if (std::string(c.key) == "mnucopieecran") {
+            m_user.at(m_user.processEventsCalls + 1, [this] { interaction().printWait = 0; });
+        }
         m_controller.command(c.key);
         EXPECT_EQ(interaction().commandNumber, c.number) << c.key;
     }

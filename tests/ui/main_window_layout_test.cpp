@@ -26,8 +26,12 @@ bool placedOnMainWindow(const Presentation& view, const std::string& name) {
     if (name == velmora::kLauncherWindow || name.rfind(velmora::launcherControl(""), 0) == 0) {
         return false;
     }
+    // The θ(t) window's controls are named after it.
+    if (name.rfind("téta", 0) == 0) return false;
     for (std::string n = name; !n.empty(); n = view[n].parent) {
-        if (n == "OPTIONT" || n == "fenetre1" || n == "fenetre2" || n == "énergie") return false;
+        if (n == "OPTIONT" || n == "fenetre1" || n == "fenetre2" || n == "énergie" || n == "téta") {
+            return false;
+        }
         // The model page and the about box are windows of their own.
         if (n == velmora::kModelPageWindow || n == velmora::kAboutWindow) return false;
     }

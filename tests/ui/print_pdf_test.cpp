@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +19,7 @@
 #include <sstream>
 
 #include "core/plot_style.h"
+#include "core/vb_error.h"
 #include "printing/print_commands.h"
 #include "printing/printed_page.h"
 #include "ui/command_line.h"
@@ -233,6 +235,29 @@ private slots:
                  velmora::ui::CommandLine::Mode::Usage);
         QCOMPARE(velmora::ui::parseCommandLine({"--batch", "a.dat", "--pdf"}).mode,
                  velmora::ui::CommandLine::Mode::Usage);
+    }
+
+    // The window's printer on a computer without printers: error 28663, and the same page can go
+    // to a PDF file in the printer's orientation.
+    void theSystemPrinterWithoutPrintersOffersAPdfFile() {
+        if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("this computer has a default printer");
+        velmora::ui::SystemPrinter printer;
+        printer.setOrientation(velmora::PageOrientation::Portrait);
+        int number = 0;
+        try {
+            printer.beginCopy();
+        } catch (const velmora::VbError& error) {
+            number = error.number();
+        }
+        printer.finish(false);
+        QCOMPARE(number, velmora::err::kNoDefaultPrinter);
+        QVERIFY(printer.canWritePdf());
+        const auto pdf = printer.pdfFile(m_pdf.toStdString());
+        QCOMPARE(pdf->orientation(), velmora::PageOrientation::Portrait);
+        pdf->beginCopy().line(0, 0, 100, 100, velmora::kBlack);
+        pdf->endCopy();
+        pdf->finish(true);
+        QCOMPARE(pageCount(m_pdf), 1);
     }
 
 private:
