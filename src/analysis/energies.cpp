@@ -278,11 +278,7 @@ void energiesMenuOpened(AnalysisContext& ctx) {
     ctx.view["txtechelle"].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
                                                 ctx.state.formats.formatValue);
     ctx.view["lblunite"].caption = "m";
-    switchOffMeasuringTools(ctx);
-    for (const char* menu : {"mnuvite", "mnuaccélération", "mnudistance"}) {
-        ctx.view[menu].checked = false;
-    }
-    for (int icon : {18, 20, 21}) ctx.view[iconControlName(icon)].border = false;
+    releaseMeasuringTools(ctx);
 }
 
 void energyBarsCommand(AnalysisContext& ctx, bool alongTrajectory) {

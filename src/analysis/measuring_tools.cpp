@@ -568,9 +568,13 @@ void accelerationToolCommand(AnalysisContext& ctx) { vectorToolCommand(ctx, kAcc
 
 void eraseToolsCommand(AnalysisContext& ctx) {
     ctx.analysis.marks.clear();
+    releaseMeasuringTools(ctx);
+    ctx.scene.redessinetout();
+}
+
+void releaseMeasuringTools(Context& ctx) {
     switchOffMeasuringTools(ctx);
     uncheckToolMenus(ctx);
-    ctx.scene.redessinetout();
 }
 
 void switchOffMeasuringTools(Context& ctx) {

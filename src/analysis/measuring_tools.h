@@ -33,5 +33,8 @@ bool dottedLine(Surface& surface, double x1, double y1, double x2, double y2, Co
 
 // Switches off whichever measuring tool is armed (a run is about to rewrite the table).
 void switchOffMeasuringTools(Context& ctx);
+// The same, and every tool's menu check and icon border cleared, as the commands that take the
+// pointer for themselves (zoom, energies, the table) do.
+void releaseMeasuringTools(Context& ctx);
 
 }  // namespace velmora

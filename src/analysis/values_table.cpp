@@ -29,12 +29,8 @@ bool spacedStyle(int style) {
 void showValuesTable(AnalysisContext& ctx) {
     const Model& s = ctx.state;
     const long n = ctx.table.pointCount();
-    switchOffMeasuringTools(ctx);
+    releaseMeasuringTools(ctx);
     ctx.interaction.disarm();
-    for (const char* menu : {"mnuvite", "mnuaccélération", "mnudistance"}) {
-        ctx.view[menu].checked = false;
-    }
-    for (int icon : {18, 20, 21}) ctx.view[iconControlName(icon)].border = false;
 
     const bool spaced = spacedStyle(s.plotStyle);
     const long rows = spaced ? n / 10 + 1 : n + 1;

@@ -91,12 +91,8 @@ void zoomCommand(AnalysisContext& ctx) {
     const WorldFrame& f = s.frame;
     etiquetteslongueur(ctx);
     ctx.surface.box(f.drawLeft, f.drawTop, f.drawRight, f.drawBottom, ctx.surface.backColour());
-    switchOffMeasuringTools(ctx);
+    releaseMeasuringTools(ctx);
     ctx.interaction.disarm();
-    for (const char* menu : {"mnuvite", "mnuaccélération", "mnudistance"}) {
-        ctx.view[menu].checked = false;
-    }
-    for (int icon : {18, 20, 21}) ctx.view[iconControlName(icon)].border = false;
     if (s.pendingColour != kNoColour) {
         s.areaFrameColour = s.pendingColour;
         s.pendingColour = kNoColour;
