@@ -6,6 +6,7 @@
 
 #include "analysis/measuring_tools.h"
 #include "core/number_format.h"
+#include "core/pending_colour.h"
 #include "core/readout_panel.h"
 
 namespace velmora {
@@ -52,12 +53,6 @@ struct Colours {
 
 Colours colours(const AnalysisContext& ctx) {
     return {ctx.state.ini.velocityColour, ctx.state.ini.fieldColour, ctx.state.defaultForceColour};
-}
-
-void takePendingColour(AnalysisContext& ctx) {
-    if (ctx.state.pendingColour == kNoColour) return;
-    ctx.state.ini.fieldColour = ctx.state.pendingColour;
-    ctx.state.pendingColour = kNoColour;
 }
 
 double px(const AnalysisContext& ctx, long i) {
@@ -129,7 +124,7 @@ bool commonChecks(AnalysisContext& ctx, const char* fewPointsWarning) {
 // What the drawings on the whole trajectory do once the checks passed.
 void startDrawing(AnalysisContext& ctx) {
     ctx.scene.redessinetout();
-    takePendingColour(ctx);
+    takePendingColour(ctx.state, ctx.state.ini.fieldColour);
     showEnergyCaptions(ctx);
 }
 
@@ -337,7 +332,7 @@ void energyEnvelopesCommand(AnalysisContext& ctx) {
 void energyPointCommand(AnalysisContext& ctx) {
     if (!commonChecks(ctx, nullptr)) return;
     ctx.interaction.disarm();
-    takePendingColour(ctx);
+    takePendingColour(ctx.state, ctx.state.ini.fieldColour);
     ctx.interaction.arm(std::make_unique<EnergyPointTool>(ctx));
     ctx.view.panel(1).text = kPointHint;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/pending_colour.h"
 #include "core/readout_panel.h"
 #include "forces/vector_drawing.h"
 
@@ -120,12 +121,6 @@ void showPointReadout(AnalysisContext& ctx, const char* first, const char* secon
 }
 
 // A colour chosen with the colour command waits for the next tool that draws.
-void takePendingColour(Context& ctx, Colour& colour) {
-    if (ctx.state.pendingColour == kNoColour) return;
-    colour = ctx.state.pendingColour;
-    ctx.state.pendingColour = kNoColour;
-}
-
 void cross(Surface& surface, double x, double y, double half, Colour colour) {
     surface.line(x - half, y, x + half, y, colour);
     surface.line(x, y - half, x, y + half, colour);
@@ -226,7 +221,7 @@ protected:
     // chosen meanwhile becomes the pointer colour.
     bool moveAllowed() {
         if (m_ctx.state.measuredData) return false;
-        takePendingColour(m_ctx, m_ctx.analysis.pointerColour);
+        takePendingColour(m_ctx.state, m_ctx.analysis.pointerColour);
         return true;
     }
     Colour pointerColour() const { return m_ctx.analysis.pointerColour; }
@@ -470,7 +465,7 @@ bool prepareVectorTool(AnalysisContext& ctx, const VectorToolKind& k) {
         ctx.format(ctx.analysis.lastAngle, ctx.state.formats.formatAngle);
     showScaleBox(ctx, vectorScale(ctx, k), k.unit);
     ctx.view.panel(1).text = k.hint;
-    takePendingColour(ctx, vectorColour(ctx, k));
+    takePendingColour(ctx.state, vectorColour(ctx, k));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "analysis/measuring_tools.h"
+#include "core/pending_colour.h"
 #include "forces/vector_drawing.h"
 
 namespace velmora {
@@ -93,10 +94,7 @@ void zoomCommand(AnalysisContext& ctx) {
     ctx.surface.box(f.drawLeft, f.drawTop, f.drawRight, f.drawBottom, ctx.surface.backColour());
     releaseMeasuringTools(ctx);
     ctx.interaction.disarm();
-    if (s.pendingColour != kNoColour) {
-        s.areaFrameColour = s.pendingColour;
-        s.pendingColour = kNoColour;
-    }
+    takePendingColour(s, s.areaFrameColour);
     ctx.interaction.arm(std::make_unique<ZoomTool>(ctx));
     ctx.view.panel(1).text = kZoomHint;
     if (s.untitled) ctx.view.panel(2).text = "Sans nom";

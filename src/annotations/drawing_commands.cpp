@@ -1,17 +1,20 @@
 #include "annotations/drawing_commands.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "annotations/annotation_drawing.h"
 #include "annotations/annotation_tool.h"
 #include "core/guarded_steps.h"
 #include "core/number_format.h"
+#include "core/pending_colour.h"
 #include "core/readout_panel.h"
 #include "core/vb_error.h"
 #include "forces/vector_drawing.h"
@@ -66,22 +69,28 @@ void showReadoutRows(AnnotationContext& ctx, std::initializer_list<const char*> 
     showLengthScale(ctx);
 }
 
-// ---- Lines ------------------------------------------------------------------------------------
+// ---- Lines and rectangles -----------------------------------------------------------------------
 
-class LineTool : public AnnotationTool {
+// A figure from the press point to the pointer: rubber-banded while the button is held (the
+// previous figure drawn again in the background colour), then stored in its list at the release,
+// in the colour of the list's next slot, which the following item keeps.
+template <typename Item, std::size_t Slots>
+class TwoCornerTool : public AnnotationTool {
 public:
-    explicit LineTool(const AnnotationContext& ctx)
-        : AnnotationTool(ctx, ToolKind::Line, true, kLinePrompt) {}
+    using List = std::array<Item, Slots>;
+    TwoCornerTool(const AnnotationContext& ctx, ToolKind tool, const char* prompt,
+                  AnnotationKind kind, List Annotations::*list, int Annotations::*count)
+        : AnnotationTool(ctx, tool, true, prompt), m_kind(kind), m_list(list), m_count(count) {}
 
     StepFlow move(const PointerEvent& e, bool held) override {
         PointerRegisters& p = m_ctx.interaction.pointer;
         if (!held || !p.firstPoint) return StepFlow::Continue;
         Surface& surface = m_ctx.surface;
-        surface.line(p.firstX, p.firstY, p.previousX, p.previousY, surface.backColour());
-        surface.line(p.firstX, p.firstY, e.x, e.y, colour());
+        drawFigure(surface, p.firstX, p.firstY, p.previousX, p.previousY, surface.backColour());
+        drawFigure(surface, p.firstX, p.firstY, e.x, e.y, colour());
         p.previousX = e.x;
         p.previousY = e.y;
-        showLength(e.x, e.y);
+        showReadout(e.x, e.y);
         return StepFlow::Continue;
     }
 
@@ -89,29 +98,57 @@ public:
         PointerRegisters& p = m_ctx.interaction.pointer;
         if (!p.firstPoint) return StepFlow::Continue;
         Surface& surface = m_ctx.surface;
-        surface.line(p.firstX, p.firstY, p.previousX, p.previousY, surface.backColour());
-        surface.line(p.firstX, p.firstY, e.x, e.y, colour());
-        showLength(e.x, e.y);
+        drawFigure(surface, p.firstX, p.firstY, p.previousX, p.previousY, surface.backColour());
+        drawFigure(surface, p.firstX, p.firstY, e.x, e.y, colour());
+        showReadout(e.x, e.y);
         Annotations& a = m_ctx.annotations;
-        requireRoom(a, AnnotationKind::Line);
-        AnnotationLine& line = a.lines[slot(a.lineCount)];
-        line.x1 = p.firstX;
-        line.y1 = p.firstY;
-        line.x2 = e.x;
-        line.y2 = static_cast<float>(e.y);
-        ++a.lineCount;
-        a.lines[slot(a.lineCount)].colour = line.colour;
+        requireRoom(a, m_kind);
+        int& count = a.*m_count;
+        Item& item = (a.*m_list)[slot(count)];
+        item.x1 = p.firstX;
+        item.y1 = p.firstY;
+        item.x2 = e.x;
+        item.y2 = static_cast<float>(e.y);
+        ++count;
+        (a.*m_list)[slot(count)].colour = item.colour;
         m_ctx.interaction.disarm();
         return StepFlow::Continue;
     }
 
+protected:
+    virtual void drawFigure(Surface& surface, double x1, double y1, double x2, double y2,
+                            Colour colour) = 0;
+    // The readout of the figure from the first point to (x, y).
+    virtual void showReadout(double x, double y) = 0;
+
 private:
     Colour colour() const {
-        return m_ctx.annotations.lines[slot(m_ctx.annotations.lineCount)].colour;
+        const Annotations& a = m_ctx.annotations;
+        return (a.*m_list)[slot(a.*m_count)].colour;
     }
 
-    // Length and angle (y upward) of the segment from the first point to (x, y).
-    void showLength(double x, double y) {
+    AnnotationKind m_kind;
+    List Annotations::*m_list;
+    int Annotations::*m_count;
+};
+
+using LineList = decltype(Annotations::lines);
+using RectangleList = decltype(Annotations::rectangles);
+
+class LineTool : public TwoCornerTool<AnnotationLine, std::tuple_size_v<LineList>> {
+public:
+    explicit LineTool(const AnnotationContext& ctx)
+        : TwoCornerTool(ctx, ToolKind::Line, kLinePrompt, AnnotationKind::Line, &Annotations::lines,
+                        &Annotations::lineCount) {}
+
+private:
+    void drawFigure(Surface& surface, double x1, double y1, double x2, double y2,
+                    Colour colour) override {
+        surface.line(x1, y1, x2, y2, colour);
+    }
+
+    // Length and angle (y upward).
+    void showReadout(double x, double y) override {
         const PointerRegisters& p = m_ctx.interaction.pointer;
         const double s = m_ctx.state.frame.lengthScale;
         const double dx = s * (x - p.firstX);
@@ -122,51 +159,20 @@ private:
     }
 };
 
-// ---- Rectangles -------------------------------------------------------------------------------
-
-class RectangleTool : public AnnotationTool {
+class RectangleTool : public TwoCornerTool<AnnotationRectangle, std::tuple_size_v<RectangleList>> {
 public:
     explicit RectangleTool(const AnnotationContext& ctx)
-        : AnnotationTool(ctx, ToolKind::Rectangle, true, kRectanglePrompt) {}
-
-    StepFlow move(const PointerEvent& e, bool held) override {
-        PointerRegisters& p = m_ctx.interaction.pointer;
-        if (!held || !p.firstPoint) return StepFlow::Continue;
-        Surface& surface = m_ctx.surface;
-        surface.box(p.firstX, p.firstY, p.previousX, p.previousY, surface.backColour());
-        surface.box(p.firstX, p.firstY, e.x, e.y, colour());
-        p.previousX = e.x;
-        p.previousY = e.y;
-        showSides(e.x, e.y);
-        return StepFlow::Continue;
-    }
-
-    StepFlow release(const PointerEvent& e) override {
-        PointerRegisters& p = m_ctx.interaction.pointer;
-        if (!p.firstPoint) return StepFlow::Continue;
-        Surface& surface = m_ctx.surface;
-        surface.box(p.firstX, p.firstY, p.previousX, p.previousY, surface.backColour());
-        surface.box(p.firstX, p.firstY, e.x, e.y, colour());
-        showSides(e.x, e.y);
-        Annotations& a = m_ctx.annotations;
-        requireRoom(a, AnnotationKind::Rectangle);
-        AnnotationRectangle& r = a.rectangles[slot(a.rectangleCount)];
-        r.x1 = p.firstX;
-        r.y1 = p.firstY;
-        r.x2 = e.x;
-        r.y2 = static_cast<float>(e.y);
-        ++a.rectangleCount;
-        a.rectangles[slot(a.rectangleCount)].colour = r.colour;
-        m_ctx.interaction.disarm();
-        return StepFlow::Continue;
-    }
+        : TwoCornerTool(ctx, ToolKind::Rectangle, kRectanglePrompt, AnnotationKind::Rectangle,
+                        &Annotations::rectangles, &Annotations::rectangleCount) {}
 
 private:
-    Colour colour() const {
-        return m_ctx.annotations.rectangles[slot(m_ctx.annotations.rectangleCount)].colour;
+    void drawFigure(Surface& surface, double x1, double y1, double x2, double y2,
+                    Colour colour) override {
+        surface.box(x1, y1, x2, y2, colour);
     }
 
-    void showSides(double x, double y) {
+    // Width and height.
+    void showReadout(double x, double y) override {
         const PointerRegisters& p = m_ctx.interaction.pointer;
         const double s = m_ctx.state.frame.lengthScale;
         m_ctx.view["lblvalv"].caption = formatted(m_ctx, s * std::abs(x - p.firstX));
@@ -341,12 +347,6 @@ void leavePointerCommands(AnnotationContext& ctx) {
     ctx.view["txtechelle"].enabled = false;
 }
 
-void takePendingColour(AnnotationContext& ctx, Colour& colour) {
-    if (ctx.state.pendingColour == kNoColour) return;
-    colour = ctx.state.pendingColour;
-    ctx.state.pendingColour = kNoColour;
-}
-
 double circleRadius(AnnotationContext& ctx, double x0, double y0, double x, bool beep) {
     const WorldFrame& f = ctx.state.frame;
     const double s = f.lengthScale;
@@ -365,7 +365,7 @@ double circleRadius(AnnotationContext& ctx, double x0, double y0, double x, bool
 void lineCommand(AnnotationContext& ctx) {
     leavePointerCommands(ctx);
     Annotations& a = ctx.annotations;
-    takePendingColour(ctx, a.lines[slot(a.lineCount)].colour);
+    takePendingColour(ctx.state, a.lines[slot(a.lineCount)].colour);
     showReadoutRows(ctx, {"L(m)", "alpha(°)"});
     ctx.view["lblvalalpha"].caption = "0";
     armAnnotationTool(ctx, std::make_unique<LineTool>(ctx));
@@ -374,7 +374,7 @@ void lineCommand(AnnotationContext& ctx) {
 void rectangleCommand(AnnotationContext& ctx) {
     leavePointerCommands(ctx);
     Annotations& a = ctx.annotations;
-    takePendingColour(ctx, a.rectangles[slot(a.rectangleCount)].colour);
+    takePendingColour(ctx.state, a.rectangles[slot(a.rectangleCount)].colour);
     etiquetteslongueur(ctx);
     armAnnotationTool(ctx, std::make_unique<RectangleTool>(ctx));
 }
@@ -403,7 +403,7 @@ void circleCommand(AnnotationContext& ctx, int kind) {
                 next.endAngle = static_cast<float>(end);
             }
             next.kind = kind;
-            takePendingColour(ctx, next.colour);
+            takePendingColour(ctx.state, next.colour);
             showReadoutRows(ctx, {"xc(m)", "yc(m)", "R(m)"});
             // The connected arc arms without a prompt.
             armAnnotationTool(ctx, std::make_unique<CircleTool>(
@@ -415,7 +415,7 @@ void circleCommand(AnnotationContext& ctx, int kind) {
 
 void curveCommand(AnnotationContext& ctx) {
     leavePointerCommands(ctx);
-    takePendingColour(ctx, ctx.annotations.curveColour);
+    takePendingColour(ctx.state, ctx.annotations.curveColour);
     armAnnotationTool(ctx, std::make_unique<CurveTool>(ctx));
 }
 

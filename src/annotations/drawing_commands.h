@@ -35,7 +35,4 @@ double circleRadius(AnnotationContext& ctx, double x0, double y0, double x, bool
 // the Dessin menu that works with the mouse does first.
 void leavePointerCommands(AnnotationContext& ctx);
 
-// A colour chosen with "Co&uleur" and not yet taken goes into `colour`.
-void takePendingColour(AnnotationContext& ctx, Colour& colour);
-
 }  // namespace velmora

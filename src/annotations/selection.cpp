@@ -7,6 +7,7 @@
 #include "annotations/annotation_tool.h"
 #include "annotations/drawing_commands.h"
 #include "core/key_codes.h"
+#include "core/pending_colour.h"
 #include "core/readout_panel.h"
 #include "forces/force_commands.h"
 #include "forces/vector_drawing.h"
@@ -208,7 +209,7 @@ void deleteItemCommand(AnnotationContext& ctx) {
     leavePointerCommands(ctx);
     etiquetteslongueur(ctx);
     Annotations& a = ctx.annotations;
-    takePendingColour(ctx, a.rectangles[slot(a.rectangleCount)].colour);
+    takePendingColour(ctx.state, a.rectangles[slot(a.rectangleCount)].colour);
     ctx.view.panel(1).text = kDeletePrompt;
     in.textSelectMode = true;
     in.pendingSelectionKey = 0;

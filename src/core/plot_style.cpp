@@ -1,5 +1,7 @@
 #include "core/plot_style.h"
 
+#include "core/pending_colour.h"
+
 namespace velmora {
 
 namespace {
@@ -78,10 +80,7 @@ void drawTrajectoryMarker(Surface& surface, const TrajectoryTable& table, double
 
 void tracepoint(Context& ctx) {
     Model& s = ctx.state;
-    if (s.pendingColour != kNoColour) {
-        s.ini.trajectoryColour = s.pendingColour;
-        s.pendingColour = kNoColour;
-    }
+    takePendingColour(s, s.ini.trajectoryColour);
     if (s.plotStyle < 0 || s.plotStyle >= kPlotStyleCount) return;
     const long i = s.stepIndex;
     // A new polyline at the first point and after every pause, so that the curve is not joined

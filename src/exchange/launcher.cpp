@@ -1,15 +1,11 @@
 #include "exchange/launcher.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "core/error_report.h"
+#include "core/file_access.h"
 #include "core/vb_error.h"
 #include "exchange/utf8_text.h"
 
 namespace velmora {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -42,31 +38,6 @@ const std::vector<LauncherMenuItem> kMenu{
     {"mnufichmesures", "mnuchemin", "&Fichier de mesures"},
     {"mnufermer", "", "&Fermer"},
 };
-
-// The rows of the launcher's error table other than the missing program.
-struct LauncherErrorRow {
-    int number;
-    const char* text;
-};
-constexpr LauncherErrorRow kErrorRows[] = {
-    {err::kBadFileName, "Nom du fichier non valide"},
-    {err::kBadFileNameOrNumber, "Nom du fichier non valide"},
-    {err::kDeviceUnavailable, "Lecteur spécifié introuvable"},
-    {err::kDiskNotReady, "Fermez le volet du lecteur et réessayez"},
-};
-
-// The file-existence test on a program's path: 0 when it names an existing file, error 53 when
-// it does not, or the error number of a path that cannot even be tested. An empty path (Excel's
-// until the user chooses one) names no file.
-int probeProgram(const std::string& path) {
-    if (path.empty()) return err::kFileNotFound;
-    std::error_code ec;
-    const fs::file_status status = fs::status(fs::u8path(path), ec);
-    if (fs::is_regular_file(status)) return 0;
-    if (!ec || status.type() == fs::file_type::not_found) return err::kFileNotFound;
-    const int number = errorNumberFromErrorCode(ec);
-    return number == err::kPathNotFound ? err::kFileNotFound : number;
-}
 
 // Shows the message of the launcher's table; false when the error is not in the table (the
 // caller then ends its command silently or ignores the error).
@@ -155,17 +126,14 @@ std::optional<std::string> launcherErrorMessage(int errorNumber, AnalysisProgram
     if (errorNumber == err::kFileNotFound) {
         return std::string(launcherProgram(program).missingMessage);
     }
-    for (const auto& row : kErrorRows) {
-        if (row.number == errorNumber) return std::string(row.text);
-    }
-    return std::nullopt;
+    return fileAccessMessage(errorNumber);
 }
 
 void startProgram(Launcher& l, AnalysisProgram program) {
     const LauncherProgram& p = launcherProgram(program);
     std::string& path = l.state.ini.*p.path;
 
-    const int probe = probeProgram(path);
+    const int probe = probeFile(path);
     if (probe != 0 && probe != err::kFileNotFound) {
         // A path that cannot be tested is reported, then asked for like a missing one; any
         // other error ends the start.

@@ -5,19 +5,13 @@
 
 #include "core/guarded_steps.h"
 #include "core/number_format.h"
+#include "core/pending_colour.h"
 #include "core/vb_error.h"
 #include "forces/vector_drawing.h"
 
 namespace velmora {
 
 namespace {
-
-void takePendingColour(ForcesContext& ctx) {
-    Model& s = ctx.state;
-    if (s.pendingColour == kNoColour) return;
-    ctx.forces.resultant.colour = s.pendingColour;
-    s.pendingColour = kNoColour;
-}
 
 // A result vector from the drawn point of application of force 1; its arrowhead points along
 // `headAngle`. Nothing for a zero vector.
@@ -106,7 +100,7 @@ void resultantCommand(ForcesContext& ctx) {
     Model& s = ctx.state;
     ResultantModes& r = ctx.forces.resultant;
     setMarkers(r, true, false, false);
-    takePendingColour(ctx);
+    takePendingColour(ctx.state, ctx.forces.resultant.colour);
     prepare(ctx);
     showVectorReadout(ctx, r.sx, r.sy, true);
     drawResult(ctx, "S", r.sx, r.sy, anglevecteur(r.sx, r.sy));
@@ -122,7 +116,7 @@ void oneUnknownCommand(ForcesContext& ctx) {
         r.resultantShown = true;
         return;
     }
-    takePendingColour(ctx);
+    takePendingColour(ctx.state, ctx.forces.resultant.colour);
     prepare(ctx);
     showVectorReadout(ctx, -r.sx, -r.sy, true);
     drawResult(ctx, "X", -r.sx, -r.sy, anglevecteur(-r.sx, -r.sy));
@@ -175,7 +169,7 @@ void twoUnknownsCommand(ForcesContext& ctx) {
     // X1 in the readout and on the drawing.
     steps.runAction([&] {
         showUnknownReadout(ctx, r.x1x, r.x1y, t1);
-        takePendingColour(ctx);
+        takePendingColour(ctx.state, ctx.forces.resultant.colour);
         if (x1 != 0) drawUnknown(ctx, "X1", r.x1x, r.x1y, t1);
     });
     // Then X2, which the readout keeps.

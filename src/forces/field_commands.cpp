@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "core/number_format.h"
+#include "core/pending_colour.h"
 #include "core/readout_panel.h"
 #include "forces/command_helpers.h"
 #include "forces/modification_frame.h"
@@ -27,13 +28,6 @@ constexpr double kReadoutWidth = 5040;
 constexpr const char* kBHint =
     "+/- pour augmenter ou diminuer B ; *10 ou /10 pour multiplier ou diviser le pas par 10 ; "
     "< ou > pour changer le sens de B";
-
-// A colour chosen with the colour command goes to the fields.
-void takePendingColour(Model& s) {
-    if (s.pendingColour == kNoColour) return;
-    s.ini.fieldColour = s.pendingColour;
-    s.pendingColour = kNoColour;
-}
 
 void restoreTextColour(ForcesContext& ctx) { ctx.surface.setForeColour(ctx.labelColour); }
 
@@ -231,7 +225,7 @@ void gFieldCommand(ForcesContext& ctx) {
     useAccelerationScale(ctx);
     // g takes the place of whichever arrow was drawn, in a colour chosen beforehand if any.
     eraseGArrows(ctx);
-    takePendingColour(s);
+    takePendingColour(s, s.ini.fieldColour);
     gArrow(ctx, s.g / s.frame.accelerationScale, "g", false);
     // The simple pendulum keeps its own kind; it uses g too.
     ctx.forces.fields.gx = 0;
@@ -271,7 +265,7 @@ void gSinAlphaCommand(ForcesContext& ctx) {
     // the scene redraw, it draws nothing, so that nothing is left for the next field to erase.
     eraseGArrows(ctx);
     ctx.forces.fields.gSinAlpha = s.g * std::sin(alpha * kPi / 180);
-    takePendingColour(s);
+    takePendingColour(s, s.ini.fieldColour);
     if (ctx.forces.fields.gSinAlpha != 0) {
         gArrow(ctx, ctx.forces.fields.gSinAlpha / s.frame.accelerationScale, "g'", false);
     }
@@ -304,7 +298,7 @@ void electricFieldCommand(ForcesContext& ctx) {
     ctx.view["lblvalalpha"].caption = " 0";
     ctx.interaction.pointer.forgetFirstPoint();
     s.motionKind = motion::kElectricField;
-    takePendingColour(s);
+    takePendingColour(s, s.ini.fieldColour);
 }
 
 StepFlow electricFieldMove(ForcesContext& ctx, const PointerEvent& event) {
@@ -371,7 +365,7 @@ void magneticFieldCommand(ForcesContext& ctx) {
     showBReadout(ctx);
     ctx.view["cadreB"].visible = true;
     // The B symbol, and the direction button showing its sense.
-    takePendingColour(s);
+    takePendingColour(s, s.ini.fieldColour);
     drawBSymbol(ctx);
     ctx.view["cmdB3"].caption = f.b < 0 ? "<" : ">";
     s.motionKind = motion::kMagneticField;
@@ -599,7 +593,7 @@ void applyMagneticFieldModification(ForcesContext& ctx) {
         steps.runAction([&] {
             bMark(ctx, f.b < 0 ? -1 : 1, ctx.surface.backColour());
             f.b = b;
-            takePendingColour(s);
+            takePendingColour(s, s.ini.fieldColour);
             bMark(ctx, f.b, s.ini.fieldColour);
             f.bValue = std::abs(f.b);
             showBReadout(ctx);

@@ -6,6 +6,7 @@
 #include "core/command_numbers.h"
 #include "core/key_codes.h"
 #include "core/number_format.h"
+#include "core/pending_colour.h"
 #include "core/readout_panel.h"
 #include "forces/command_helpers.h"
 #include "forces/modification_frame.h"
@@ -117,10 +118,7 @@ void scaleCommand(ForcesContext& ctx) {
     ctx.view["txtechelle"].enabled = !ctx.forces.frameRegisters.lengthScaleModified;
     showScale(ctx, f.lengthScale);
     showAreaSize(ctx);
-    if (s.pendingColour != kNoColour) {
-        s.areaFrameColour = s.pendingColour;
-        s.pendingColour = kNoColour;
-    }
+    takePendingColour(s, s.areaFrameColour);
     if (s.fileName.empty() || previousCommand == command::kNew) ctx.view.panel(2).text = "Sans nom";
     ctx.interaction.commandNumber = command::kScale;
 }
@@ -201,10 +199,7 @@ void originCommand(ForcesContext& ctx) {
     showScale(ctx, s.frame.lengthScale);
     ctx.view["txtechelle"].enabled = false;
     ctx.view["mnuposi"].enabled = true;
-    if (s.pendingColour != kNoColour) {
-        s.ini.trajectoryColour = s.pendingColour;
-        s.pendingColour = kNoColour;
-    }
+    takePendingColour(s, s.ini.trajectoryColour);
 }
 
 bool placeOrigin(ForcesContext& ctx, const PointerEvent& event) {
@@ -224,10 +219,7 @@ void axesCommand(ForcesContext& ctx) {
     Model& s = ctx.state;
     // The axes start from G; a colour chosen beforehand becomes theirs.
     if (!originPlaced(s)) return;
-    if (s.pendingColour != kNoColour) {
-        ctx.forces.frameRegisters.axesColour = s.pendingColour;
-        s.pendingColour = kNoColour;
-    }
+    takePendingColour(s, ctx.forces.frameRegisters.axesColour);
     ctx.forces.frameRegisters.axesDrawn = true;
     drawAxes(ctx);
     // The scale box shows the length scale again.
@@ -265,10 +257,7 @@ bool defineVelocityCommand(ForcesContext& ctx) {
     ctx.forces.editing.x = ctx.forces.editing.y = 0;
     showScale(ctx, s.frame.velocityScale);
     ctx.view["txtechelle"].enabled = !ctx.forces.frameRegisters.velocityScaleModified;
-    if (s.pendingColour != kNoColour) {
-        s.ini.velocityColour = s.pendingColour;
-        s.pendingColour = kNoColour;
-    }
+    takePendingColour(s, s.ini.velocityColour);
     return true;
 }
 

@@ -1,51 +1,15 @@
 #include "help/documentation.h"
 
-#include <filesystem>
 #include <iterator>
 #include <optional>
-#include <system_error>
 
 #include "core/error_report.h"
+#include "core/file_access.h"
 #include "core/vb_error.h"
 
 namespace velmora {
 
-namespace fs = std::filesystem;
-
 namespace {
-
-// 0 when `path` names an existing file, 53 when it names none, or the error number of a path
-// that cannot even be tested.
-int probeFile(const std::string& path) {
-    if (path.empty()) return err::kFileNotFound;
-    std::error_code ec;
-    const fs::file_status status = fs::status(fs::u8path(path), ec);
-    if (fs::is_regular_file(status)) return 0;
-    if (!ec || status.type() == fs::file_type::not_found) return err::kFileNotFound;
-    const int number = errorNumberFromErrorCode(ec);
-    return number == err::kPathNotFound ? err::kFileNotFound : number;
-}
-
-// The messages of the launcher's own error table; false for an error it does not report.
-bool reportFileError(UserPort& user, int number) {
-    const char* text = nullptr;
-    switch (number) {
-        case err::kBadFileName:
-        case err::kBadFileNameOrNumber:
-            text = "Nom du fichier non valide";
-            break;
-        case err::kDeviceUnavailable:
-            text = "Lecteur spécifié introuvable";
-            break;
-        case err::kDiskNotReady:
-            text = "Fermez le volet du lecteur et réessayez";
-            break;
-        default:
-            return false;
-    }
-    user.message(text, kErrorTitle, MessageIcon::Information, MessageButtons::Ok);
-    return true;
-}
 
 enum class Probe { Found, Missing, Stop };
 
@@ -55,7 +19,7 @@ Probe probeStored(UserPort& user, const std::string& path) {
     const int number = probeFile(path);
     if (number == 0) return Probe::Found;
     if (number == err::kFileNotFound) return Probe::Missing;
-    return reportFileError(user, number) ? Probe::Missing : Probe::Stop;
+    return reportFileAccessError(user, number) ? Probe::Missing : Probe::Stop;
 }
 
 // Tells what to look for, then asks for the file; the answer (or the proposed name when the

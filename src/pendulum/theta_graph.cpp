@@ -6,6 +6,7 @@
 
 #include "analysis/measuring_tools.h"
 #include "analysis/time_graphs.h"
+#include "core/pending_colour.h"
 #include "core/readout_panel.h"
 #include "forces/vector_drawing.h"
 #include "pendulum/pendulum_commands.h"
@@ -281,10 +282,7 @@ void thetaPointerRelease(PendulumContext& ctx, const PointerEvent& event) {
     PendulumState::ThetaGraph& g = ctx.pendulum.graph;
     if (!g.pressed || event.button != kLeftButton) return;
     Model& s = ctx.state;
-    if (s.pendingColour != kNoColour) {
-        ctx.analysis.pointerColour = s.pendingColour;
-        s.pendingColour = kNoColour;
-    }
+    takePendingColour(s, ctx.analysis.pointerColour);
     const Colour colour = ctx.analysis.pointerColour;
     eraseSegment(ctx);
     pointerCross(ctx.thetaSurface, g.pressX, g.pressY, colour);

@@ -1,13 +1,16 @@
 #include "session/run_control.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "analysis/measuring_tools.h"
 #include "core/command_numbers.h"
 #include "core/error_report.h"
 #include "core/motion_equations.h"
 #include "core/number_format.h"
+#include "core/pending_colour.h"
 #include "core/plot_style.h"
 #include "core/readout_panel.h"
 #include "core/vb_error.h"
@@ -120,6 +123,87 @@ void askStopLimit(SessionContext& ctx, const char* prompt, double& limit, int& d
     }
 }
 
+// What starts every run, whatever the motion: the run's counters from zero, a chosen colour
+// taken for the trajectory, the measuring tools switched off (they would read a table being
+// rewritten), the graph windows told to follow, the run's readout shown.
+void beginRun(SessionContext& ctx) {
+    Model& s = ctx.state;
+    s.paused = false;
+    s.runTime = 0;
+    s.stepIndex = 0;
+    takePendingColour(s, s.ini.trajectoryColour);
+    switchOffMeasuringTools(ctx);
+    for (RunObserver* observer : ctx.runObservers) observer->runStarted();
+    showRunReadout(ctx);
+}
+
+// What ends every run, once the table holds its points: the observers told, the status hint
+// back, the menus the run disabled enabled again.
+void endRun(SessionContext& ctx) {
+    for (RunObserver* observer : ctx.runObservers) observer->runEnded();
+    ctx.view.panel(1).text = ctx.interaction.statusHint;
+    for (const char* menu : {"mnufenetres", "mnuoutils", "mnutracé"}) {
+        ctx.view[menu].enabled = true;
+    }
+}
+
+// Whether a point (metres) lies strictly inside the drawing area.
+bool insideArea(const WorldFrame& f, double x, double y) {
+    const double scale = f.lengthScale;
+    return scale * f.drawLeft < x && x < scale * f.drawRight && scale * f.drawTop < y &&
+           y < scale * f.drawBottom;
+}
+
+// The pace of a run between its steps: the window's events, the pause, the slowed-down timer.
+// Formatting the running values costs more than a step, so the readout is written only when the
+// window will show it, and always before a wait.
+class RunPacer {
+public:
+    RunPacer(SessionContext& ctx, std::function<void()> show)
+        : m_ctx(ctx), m_show(std::move(show)) {}
+
+    // Before each step: events processed; paused, the loop waits until Relancer, Fin or Esc
+    // release it. Quitting must not leave it waiting.
+    void beforeStep() {
+        const Model& s = m_ctx.state;
+        if (m_stale && (s.paused || m_ctx.user.displayDue())) showNow();
+        m_ctx.user.processEvents();
+        if (m_stale && s.paused) showNow();
+        while (s.paused && !m_ctx.view.quitRequested) m_ctx.user.waitForEvents();
+    }
+
+    // After a point is stored: the slowed-down run waits for the timer's tick.
+    void slowDownWait() {
+        if (!m_ctx.state.slowDown) return;
+        if (m_stale) showNow();
+        while (m_ctx.interaction.timerTick != -1 && !m_ctx.view.quitRequested)
+            m_ctx.user.waitForEvents();
+        m_ctx.interaction.timerTick = 0;
+    }
+
+    // After a point is drawn: the new values shown when due, then the events.
+    void afterStep() {
+        m_stale = true;
+        if (m_ctx.user.displayDue()) showNow();
+        m_ctx.user.processEvents();
+    }
+
+    // At the end: the last point's values.
+    void flush() {
+        if (m_stale) showNow();
+    }
+
+private:
+    void showNow() {
+        m_show();
+        m_stale = false;
+    }
+
+    SessionContext& m_ctx;
+    std::function<void()> m_show;
+    bool m_stale = false;
+};
+
 }  // namespace
 
 void rungexy(SessionContext& ctx) {
@@ -129,34 +213,20 @@ void rungexy(SessionContext& ctx) {
 
     // Preparation.
     table.redimension(static_cast<long>(s.N));
-    s.paused = false;
     MotionPoint p{f.originXm, f.originYm, s.vx0, s.vy0};
-    s.runTime = 0;
     // The time of the point the readout shows: Fin, Esc and a contact end the run by moving
     // runTime to the end time, which is no point's time.
     double pointTime = 0;
-    s.stepIndex = 0;
-    if (s.pendingColour != kNoColour) {
-        s.ini.trajectoryColour = s.pendingColour;
-        s.pendingColour = kNoColour;
-    }
     const Acceleration c = constantAcceleration(s, ctx.forces);
     s.constantAx = c.x;
     s.constantAy = c.y;
     if (s.bodyRadius == 0) s.bodyRadius = kDefaultBodyRadius;
-    // The measuring tools would read a table being rewritten: they go off; the graph windows
-    // follow the run.
-    switchOffMeasuringTools(ctx);
-    for (RunObserver* observer : ctx.runObservers) observer->runStarted();
-    showRunReadout(ctx);
+    beginRun(ctx);
     if (s.plotStyle == kPavingStyle)
         drawPaving(ctx.surface, f.originX, f.originY, s.ini.trajectoryColour);
 
     RunReadout readout(ctx.view);
-    // The running values of the last point computed. Formatting them costs more than the step
-    // itself, so it is done only when the window will show them, and always before a wait.
-    bool readoutStale = false;
-    auto showValues = [&] {
+    RunPacer pacer(ctx, [&] {
         const std::string& pattern = s.formats.formatValue;
         const char sep = ctx.separator();
         readout.x.caption = formatNumber(p.x - f.originXm, pattern, sep);
@@ -164,26 +234,15 @@ void rungexy(SessionContext& ctx) {
         readout.vx.caption = formatNumber(p.vx, pattern, sep);
         readout.vy.caption = formatNumber(p.vy, pattern, sep);
         readout.t.caption = formatNumber(pointTime, pattern, sep);
-        readoutStale = false;
-    };
+    });
     const long lastIndex = static_cast<long>(s.N);
-    auto inside = [&f](const MotionPoint& q) {
-        const double scale = f.lengthScale;
-        return scale * f.drawLeft < q.x && q.x < scale * f.drawRight && scale * f.drawTop < q.y &&
-               q.y < scale * f.drawBottom;
-    };
 
     for (;;) {
-        if (!(s.runTime < s.endTime() && inside(p))) break;
+        if (!(s.runTime < s.endTime() && insideArea(f, p.x, p.y))) break;
 
         // Stop-at limits; each one is moved to the edge of the area once it has fired.
         applyStopLimits(ctx, p.x - f.originXm, f.originYm - p.y);
-
-        if (readoutStale && (s.paused || ctx.user.displayDue())) showValues();
-        ctx.user.processEvents();
-        // Paused: Relancer, Fin or Esc release the loop. Quitting must not leave it waiting.
-        if (readoutStale && s.paused) showValues();
-        while (s.paused && !ctx.view.quitRequested) ctx.user.waitForEvents();
+        pacer.beforeStep();
 
         if (s.stepIndex >= lastIndex) break;  // the table is full
         if (s.stepIndex > 5 && std::fabs(p.vx) < 1e-10 && std::fabs(p.vy) < 1e-10) break;
@@ -217,33 +276,20 @@ void rungexy(SessionContext& ctx) {
         table.ay(i) = mean.y;
         s.runTime += s.dt;
         pointTime = s.runTime;
+        pacer.slowDownWait();
 
-        if (s.slowDown) {
-            if (readoutStale) showValues();
-            while (ctx.interaction.timerTick != -1 && !ctx.view.quitRequested)
-                ctx.user.waitForEvents();
-            ctx.interaction.timerTick = 0;
-        }
-
-        if (inside(p)) {
+        if (insideArea(f, p.x, p.y)) {
             tracepoint(ctx);
             for (RunObserver* observer : ctx.runObservers) observer->pointComputed(i);
         } else {
             --s.stepIndex;  // the first point outside is computed but neither drawn nor counted
         }
-
-        readoutStale = true;
-        if (ctx.user.displayDue()) showValues();
-        ctx.user.processEvents();
+        pacer.afterStep();
     }
 
-    if (readoutStale) showValues();
+    pacer.flush();
     table.setPointCount(s.stepIndex);
-    for (RunObserver* observer : ctx.runObservers) observer->runEnded();
-    ctx.view.panel(1).text = ctx.interaction.statusHint;
-    for (const char* menu : {"mnufenetres", "mnuoutils", "mnutracé"}) {
-        ctx.view[menu].enabled = true;
-    }
+    endRun(ctx);
 }
 
 void rungeteta(SessionContext& ctx) {
@@ -266,22 +312,12 @@ void rungeteta(SessionContext& ctx) {
     s.stopYDirection = 1;
     s.stopX = s.stopXDirection == 0 ? f.lengthScale * f.drawRight - f.originXm
                                     : f.lengthScale * f.drawLeft - f.originXm;
-    s.paused = false;
-    s.runTime = 0;
     double pointTime = 0;
-    s.stepIndex = 0;
-    if (s.pendingColour != kNoColour) {
-        s.ini.trajectoryColour = s.pendingColour;
-        s.pendingColour = kNoColour;
-    }
-    switchOffMeasuringTools(ctx);
-    for (RunObserver* observer : ctx.runObservers) observer->runStarted();
-    showRunReadout(ctx);
+    beginRun(ctx);
 
     RunReadout readout(ctx.view);
     ControlState& thetaValue = ctx.view["lblvalvx2"];
-    bool readoutStale = false;
-    auto showValues = [&] {
+    RunPacer pacer(ctx, [&] {
         const std::string& pattern = s.formats.formatValue;
         const char sep = ctx.separator();
         readout.x.caption = formatNumber(bob.x - f.originXm, pattern, sep);
@@ -290,22 +326,12 @@ void rungeteta(SessionContext& ctx) {
         readout.vy.caption = formatNumber(bob.vy, pattern, sep);
         readout.t.caption = formatNumber(pointTime, pattern, sep);
         thetaValue.caption = formatNumber(swing.theta * 180 / kPi, "##0.0", sep);
-        readoutStale = false;
-    };
-    auto inside = [&f](const BobRow& q) {
-        const double scale = f.lengthScale;
-        return scale * f.drawLeft < q.x && q.x < scale * f.drawRight && scale * f.drawTop < q.y &&
-               q.y < scale * f.drawBottom;
-    };
+    });
 
     for (;;) {
-        if (!(s.runTime < s.endTime() && inside(bob))) break;
+        if (!(s.runTime < s.endTime() && insideArea(f, bob.x, bob.y))) break;
         applyStopLimits(ctx, bob.x - f.originXm, f.originYm - bob.y);
-
-        if (readoutStale && (s.paused || ctx.user.displayDue())) showValues();
-        ctx.user.processEvents();
-        if (readoutStale && s.paused) showValues();
-        while (s.paused && !ctx.view.quitRequested) ctx.user.waitForEvents();
+        pacer.beforeStep();
 
         // The table holds N points at most, and the pendulum's arrays 8000.
         if (s.stepIndex >= lastIndex) break;
@@ -328,32 +354,19 @@ void rungeteta(SessionContext& ctx) {
         pendulum.theta[static_cast<std::size_t>(i)] = swing.theta;
         s.runTime += s.dt;
         pointTime = s.runTime;
-
-        if (s.slowDown) {
-            if (readoutStale) showValues();
-            while (ctx.interaction.timerTick != -1 && !ctx.view.quitRequested)
-                ctx.user.waitForEvents();
-            ctx.interaction.timerTick = 0;
-        }
+        pacer.slowDownWait();
 
         // The point is drawn and counted inside the area or not; the next pass ends the run
         // when it is outside.
         tracepoint(ctx);
         for (RunObserver* observer : ctx.runObservers) observer->pointComputed(i);
-
-        readoutStale = true;
-        if (ctx.user.displayDue()) showValues();
-        ctx.user.processEvents();
+        pacer.afterStep();
     }
 
-    if (readoutStale) showValues();
+    pacer.flush();
     table.setPointCount(s.stepIndex);
     pendulum.theta.resize(static_cast<std::size_t>(table.pointCount()) + 1);
-    for (RunObserver* observer : ctx.runObservers) observer->runEnded();
-    ctx.view.panel(1).text = ctx.interaction.statusHint;
-    for (const char* menu : {"mnufenetres", "mnuoutils", "mnutracé"}) {
-        ctx.view[menu].enabled = true;
-    }
+    endRun(ctx);
 }
 
 void runTrajectory(SessionContext& ctx) {

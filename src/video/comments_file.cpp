@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/error_report.h"
+#include "core/file_access.h"
 #include "core/vb_error.h"
 
 namespace velmora {
@@ -24,25 +25,11 @@ bool isProgram(const std::string& path) {
 // The comment command's own messages for the file errors, the error table's text for the others:
 // nothing fails without a word.
 void reportError(UserPort& user, int number) {
-    std::string text;
-    switch (number) {
-        case err::kBadFileName:
-        case err::kBadFileNameOrNumber:
-            text = "Nom du fichier non valide";
-            break;
-        case err::kFileNotFound:
-            text = "Bloc-Notes introuvable";
-            break;
-        case err::kDeviceUnavailable:
-            text = "Lecteur spécifié introuvable";
-            break;
-        case err::kDiskNotReady:
-            text = "Fermez le volet du lecteur et réessayez";
-            break;
-        default: {
-            const auto shown = errorMessageFor(number);
-            text = shown ? shown->text : "Erreur " + std::to_string(number);
-        }
+    if (reportFileAccessError(user, number)) return;
+    std::string text = "Bloc-Notes introuvable";
+    if (number != err::kFileNotFound) {
+        const auto shown = errorMessageFor(number);
+        text = shown ? shown->text : "Erreur " + std::to_string(number);
     }
     user.message(text, kErrorTitle, MessageIcon::Information, MessageButtons::Ok);
 }
