@@ -79,10 +79,14 @@ void showEnergies(AnalysisContext& ctx, const Energies& e, double total) {
     ctx.view["lblvalvx"].caption = ctx.format(total, pattern);
 }
 
+// A label in its colour; the window's text colour comes back after it, because the scene's own
+// texts (the "G" of the origin among them) are written in that colour.
 void label(Surface& surface, double x, double y, const char* text, Colour colour) {
+    const Colour fore = surface.foreColour();
     surface.setCurrentPosition(x, y);
     surface.setForeColour(colour);
     surface.text(text);
+    surface.setForeColour(fore);
 }
 
 // The Ec bar from the baseline b up, and the Ep bar stacked on it when Ep is positive or beside

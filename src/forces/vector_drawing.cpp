@@ -224,7 +224,10 @@ void drawGCross(ForcesContext& ctx) {
     const Colour colour = ctx.state.ini.trajectoryColour;
     ctx.surface.line(x - 100, y, x + 100, y, colour);
     ctx.surface.line(x, y - 100, x, y + 100, colour);
+    // The letter in the labels' colour whatever the last text was written in: the mark is drawn
+    // again after other commands' coloured texts.
     ctx.surface.setFont(FontSpec{});
+    ctx.surface.setForeColour(ctx.labelColour);
     ctx.surface.text("G");
 }
 

@@ -237,5 +237,22 @@ TEST_F(EnergyTest, PointReadoutsAreReplayedByTheRedraw) {
     EXPECT_TRUE(document().analysis.marks.energy.empty());
 }
 
+TEST_F(EnergyTest, ColouredLabelsLeaveTheOriginLetterInItsColour) {
+    projectile(0.01, 200);
+    controller.command("mnuenergieenveloppe");  // ends on its cyan "Ep" label
+    controller.command("mnuenergiepoint");
+    surface.forget();
+    // The release draws the origin's mark again over whatever the press drew.
+    controller.pointerPress(1, 0, px(50), py(50));
+    controller.pointerRelease(1, 0, px(50), py(50));
+    bool sawG = false;
+    for (const auto& t : surface.ofKind(Kind::Text)) {
+        if (t.text != "G") continue;
+        sawG = true;
+        EXPECT_EQ(t.colour, kBlack);
+    }
+    EXPECT_TRUE(sawG);
+}
+
 }  // namespace
 }  // namespace velmora
