@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/controller_fixture.h"
+#include "support/rich_scene.h"
 
 namespace velmora::test {
 namespace {
@@ -17,53 +18,11 @@ class SceneRedrawTest : public ControllerTest {
 protected:
     SceneRedrawTest() : ControllerTest("velmora-redraw-") {}
 
-    // G at (4000, 4000) with axes, axes rotated by 30°, g, E and B, three list forces, their
-    // resultant, a spring with O away from G, V0, and a stored trajectory of 40 points.
+    // The forces and the trajectory of the support's scene, E at its angle.
     void buildRichScene() {
         start();
-        Model& s = state();
-        WorldFrame& f = s.frame;
-        f.originX = f.originY = 4000;
-        f.originXm = f.lengthScale * 4000;
-        f.originYm = f.lengthScale * 4000;
-        ForcesState& fs = forces();
-        fs.frameRegisters.axesDrawn = true;
-        fs.frameRegisters.rotatedAxesAngle = 30;
-        fs.fields.gy = -9.81;
-        fs.fields.ex = 2000;
-        fs.fields.ey = 1000;
-        fs.fields.eAngle = 26.6;
-        fs.fields.ePointX = f.fieldScale * 8000;
-        fs.fields.ePointY = f.fieldScale * 2000;
-        fs.fields.b = 0.001;
-        const char* names[] = {"P", "R", "F"};
-        const double components[][2] = {{0, -9.81}, {-3, 8}, {6, 1}};
-        fs.list.count = 3;
-        for (int i = 1; i <= 3; ++i) {
-            Force& force = fs.list.at(i);
-            force.name = names[i - 1];
-            force.fx = components[i - 1][0];
-            force.fy = components[i - 1][1];
-            force.pointX = f.forceScale * 4000;
-            force.pointY = f.forceScale * 4000;
-            force.colour = paletteColour(i + 8);
-        }
-        fs.resultant.resultantShown = true;
-        fs.resultant.sx = 3;
-        fs.resultant.sy = -0.81;
-        fs.list.springTension = {"T", -4, 2, f.forceScale * 4000, f.forceScale * 4000, kNoColour};
-        fs.list.springDefined = true;
-        fs.frameRegisters.centreX = 3;
-        fs.frameRegisters.centreY = 1;
-        s.vx0 = 5;
-        s.vy0 = 5;
-        TrajectoryTable& t = table();
-        t.redimension(100);
-        for (long i = 1; i <= 40; ++i) {
-            t.x(i) = f.originXm + 0.05 * static_cast<double>(i);
-            t.y(i) = f.originYm - 0.02 * static_cast<double>(i);
-        }
-        t.setPointCount(40);
+        buildForcesAndTrajectory(state(), forces(), table());
+        forces().fields.eAngle = 26.6;
         m_surface.forget();
         redessinetout(ctx());
     }
