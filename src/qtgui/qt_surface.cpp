@@ -249,6 +249,12 @@ void QtSurface::clear() {
     }
     m_painter.reset();
     m_image.fill(toQColor(m_backColour));
+    if (!m_background.isNull()) {
+        QPainter p(&m_image);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(QPointF(0, 0), QSizeF(m_image.size()) / m_image.devicePixelRatio()),
+                    m_background);
+    }
     setCurrentPosition(m_left, m_top);
     changed(QRectF(QPointF(0, 0), QSizeF(m_image.size()) / m_image.devicePixelRatio()));
 }

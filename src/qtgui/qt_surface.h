@@ -39,6 +39,11 @@ public:
     void setSquareUnits(bool square);
     bool squareUnits() const { return m_squareUnits; }
 
+    // A picture that clear() paints over the whole image after filling it with the back colour
+    // (a null image: none), so that clearing the drawing brings the picture back.
+    void setBackground(const QImage& picture) { m_background = picture; }
+    const QImage& background() const { return m_background; }
+
     // Resizes the image, keeping what was drawn in the part that remains.
     void resizeImage(QSize pixels, qreal devicePixelRatio);
     // Ends the painter so that the image can be shown; drawing starts it again when needed.
@@ -82,6 +87,7 @@ private:
     void changed(const QRectF& pixels);
 
     QImage m_image;
+    QImage m_background;
     // The page painted on in place of the image, or null.
     QPaintDevice* m_device = nullptr;
     // Device pixels per pixel of drawing width: 1 on the image, the page's dots per 96 on a page.

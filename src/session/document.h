@@ -20,6 +20,7 @@
 namespace velmora {
 
 class VideoModule;
+class ImageModule;
 
 // The document: the composition of the subsystems' states over the model's base.
 struct Document {
@@ -52,6 +53,8 @@ struct SessionContext : ForcesContext {
     std::vector<RunObserver*> runObservers;
     // The video window's module, which the session keeps.
     VideoModule* video = nullptr;
+    // The image window's module, which the session keeps.
+    ImageModule* image = nullptr;
     // The drawing surface of the pendulum's θ(t) window; never null once the session is built.
     Surface* thetaSurface = nullptr;
 

@@ -18,9 +18,11 @@
 #include "exchange/export_commands.h"
 #include "exchange/simulation_file.h"
 #include "pendulum/pendulum_commands.h"
+#include "session/image_session.h"
 #include "session/scene_redraw.h"
 #include "session/video_session.h"
 #include "session/window_lifecycle.h"
+#include "video/image_commands.h"
 #include "video/video_commands.h"
 
 namespace velmora {
@@ -138,7 +140,10 @@ bool openPicture(SessionContext& ctx, const std::string& path) {
     s.ini.filterIndex = kPictures;
     ctx.surface.clear();
     resizeWindow(ctx);
-    return true;
+    const bool loaded = openPicturePath(ctx, path);
+    // Closing the video window gives the dialog the videos' filter; a picture was opened last.
+    s.ini.filterIndex = kPictures;
+    return loaded;
 }
 
 // Open's way out after an error: the window as a new simulation leaves it, unnamed, with nothing
@@ -301,9 +306,7 @@ void startSave(SessionContext& ctx) {
 OpenedKind openedKind(const std::string& name) {
     if (isVideoName(name)) return OpenedKind::Video;
     const std::string lower = lowerAscii(lastThree(name));
-    for (const char* picture : {"bmp", "gif", "jpg", "dib"}) {
-        if (lower == picture) return OpenedKind::Picture;
-    }
+    if (isPictureName(name)) return OpenedKind::Picture;
     for (const char* ignored : {"vid", "txt", "doc", "htm", "exe", "rrr", "rw3"}) {
         if (lower == ignored) return OpenedKind::Ignored;
     }

@@ -16,8 +16,8 @@ inline constexpr const char* kOpenFilter =
 
 // What Open does with a name, decided by its last three characters: video ("avi", "mpg", "m1v",
 // exact case, and the videos of cameras and phones, "mp4", "mov", ..., any case), picture ("bmp",
-// "gif", "jpg", "dib", any case), kinds it leaves alone ("vid", "txt", "doc", "htm", "exe",
-// "rrr", "rw3", any case), anything else a simulation file.
+// "gif", "jpg", "dib", any case, and PNG and JPEG files), kinds it leaves alone ("vid", "txt",
+// "doc", "htm", "exe", "rrr", "rw3", any case), anything else a simulation file.
 enum class OpenedKind { Video, Picture, Ignored, Simulation };
 OpenedKind openedKind(const std::string& name);
 

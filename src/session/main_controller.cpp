@@ -79,6 +79,7 @@ MainController::MainController(Surface& surface, UserPort& user, IniLocation ini
           static_cast<const ForcesContext&>(m_analysis), m_document,        m_files, m_analysis,
           {&m_noGraphWindow[0], &m_noGraphWindow[1]},    &m_noEnergyWindow, {}} {
     m_context.video = &m_video;
+    m_context.image = &m_image;
     m_context.thetaSurface = &m_noThetaWindow;
     defineMainWindowControls(m_view);
     defineParameterDialogCaptions(m_view);

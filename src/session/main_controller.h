@@ -9,6 +9,7 @@
 #include "pendulum/theta_graph.h"
 #include "printing/printing_context.h"
 #include "session/document.h"
+#include "video/image_module.h"
 #include "video/video_module.h"
 
 namespace velmora {
@@ -33,6 +34,7 @@ public:
     SessionContext& context() { return m_context; }
     ExchangeContext& filesContext() { return m_files; }
     VideoModule& video() { return m_video; }
+    ImageModule& image() { return m_image; }
     HelpModule& help() { return m_help; }
 
     void load(const std::string& regionalTextOf981);
@@ -124,6 +126,7 @@ private:
     NullSurface m_noThetaWindow;
     SessionContext m_context;
     VideoModule m_video;
+    ImageModule m_image;
     HelpModule m_help;
     std::unique_ptr<GraphRunFollower> m_graphFollower;
     std::unique_ptr<ThetaRunFollower> m_thetaFollower;

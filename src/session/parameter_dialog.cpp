@@ -9,6 +9,7 @@
 #include "core/number_format.h"
 #include "core/vb_error.h"
 #include "forces/field_commands.h"
+#include "session/image_session.h"
 #include "session/window_lifecycle.h"
 
 namespace velmora {
@@ -214,6 +215,7 @@ void parameterOk(SessionContext& ctx, int tab) {
     });
     ok.runAction([&] { s.dt = readBox(ctx, kDtTab); });
     ok.runAction([&] { v["lbldt"].caption = ctx.format(s.dt, s.formats.formatParam); });
+    ok.runAction([&] { refreshImageDt(ctx); });
     ok.runAction([&] { s.m = readBox(ctx, kMassTab); });
     ok.runAction([&] { v["lblm"].caption = ctx.format(s.m, s.formats.formatParam); });
     ok.runAction([&] { s.q = readBox(ctx, kChargeTab); });

@@ -4,6 +4,7 @@
 
 #include "core/error_report.h"
 #include "exchange/export_commands.h"
+#include "session/image_session.h"
 #include "session/window_lifecycle.h"
 #include "video/video_commands.h"
 
@@ -16,8 +17,12 @@ constexpr double kFrameDuration = 0.04;
 }  // namespace
 
 VideoContext videoContext(SessionContext& ctx) {
-    return VideoContext{static_cast<const Context&>(ctx), ctx.document.measures, *ctx.video,
-                        ctx.document.files, ctx.document.analysis.pointerColour};
+    return VideoContext{static_cast<const Context&>(ctx),
+                        ctx.document.measures,
+                        *ctx.video,
+                        ctx.document.files,
+                        ctx.document.analysis.pointerColour,
+                        &ctx.document.analysis.pointerColour};
 }
 
 void videoCommand(SessionContext& ctx) {
@@ -36,6 +41,8 @@ void videoCommand(SessionContext& ctx) {
 }
 
 bool openVideoPath(SessionContext& ctx, const std::string& path) {
+    // The video and image windows are never open together.
+    closeImageWindowIfLoaded(ctx);
     VideoContext v = videoContext(ctx);
     VideoState& vs = v.vs();
     Model& s = ctx.state;

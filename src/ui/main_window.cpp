@@ -34,6 +34,7 @@
 #include "ui/field_frames.h"
 #include "ui/graph_windows.h"
 #include "ui/help_window.h"
+#include "ui/image_window.h"
 #include "ui/launcher_window.h"
 #include "ui/parameter_tabs.h"
 #include "ui/plot_options_window.h"
@@ -173,6 +174,7 @@ MainWindow::MainWindow(IniLocation iniLocation, QWidget* parent)
     installPlotOptionsWindow(*this);
     installLauncherWindow(*this);
     installVideoWindow(*this);
+    installImageWindow(*this);
     installHelpWindows(*this);
     installFieldFrames(*this);
     installPrintFrame(*this);

@@ -21,7 +21,7 @@
 #include "core/key_codes.h"
 #include "session/video_session.h"
 #include "ui/main_window.h"
-#include "video/trajectory_drawing.h"
+#include "ui/video_trajectory_window.h"
 #include "video/video_commands.h"
 
 namespace velmora::ui {
@@ -215,49 +215,6 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
 void SurfaceView::resizeEvent(QResizeEvent*) {
     m_surface.resizeImage(size(), devicePixelRatioF());
     if (onResized) onResized();
-}
-
-VideoTrajectoryWindow::VideoTrajectoryWindow(MainWindow& main)
-    : QWidget(&main, Qt::Window), m_main(main), m_surface(QSize(260, 320)) {
-    setObjectName(kTrajectoryWindow);
-    setWindowTitle(kTrajectoryCaption);
-    m_surface.setBackColour(kLightGrey);
-    m_surface.clear();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_view = new SurfaceView(m_surface, this);
-    layout->addWidget(m_view);
-    // The marks are drawn again at the new size.
-    m_view->onResized = [this] {
-        VideoModule& module = m_main.controller().video();
-        if (!module.view[kTrajectoryWindow].visible) return;
-        VideoContext ctx = videoContext(m_main.controller().context());
-        redrawTrajectory(ctx);
-    };
-}
-
-void VideoTrajectoryWindow::mirror() {
-    const ControlState& w = m_main.controller().video().view[kTrajectoryWindow];
-    if (w.visible) {
-        if (!m_placed && w.hasGeometry) {
-            resize(twipsToPixels(this, w.geometry.width), twipsToPixels(this, w.geometry.height));
-            move(m_main.geometry().topLeft() +
-                 QPoint(twipsToPixels(this, w.geometry.left), twipsToPixels(this, w.geometry.top)));
-            m_placed = true;
-        }
-        if (w.value == kWindowMinimised) {
-            if (!isMinimized()) showMinimized();
-        } else if (!isVisible() || isMinimized()) {
-            showNormal();
-        }
-    } else if (isVisible()) {
-        hide();
-    }
-}
-
-void VideoTrajectoryWindow::closeEvent(QCloseEvent* event) {
-    m_main.controller().video().view[kTrajectoryWindow].visible = false;
-    event->accept();
 }
 
 VideoWindow::VideoWindow(MainWindow& main)

@@ -100,24 +100,6 @@ private:
     QtSurface& m_surface;
 };
 
-// The trajectory window `trajectoire`, in which the video window draws its marks.
-class VideoTrajectoryWindow : public QWidget {
-    Q_OBJECT
-public:
-    explicit VideoTrajectoryWindow(MainWindow& main);
-    QtSurface& surface() { return m_surface; }
-    void mirror();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    MainWindow& m_main;
-    QtSurface m_surface;
-    SurfaceView* m_view = nullptr;
-    bool m_placed = false;
-};
-
 // The video window `traiteavi` ("Traitement vidéo"): its menus, the value labels and the arrows
 // above the video, the orientation sign, the media control with its position bar and selection,
 // and its five status panels. It turns Qt events into the module's commands and mirrors the

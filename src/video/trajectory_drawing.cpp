@@ -1,5 +1,6 @@
 #include "video/trajectory_drawing.h"
 
+#include <cmath>
 #include <optional>
 
 namespace velmora {
@@ -40,12 +41,52 @@ void drawOrientationSign(Surface& surface, bool yDownward) {
 }
 
 void drawScaleSegment(Surface& surface, double f, const ScaleSegment& segment, Colour colour) {
+    drawScaleSegment(surface, f, segment, colour, segment.distanceText + " m");
+}
+
+void drawScaleSegment(Surface& surface, double f, const ScaleSegment& segment, Colour colour,
+                      const std::string& label) {
     drawMarkCross(surface, f, segment.x0, segment.y0, colour);
     drawMarkCross(surface, f, segment.x1, segment.y1, colour);
     surface.line(f * segment.x0, segment.y0, f * segment.x1, segment.y1, colour);
     surface.setCurrentPosition(f * (segment.x0 + segment.x1) / 2, (segment.y0 + segment.y1) / 2);
     surface.setForeColour(colour);
-    surface.text(segment.distanceText + " m");
+    surface.text(label);
+}
+
+void drawCross(Surface& surface, double x, double y, double half, Colour colour) {
+    surface.line(x - half, y, x + half, y, colour);
+    surface.line(x, y - half, x, y + half, colour);
+}
+
+void drawTinyCross(Surface& surface, double x, double y, Colour colour) {
+    surface.line(x - 0.2, y, x + 0.2, y, colour);
+    surface.line(x, y - 0.5, x, y + 0.5, colour);
+}
+
+void drawDottedLine(Surface& surface, double xA, double yA, double xB, double yB, Colour colour) {
+    constexpr double kDots = 20;
+    if (!std::isfinite(xA) || !std::isfinite(yA) || !std::isfinite(xB) || !std::isfinite(yB)) {
+        return;
+    }
+    double step = std::nearbyint((xB - xA) / kDots);
+    if (std::abs(step) >= 2) {
+        const double slope = (yB - yA) / (xB - xA);
+        const long n = std::lround(std::floor((xB - xA) / step));
+        for (long i = 0; i <= n; ++i) {
+            const double x = xA + static_cast<double>(i) * step;
+            surface.point(x, yA + (x - xA) * slope, colour);
+        }
+        return;
+    }
+    step = std::nearbyint((yB - yA) / kDots);
+    if (step == 0) return;
+    const double slope = (xB - xA) / (yB - yA);
+    const long n = std::lround(std::floor((yB - yA) / step));
+    for (long i = 0; i <= n; ++i) {
+        const double y = yA + static_cast<double>(i) * step;
+        surface.point(xA + (y - yA) * slope, y, colour);
+    }
 }
 
 Colour markColour(VideoContext& ctx, bool second) {
@@ -78,16 +119,5 @@ void drawMarks(VideoContext& ctx, long i, std::optional<Colour> colour) {
 void drawImageMarks(VideoContext& ctx, long i) { drawMarks(ctx, i, std::nullopt); }
 
 void drawImageMarks(VideoContext& ctx, long i, Colour colour) { drawMarks(ctx, i, colour); }
-
-void redrawTrajectory(VideoContext& ctx) {
-    Surface& surface = *ctx.video.trajectory;
-    const VideoState& vs = ctx.vs();
-    surface.clear();
-    drawOrientationSign(surface, vs.yDownward);
-    if (vs.scale.isSet()) drawScaleSegment(surface, vs.xFactor, vs.scale, ctx.pointerColour);
-    const long count = vs.count;
-    for (long i = 0; i < count; ++i) drawImageMarks(ctx, i);
-    if (count - 1 > vs.image) drawImageMarks(ctx, vs.image, kCurrentMarkColour);
-}
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "video/video_module.h"
 
 namespace velmora {
@@ -20,8 +22,22 @@ void drawMarkCross(Surface& surface, double f, double x, double y, Colour colour
 void drawOrientationSign(Surface& surface, bool yDownward);
 
 // The scale segment: crosses of half-width 100 at both ends, the segment, and at its middle the
-// distance as typed followed by " m", in `colour`, x multiplied by f.
+// distance as typed followed by " m" (or `label`), in `colour`, x multiplied by f.
 void drawScaleSegment(Surface& surface, double f, const ScaleSegment& segment, Colour colour);
+void drawScaleSegment(Surface& surface, double f, const ScaleSegment& segment, Colour colour,
+                      const std::string& label);
+
+// A cross of two strokes of half-length `half` centred on (x, y), in the window's own units:
+// the horizontal stroke, then the vertical one.
+void drawCross(Surface& surface, double x, double y, double half, Colour colour);
+
+// The ruler's "tiny" cross: 0.2 units to each side and 0.5 up and down.
+void drawTinyCross(Surface& surface, double x, double y, Colour colour);
+
+// A segment from A to B drawn as about 20 dots: with k = round((xB - xA) / 20), if |k| >= 2 a dot
+// for x from xA to xB in steps of k on the line; otherwise with k = round((yB - yA) / 20), if k is
+// not 0, a dot for y from yA to yB in steps of k. A shorter segment has no dots.
+void drawDottedLine(Surface& surface, double xA, double yA, double xB, double yB, Colour colour);
 
 // The normal colour of image marks: one-point marks and second marks in the trajectory colour,
 // the first marks of 2-point mode in the velocity colour.
@@ -30,9 +46,5 @@ Colour markColour(VideoContext& ctx, bool second);
 // The marks in use of image i (those it has) in their normal colours, or all in `colour`.
 void drawImageMarks(VideoContext& ctx, long i);
 void drawImageMarks(VideoContext& ctx, long i, Colour colour);
-
-// The whole trajectory window again: cleared, the orientation sign, the scale segment, the marks
-// of images 0 to count - 1, and those of the current image in light red when it is not the last.
-void redrawTrajectory(VideoContext& ctx);
 
 }  // namespace velmora

@@ -16,8 +16,10 @@
 #include "exchange/export_commands.h"
 #include "exchange/launcher.h"
 #include "video/comments_file.h"
+#include "video/measure_exports.h"
 #include "video/measured_return.h"
 #include "video/trajectory_drawing.h"
+#include "video/trajectory_window.h"
 
 namespace velmora {
 
@@ -112,11 +114,14 @@ void setWindowState(VideoContext& ctx, const char* window, int state) {
 void unloadWindows(VideoContext& ctx) {
     ctx.videoView()[kVideoWindow].visible = false;
     ctx.videoView()[kTrajectoryWindow].visible = false;
+    ctx.video.trajectoryWindow.loaded = false;
     ctx.video.media.close();
 }
 
+}  // namespace
+
 // "&1 point" and "&2 points".
-void setPointMode(VideoContext& ctx, bool two) {
+void setVideoPointMode(VideoContext& ctx, bool two) {
     Presentation& w = ctx.videoView();
     ctx.vs().twoPoints = two;
     w["mnu1point"].checked = !two;
@@ -128,7 +133,7 @@ void setPointMode(VideoContext& ctx, bool two) {
 }
 
 // "y vers le &Bas" and "y vers le &Haut".
-void setOrientation(VideoContext& ctx, bool downward) {
+void setVideoOrientation(VideoContext& ctx, bool downward) {
     Presentation& w = ctx.videoView();
     ctx.vs().yDownward = downward;
     w["mnuyverslebas"].checked = downward;
@@ -137,33 +142,24 @@ void setOrientation(VideoContext& ctx, bool downward) {
     traceaxes(ctx);
 }
 
-// The sizes of the windows as the main window's size allows, and the x-factor of the trajectory
-// window's drawing.
+namespace {
+
+// The size of the video window as the main window's size allows, and the x-factor of the
+// trajectory window's drawing (which sizes itself as it loads).
 void sizeWindows(VideoContext& ctx) {
     const double w = ctx.window.clientWidthTwips;
     const double h = ctx.window.clientHeightTwips;
     ControlState& video = ctx.videoView()[kVideoWindow];
-    ControlState& trajectory = ctx.videoView()[kTrajectoryWindow];
     if (w > 15000 && h > 11000) {
         video.place(0, 1400, 8700, 9000);
-        trajectory.place(8700, 2350, 6700, 6800);
         ctx.vs().xFactor = 0.8;
     } else if (w < 10000 && h < 8500) {
         video.place(0, -50, 6500, 6650);
-        trajectory.place(6500, 920, 4000, 5000);
         ctx.vs().xFactor = 0.66;
     } else {
         video.place(0, 0, 7785, 7305);
-        trajectory.place(7785, 0, 3885, 4800);
         ctx.vs().xFactor = 0.66;
     }
-}
-
-// The trajectory window's coordinate system holds the whole image, x multiplied by the x-factor.
-void scaleTrajectoryWindow(VideoContext& ctx) {
-    const MediaControl& media = ctx.video.media;
-    ctx.video.trajectory->setScale(0, 0, ctx.vs().xFactor * media.widthTwips(),
-                                   media.heightTwips());
 }
 
 // The media control shows the file: the frame duration it declares becomes the frame duration,
@@ -176,7 +172,7 @@ void openMedia(VideoContext& ctx) {
     ctx.vs().frameTimes = !source.evenlySpaced();
     ctx.state.dt = ctx.vs().frameDuration * ctx.vs().framesPerImage;
     showVideoDt(ctx);
-    scaleTrajectoryWindow(ctx);
+    applyTrajectoryScale(ctx);
     if (ctx.vs().frameTimes) {
         ctx.user.message(kUnevenFramesMessage, "Intervalle de temps", MessageIcon::Information,
                          MessageButtons::Ok);
@@ -274,7 +270,7 @@ void finishScaleDrag(VideoContext& ctx, double x, double y) {
     Presentation& w = ctx.videoView();
     w["mnuorientation"].enabled = true;
     w[kVideoWindow].geometry.left = 0;
-    setWindowState(ctx, kTrajectoryWindow, kWindowNormal);
+    showTrajectoryWindow(ctx);
     drawScaleSegment(*ctx.video.trajectory, vs.xFactor, segment, ctx.pointerColour);
     w[trajectoryControl("mnurelatif")].checked = false;
     ctx.view.panel(1).text = kOriginPrompt;
@@ -356,6 +352,7 @@ void framesPerImageCommand(VideoContext& ctx) {
 // "&Premier point" and "&Second point".
 void returnCommand(VideoContext& ctx, bool second) {
     ctx.videoView()[kTrajectoryWindow].visible = false;
+    ctx.video.trajectoryWindow.loaded = false;
     std::vector<double> times;
     if (ctx.vs().frameTimes) {
         for (long i = 0; i < count(ctx); ++i) times.push_back(imageTime(ctx, i));
@@ -382,12 +379,12 @@ void alignCommand(VideoContext& ctx, bool horizontal) {
         }
     }
     showValues(ctx, last, false);
-    redrawTrajectory(ctx);
+    redessine(ctx);
 }
 
 void trajectoryCommand(VideoContext& ctx) {
     ctx.videoView()[kVideoWindow].geometry.left = 0;
-    setWindowState(ctx, kTrajectoryWindow, kWindowNormal);
+    showTrajectoryWindow(ctx);
 }
 
 void spreadsheetCommand(VideoContext& ctx) {
@@ -415,10 +412,10 @@ const std::map<std::string, Command>& commands() {
     static const std::map<std::string, Command> table{
         {"mnuouvrir", openAnother},
         {"mnuechelle", scaleCommand},
-        {"mnu1point", [](VideoContext& c) { setPointMode(c, false); }},
-        {"mnu2points", [](VideoContext& c) { setPointMode(c, true); }},
-        {"mnuyverslebas", [](VideoContext& c) { setOrientation(c, true); }},
-        {"mnuyverslehaut", [](VideoContext& c) { setOrientation(c, false); }},
+        {"mnu1point", [](VideoContext& c) { setVideoPointMode(c, false); }},
+        {"mnu2points", [](VideoContext& c) { setVideoPointMode(c, true); }},
+        {"mnuyverslebas", [](VideoContext& c) { setVideoOrientation(c, true); }},
+        {"mnuyverslehaut", [](VideoContext& c) { setVideoOrientation(c, false); }},
         {"mnudt", timeIntervalCommand},
         {"mnuoptions", framesPerImageCommand},
         {"mnureinitialiser", reinitialiseVideo},
@@ -489,6 +486,7 @@ void loadVideoWindow(VideoContext& ctx) {
     Presentation& w = ctx.videoView();
 
     sizeWindows(ctx);
+    loadTrajectoryWindow(ctx);
     ctx.exchange.launcherDirect = true;
     v.sign->setPointer(PointerShape::Hourglass);
 
@@ -532,7 +530,7 @@ void videoMenuOpened(VideoContext& ctx, const std::string& menu) {
     if (menu == "mnuexporter" || menu == "mnualigner") {
         ctx.view.panel(1).text = ctx.interaction.statusHint;
     } else if (menu == "mnunpoints") {
-        setOrientation(ctx, ctx.vs().yDownward);
+        setVideoOrientation(ctx, ctx.vs().yDownward);
     }
 }
 
@@ -665,32 +663,25 @@ void reinitialiseVideo(VideoContext& ctx) {
     vs.manualNavigation = false;
     vs.scaleArmed = false;
     switchOffMainTools(ctx);
-    setWindowState(ctx, kTrajectoryWindow, kWindowNormal);
+    showTrajectoryWindow(ctx);
     if (vs.scale.isSet()) {
         drawScaleSegment(*ctx.video.trajectory, vs.xFactor, vs.scale, ctx.pointerColour);
     }
-    w[trajectoryControl("mnules2points")].checked = true;
+    checkDisplayMode(w, "mnules2points");
     w[trajectoryControl("mnuquadrillage")].visible = true;
     w[trajectoryControl("mnuoptions")].visible = false;
-    setPointMode(ctx, vs.twoPoints);
+    setVideoPointMode(ctx, vs.twoPoints);
     if (vs.framesPerImage > 1 && media.position() == 0) moveTo(ctx, 1);
 }
 
 void exportMeasures(VideoContext& ctx, ExportFormat format) {
-    const ExportFormatRow& row = exportFormatRow(format);
-    ctx.state.ini.filterIndex = static_cast<std::int16_t>(row.filterIndex);
-    const VideoState& vs = ctx.vs();
-    const int rows = static_cast<int>(std::min<long>(count(ctx), MeasureTable::kRows));
-    ExportSource source =
-        measureSource(ctx.marks, MeasureModule::Video, rows, ctx.state.dt, !vs.twoPoints,
-                      !vs.yDownward, ctx.state.formats.formatValue, ctx.separator());
+    VideoState& vs = ctx.vs();
+    MarksToExport what{ctx.marks, MeasureModule::Video, count(ctx), vs.twoPoints, vs.yDownward, {}};
     if (vs.frameTimes) {
-        for (std::size_t i = 0; i < source.rows.size(); ++i) {
-            source.rows[i][0] = imageTime(ctx, static_cast<long>(i));
-        }
+        const long rows = std::min<long>(count(ctx), MeasureTable::kRows);
+        for (long i = 0; i < rows; ++i) what.times.push_back(imageTime(ctx, i));
     }
-    exportToChosenFile(ctx.user, ctx.state, ctx.exchange, ctx.vs().dialogTitle,
-                       ctx.vs().dialogFolder, format, writeExport(source, format));
+    exportMarks(ctx, ctx.exchange, what, vs.dialogTitle, vs.dialogFolder, format);
 }
 
 }  // namespace velmora

@@ -68,6 +68,11 @@ void videoWindowResized(VideoContext& ctx, double widthTwips);
 // The window closed by its close box: as "&Fermer".
 void closeVideoWindow(VideoContext& ctx);
 
+// "&1 point" / "&2 points" (checks, status panel 5, "&Second point" and the trajectory window's
+// display menu) and "y vers le &Bas" / "y vers le &Haut" (checks, status panel 4, the signs).
+void setVideoPointMode(VideoContext& ctx, bool two);
+void setVideoOrientation(VideoContext& ctx, bool downward);
+
 // `traceaxes`: the orientation sign in the video window and in the trajectory window.
 void traceaxes(VideoContext& ctx);
 // "&Réinitialiser": the pointing starts again.

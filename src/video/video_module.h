@@ -8,6 +8,7 @@
 #include "exchange/launcher.h"
 #include "video/frame_source.h"
 #include "video/media_control.h"
+#include "video/trajectory_window_state.h"
 #include "video/video_state.h"
 #include "video/video_window_controls.h"
 
@@ -30,6 +31,7 @@ public:
     VideoModule& operator=(const VideoModule&) = delete;
 
     VideoState state;
+    TrajectoryWindowState trajectoryWindow;
     Presentation view;
     MediaControl media;
     // How files are opened: FFmpeg, or a fake source in tests.
@@ -56,8 +58,10 @@ struct VideoContext : Context {
     MeasureTable& marks;
     VideoModule& video;
     ExchangeState& exchange;
-    // The colour of the scale segment in the trajectory window.
+    // The colour of the scale segment and of the ruler in the trajectory window.
     Colour pointerColour;
+    // Where that colour is kept, so that a waiting colour can become it; null: nowhere.
+    Colour* pointerColourSlot = nullptr;
 
     VideoState& vs() { return video.state; }
     Presentation& videoView() { return video.view; }

@@ -1,5 +1,7 @@
 #include "video/video_window_controls.h"
 
+#include "video/trajectory_window.h"
+
 namespace velmora {
 
 namespace {
@@ -90,15 +92,7 @@ void defineVideoControls(Presentation& view) {
     next.caption = "Image suivante";
     view.define("Picavant", next);
 
-    // What the video window tells the trajectory window's menus (its own window comes later).
-    for (const char* name : {"mnules2points", "mnuquadrillage", "mnurelatif", "mnuafficher"}) {
-        view.define(trajectoryControl(name));
-    }
-    view[trajectoryControl("mnules2points")].checked = true;
-    view[trajectoryControl("mnuafficher")].visible = false;
-    ControlState options;
-    options.visible = false;
-    view.define(trajectoryControl("mnuoptions"), options);
+    defineTrajectoryControls(view, false);
 
     for (auto& panel : view.status) panel = StatusPanel{};
     view.statusBarVisible = true;

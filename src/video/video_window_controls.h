@@ -14,7 +14,7 @@ namespace velmora {
 inline constexpr const char* kVideoWindow = "traiteavi";
 inline constexpr const char* kVideoCaption = "Traitement vidéo";
 inline constexpr const char* kTrajectoryWindow = "trajectoire";
-inline constexpr const char* kTrajectoryCaption = "Trajectoire";
+inline constexpr const char* kTrajectoryCaption = "Trajectoire (vidéo)";
 std::string trajectoryControl(const std::string& name);
 
 // A window's state in its control: `visible` while it is loaded and shown, `value` 1 while it is

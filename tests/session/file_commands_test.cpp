@@ -156,9 +156,10 @@ TEST_F(FileCommandsTest, OpenDispatchesOnTheLastThreeCharacters) {
         {"clip.avi", 4, true, 0.04, "Fichier introuvable"},
         {"clip.mpg", 4, true, 0.12, "Fichier introuvable"},
         {"clip.m1v", 4, true, 0.12, "Fichier introuvable"},
-        {"IMG01.BMP", 3, true, 0.04, ""},
-        {"img.Gif", 3, true, 0.04, ""},
-        {"photo.dib", 3, true, 0.04, ""},
+        // So do the pictures, to the image module.
+        {"IMG01.BMP", 3, true, 0.04, "Fichier introuvable"},
+        {"img.Gif", 3, true, 0.04, "Fichier introuvable"},
+        {"photo.dib", 3, true, 0.04, "Fichier introuvable"},
         {"notes.TXT", 5, false, 0.01, ""},
         {"mesure.rw3", 5, false, 0.01, ""},
         // Videos are recognised in lower case only: this one is taken as a simulation file.

@@ -1,0 +1,350 @@
+#include "ui/image_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "core/key_codes.h"
+#include "session/image_session.h"
+#include "ui/main_window.h"
+#include "video/image_commands.h"
+#include "video/image_drawing.h"
+#include "video/media_control.h"
+
+namespace velmora::ui {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+int twipsToPixels(const QWidget* w, double twips) {
+    const double dpi = w->logicalDpiX() > 0 ? w->logicalDpiX() : 96;
+    return static_cast<int>(std::lround(twips * dpi / 1440.0));
+}
+
+int buttonCode(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 1;
+    }
+}
+
+}  // namespace
+
+PictureView::PictureView(QtSurface& surface, const RubberBand& band, QWidget* parent)
+    : QWidget(parent), m_surface(surface), m_band(band) {
+    setObjectName("Picbox");
+    setCursor(Qt::CrossCursor);
+    setMouseTracking(true);
+    setMinimumSize(64, 48);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_surface.onChanged = [this] { update(); };
+}
+
+QSize PictureView::sizeHint() const {
+    const QImage& image = const_cast<QtSurface&>(m_surface).image();
+    return image.isNull() ? QSize(320, 240) : image.size() / image.devicePixelRatio();
+}
+
+QRectF PictureView::pictureRect() const {
+    const QImage& image = const_cast<QtSurface&>(m_surface).image();
+    if (image.isNull()) return {};
+    const double w = image.width() / image.devicePixelRatio();
+    const double h = image.height() / image.devicePixelRatio();
+    // At its own size, smaller only when the widget cannot hold it, in the middle.
+    const double scale = std::min({1.0, width() / w, height() / h});
+    return {(width() - w * scale) / 2, (height() - h * scale) / 2, w * scale, h * scale};
+}
+
+std::optional<QPointF> PictureView::toTwips(QPointF position, bool clamp) const {
+    const QRectF r = pictureRect();
+    if (r.isEmpty()) return std::nullopt;
+    const QImage& image = const_cast<QtSurface&>(m_surface).image();
+    const double w = image.width() / image.devicePixelRatio();
+    const double h = image.height() / image.devicePixelRatio();
+    // The pointer is in the middle of the widget pixel it is over.
+    const QPointF at = position + QPointF(0.5, 0.5);
+    if (!clamp && !r.contains(at)) return std::nullopt;
+    const double px = std::clamp((at.x() - r.left()) * w / r.width(), 0.0, w);
+    const double py = std::clamp((at.y() - r.top()) * h / r.height(), 0.0, h);
+    return QPointF(px * kTwipsPerSourcePixel, py * kTwipsPerSourcePixel);
+}
+
+QPointF PictureView::fromTwips(double x, double y) const {
+    const QRectF r = pictureRect();
+    const QImage& image = const_cast<QtSurface&>(m_surface).image();
+    const double w = image.width() / image.devicePixelRatio();
+    const double h = image.height() / image.devicePixelRatio();
+    if (r.isEmpty() || w <= 0 || h <= 0) return {};
+    return {r.left() + x / kTwipsPerSourcePixel * r.width() / w,
+            r.top() + y / kTwipsPerSourcePixel * r.height() / h};
+}
+
+void PictureView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    const QRectF r = pictureRect();
+    if (r.isEmpty()) return;
+    const QImage& image = m_surface.image();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, r.width() < image.width());
+    p.drawImage(r, image);
+    if (!m_band.shown) return;
+    // The drag's dotted line and the cross at its start, over the picture.
+    p.setPen(QPen(toQColor(m_band.colour), 1));
+    for (const auto& [x, y] : dottedPoints(m_band.x0, m_band.y0, m_band.x1, m_band.y1)) {
+        p.drawPoint(fromTwips(x, y));
+    }
+    const double h = kSegmentEndHalf;
+    p.drawLine(fromTwips(m_band.x0 - h, m_band.y0), fromTwips(m_band.x0 + h, m_band.y0));
+    p.drawLine(fromTwips(m_band.x0, m_band.y0 - h), fromTwips(m_band.x0, m_band.y0 + h));
+}
+
+void PictureView::mousePressEvent(QMouseEvent* event) {
+    const auto twips = toTwips(event->position());
+    if (twips && onPress) onPress(buttonCode(event->button()), *twips);
+}
+
+void PictureView::mouseMoveEvent(QMouseEvent* event) {
+    const bool held = (event->buttons() & Qt::LeftButton) != 0;
+    if (!held) return;
+    const auto twips = toTwips(event->position(), true);
+    if (twips && onMove) onMove(held, *twips);
+    update();
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* event) {
+    const auto twips = toTwips(event->position(), true);
+    if (twips && onRelease) onRelease(buttonCode(event->button()), *twips);
+    update();
+}
+
+ImageWindow::ImageWindow(MainWindow& main)
+    : QWidget(&main, Qt::Window), m_main(main), m_surface(QSize(320, 240)), m_files(m_surface) {
+    setObjectName(kImageWindow);
+    setWindowTitle(QString::fromUtf8(kImageCaption));
+    m_surface.setBackColour(paletteColour(15));
+    m_surface.clear();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 0);
+    layout->setSpacing(3);
+    auto* bar = new QMenuBar(this);
+    m_menuBar = bar;
+    buildMenus(bar);
+    layout->setMenuBar(bar);
+
+    // Above the picture: the values of the last mark and the image number.
+    auto* top = new QWidget(this);
+    auto* grid = new QGridLayout(top);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const char* captions[] = {"lblx", "lbly", "lblt", "lblN"};
+    const char* values[] = {"lblvalx", "lblvaly", "lblvalt", "lblvalN"};
+    for (int i = 0; i < 4; ++i) {
+        auto* caption = new QLabel(top);
+        caption->setObjectName(captions[i]);
+        caption->setAlignment(Qt::AlignCenter);
+        grid->addWidget(caption, 0, i);
+        m_labels[captions[i]] = caption;
+        auto* value = new QLabel(top);
+        value->setObjectName(values[i]);
+        value->setFrameShape(QFrame::Panel);
+        value->setFrameShadow(QFrame::Sunken);
+        value->setAlignment(Qt::AlignCenter);
+        value->setMinimumWidth(i < 3 ? 80 : 50);
+        grid->addWidget(value, 1, i);
+        m_labels[values[i]] = value;
+    }
+    grid->setColumnStretch(4, 1);
+    layout->addWidget(top);
+
+    m_picture = new PictureView(m_surface, main.controller().image().band, this);
+    layout->addWidget(m_picture, 1);
+    m_picture->onPress = [this](int button, QPointF t) {
+        run([button, t](ImageContext& c) { imageMouseDown(c, button, t.x(), t.y()); });
+    };
+    m_picture->onMove = [this](bool held, QPointF t) {
+        run([held, t](ImageContext& c) { imageMouseMove(c, held, t.x(), t.y()); });
+    };
+    m_picture->onRelease = [this](int button, QPointF t) {
+        run([button, t](ImageContext& c) { imageMouseUp(c, button, t.x(), t.y()); });
+    };
+    m_files.onLoaded = [this] { m_picture->updateGeometry(); };
+
+    auto* status = new QStatusBar(this);
+    status->setSizeGripEnabled(false);
+    for (int i = 0; i < 5; ++i) {
+        auto* panel = new QLabel(status);
+        panel->setObjectName(QString("panel%1").arg(i + 1));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        // Each panel takes its share of the window's width, as the model's widths say.
+        panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        status->addWidget(panel,
+                          static_cast<int>(1000 * kVideoPanelShares[static_cast<std::size_t>(i)]));
+        m_panels[static_cast<std::size_t>(i)] = panel;
+    }
+    layout->addWidget(status);
+}
+
+ImageModule& ImageWindow::module() { return m_main.controller().image(); }
+
+void ImageWindow::buildMenus(QMenuBar* bar) {
+    const auto& items = imageMenu();
+    auto hasChildren = [&](const std::string& name) {
+        return std::any_of(items.begin(), items.end(),
+                           [&](const ImageMenuItem& i) { return name == i.parent; });
+    };
+    for (const ImageMenuItem& item : items) {
+        const std::string name = item.name;
+        const std::string parent = item.parent;
+        QMenu* parentMenu = parent.empty() ? nullptr : m_menus.at(parent);
+        QAction* action = nullptr;
+        if (hasChildren(name)) {
+            QMenu* m = parentMenu ? parentMenu->addMenu(QString::fromUtf8(item.caption))
+                                  : bar->addMenu(QString::fromUtf8(item.caption));
+            m->setObjectName(qs(name));
+            m_menus[name] = m;
+            action = m->menuAction();
+            connect(m, &QMenu::aboutToShow, this,
+                    [this, name] { run([name](ImageContext& c) { imageMenuOpened(c, name); }); });
+        } else {
+            action = parentMenu ? parentMenu->addAction(QString::fromUtf8(item.caption))
+                                : bar->addAction(QString::fromUtf8(item.caption));
+            connect(action, &QAction::triggered, this,
+                    [this, name] { run([name](ImageContext& c) { imageMenuCommand(c, name); }); });
+        }
+        action->setObjectName(qs(name));
+        m_actions[name] = action;
+    }
+}
+
+QAction* ImageWindow::action(const std::string& name) const {
+    const auto it = m_actions.find(name);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+QMenu* ImageWindow::menu(const std::string& name) const {
+    const auto it = m_menus.find(name);
+    return it == m_menus.end() ? nullptr : it->second;
+}
+
+QLabel* ImageWindow::label(const std::string& name) const {
+    const auto it = m_labels.find(name);
+    return it == m_labels.end() ? nullptr : it->second;
+}
+
+void ImageWindow::run(const std::function<void(ImageContext&)>& command) {
+    ImageContext ctx = imageContext(m_main.controller().context());
+    command(ctx);
+    m_main.sync();
+}
+
+void ImageWindow::place() {
+    const Geometry& g = module().view[kImageWindow].geometry;
+    // Room for the picture at its own size and for the whole menu bar, within the designed
+    // size's width at least, on the screen.
+    const QScreen* screen = m_main.screen();
+    const QRect available =
+        screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1600, 1000);
+    const int menuWidth = m_menuBar != nullptr ? m_menuBar->sizeHint().width() + 8 : 0;
+    const QSize wanted = sizeHint()
+                             .expandedTo(QSize(std::max(twipsToPixels(this, g.width), menuWidth),
+                                               twipsToPixels(this, 4500)))
+                             .boundedTo(available.size() - QSize(16, 48));
+    resize(wanted);
+    QPoint at = m_main.geometry().topLeft() +
+                QPoint(twipsToPixels(this, g.left), twipsToPixels(this, g.top));
+    at.setX(std::clamp(at.x(), available.left(),
+                       std::max(available.left(), available.right() - wanted.width())));
+    at.setY(std::clamp(at.y(), available.top(),
+                       std::max(available.top(), available.bottom() - wanted.height())));
+    move(at);
+}
+
+void ImageWindow::mirror() {
+    if (m_mirroring) return;
+    m_mirroring = true;
+    const Presentation& view = module().view;
+    for (const auto& [name, action] : m_actions) {
+        const ControlState& c = view[name];
+        if (action->isCheckable() != c.checked) action->setCheckable(c.checked);
+        if (action->isChecked() != c.checked) action->setChecked(c.checked);
+        if (action->isEnabled() != c.enabled) action->setEnabled(c.enabled);
+        if (action->isVisible() != c.visible) action->setVisible(c.visible);
+    }
+    for (const auto& [name, label] : m_labels) {
+        const ControlState& c = view[name];
+        if (label->text() != qs(c.caption)) label->setText(qs(c.caption));
+    }
+    for (std::size_t i = 0; i < m_panels.size(); ++i) {
+        const StatusPanel& p = view.status[i];
+        if (m_panels[i]->text() != qs(p.text)) m_panels[i]->setText(qs(p.text));
+    }
+    const ControlState& window = view[kImageWindow];
+    if (window.visible) {
+        if (!isVisible()) {
+            m_picture->updateGeometry();
+            layout()->activate();
+            place();
+        }
+        if (window.value == kWindowMinimised) {
+            if (!isMinimized()) showMinimized();
+        } else if (window.value == kWindowMaximised) {
+            if (!isMaximized()) showMaximized();
+        } else if (!isVisible() || isMinimized() || isMaximized()) {
+            showNormal();
+            raise();
+            activateWindow();
+        }
+    } else if (isVisible()) {
+        hide();
+    }
+    m_picture->update();
+    m_mirroring = false;
+}
+
+void ImageWindow::closeEvent(QCloseEvent* event) {
+    // Closed from its title bar: as "&Fermer".
+    if (module().view[kImageWindow].visible) run(closeImageWindow);
+    event->accept();
+}
+
+void ImageWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        run([](ImageContext& c) { imageKeyDown(c, key::kF1); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ImageWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const double widthTwips = width() * 1440.0 / dpi;
+    run([widthTwips](ImageContext& c) { imageWindowResized(c, widthTwips); });
+}
+
+void installImageWindow(MainWindow& main) {
+    auto* window = new ImageWindow(main);
+    ImageModule& module = main.controller().image();
+    module.files = &window->pictureFiles();
+    module.picture = &window->pictureSurface();
+    main.addSyncHook([window] { window->mirror(); });
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,270 @@
+#include "ui/video_trajectory_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "core/key_codes.h"
+#include "session/video_session.h"
+#include "session/video_trajectory_print.h"
+#include "ui/main_window.h"
+#include "video/trajectory_window.h"
+
+namespace velmora::ui {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+double dpiOf(const QWidget* w) { return w->logicalDpiX() > 0 ? w->logicalDpiX() : 96; }
+
+int twipsToPixels(const QWidget* w, double twips) {
+    return static_cast<int>(std::lround(twips * dpiOf(w) / 1440.0));
+}
+
+double pixelsToTwips(const QWidget* w, int pixels) { return pixels * 1440.0 / dpiOf(w); }
+
+int buttonCode(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 1;
+    }
+}
+
+bool sameGeometry(const Geometry& a, const Geometry& b) {
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+}
+
+}  // namespace
+
+TrajectoryCanvas::TrajectoryCanvas(QtSurface& surface, QWidget* parent)
+    : SurfaceView(surface, parent), m_surface(surface) {
+    setObjectName("trajectoireDessin");
+    setMouseTracking(false);
+}
+
+void TrajectoryCanvas::mousePressEvent(QMouseEvent* event) {
+    const QPointF u = m_surface.toUnits(event->position());
+    if (onPress) onPress(buttonCode(event->button()), u);
+}
+
+void TrajectoryCanvas::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF u = m_surface.toUnits(event->position());
+    if (onMove) onMove((event->buttons() & Qt::LeftButton) != 0, u);
+}
+
+void TrajectoryCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF u = m_surface.toUnits(event->position());
+    if (onRelease) onRelease(buttonCode(event->button()), u);
+}
+
+VideoTrajectoryWindow::VideoTrajectoryWindow(MainWindow& main)
+    : QWidget(&main, Qt::Window), m_main(main), m_surface(QSize(260, 280)) {
+    setObjectName(kTrajectoryWindow);
+    setWindowTitle(QString::fromUtf8(kTrajectoryCaption));
+    // The drawing's coordinate system is fixed: resizing the window stretches it.
+    m_surface.setSquareUnits(false);
+    m_surface.setBackColour(kLightGrey);
+    m_surface.clear();
+    m_surface.onPointer = [this](PointerShape shape) {
+        switch (shape) {
+            case PointerShape::Hourglass:
+                setCursor(Qt::WaitCursor);
+                break;
+            case PointerShape::Crosshair:
+                m_canvas->setCursor(Qt::CrossCursor);
+                break;
+            default:
+                unsetCursor();
+                m_canvas->unsetCursor();
+        }
+    };
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QMenuBar(this);
+    buildMenus(bar);
+    layout->setMenuBar(bar);
+    m_canvas = new TrajectoryCanvas(m_surface, this);
+    layout->addWidget(m_canvas, 1);
+
+    // The ruler's labels float over the drawing, so that showing them never resizes it.
+    m_rulerCaption = new QLabel(QString("D(m)"), m_canvas);
+    m_rulerCaption->setObjectName("lblD");
+    m_rulerValue = new QLabel(m_canvas);
+    m_rulerValue->setObjectName("lblvalD");
+    m_rulerValue->setFrameShape(QFrame::Panel);
+    m_rulerValue->setFrameShadow(QFrame::Sunken);
+    m_rulerValue->setAlignment(Qt::AlignCenter);
+    m_rulerValue->setAutoFillBackground(true);
+    m_rulerValue->setMinimumWidth(70);
+    m_rulerCaption->hide();
+    m_rulerValue->hide();
+
+    m_canvas->onResized = [this] { canvasResized(); };
+    m_canvas->onPress = [this](int button, QPointF u) {
+        run([button, u](VideoContext& c) { trajectoryMouseDown(c, button, u.x(), u.y()); });
+    };
+    m_canvas->onMove = [this](bool held, QPointF u) {
+        if (!held) return;
+        run([held, u](VideoContext& c) { trajectoryMouseMove(c, held, u.x(), u.y()); });
+    };
+    m_canvas->onRelease = [this](int button, QPointF u) {
+        run([button, u](VideoContext& c) { trajectoryMouseUp(c, button, u.x(), u.y()); });
+    };
+}
+
+VideoModule& VideoTrajectoryWindow::module() { return m_main.controller().video(); }
+
+void VideoTrajectoryWindow::buildMenus(QMenuBar* bar) {
+    const auto& items = trajectoryMenu();
+    auto hasChildren = [&](const std::string& name) {
+        return std::any_of(items.begin(), items.end(),
+                           [&](const VideoMenuItem& i) { return name == i.parent; });
+    };
+    for (const VideoMenuItem& item : items) {
+        const std::string name = item.name;
+        const std::string parent = item.parent;
+        QMenu* parentMenu = parent.empty() ? nullptr : m_menus.at(parent);
+        QAction* action = nullptr;
+        if (*item.caption == '\0') {
+            action = parentMenu->addSeparator();
+        } else if (hasChildren(name)) {
+            QMenu* m = bar->addMenu(QString::fromUtf8(item.caption));
+            m->setObjectName(qs(name));
+            m_menus[name] = m;
+            action = m->menuAction();
+        } else {
+            action = parentMenu ? parentMenu->addAction(QString::fromUtf8(item.caption))
+                                : bar->addAction(QString::fromUtf8(item.caption));
+            connect(action, &QAction::triggered, this, [this, name] {
+                MainController& controller = m_main.controller();
+                trajectoryWindowCommand(controller.context(), controller.printer(), name);
+                m_main.sync();
+            });
+        }
+        action->setObjectName(qs(name));
+        m_actions[name] = action;
+    }
+}
+
+QAction* VideoTrajectoryWindow::action(const std::string& item) const {
+    const auto it = m_actions.find(item);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+QMenu* VideoTrajectoryWindow::menu(const std::string& item) const {
+    const auto it = m_menus.find(item);
+    return it == m_menus.end() ? nullptr : it->second;
+}
+
+void VideoTrajectoryWindow::run(const std::function<void(VideoContext&)>& command) {
+    VideoContext ctx = videoContext(m_main.controller().context());
+    command(ctx);
+    m_main.sync();
+}
+
+void VideoTrajectoryWindow::place() {
+    const Geometry& g = module().view[kTrajectoryWindow].geometry;
+    m_placing = true;
+    resize(std::max(80, twipsToPixels(this, g.width)), std::max(80, twipsToPixels(this, g.height)));
+    move(m_main.geometry().topLeft() +
+         QPoint(twipsToPixels(this, g.left), twipsToPixels(this, g.top)));
+    m_placing = false;
+    m_placed = g;
+}
+
+void VideoTrajectoryWindow::canvasResized() {
+    // The ruler's labels in the top right corner, clear of the orientation sign.
+    m_rulerValue->move(m_canvas->width() - m_rulerValue->width() - 6, 2);
+    m_rulerCaption->move(m_rulerValue->x() - m_rulerCaption->sizeHint().width() - 4, 4);
+    VideoModule& m = module();
+    ControlState& w = m.view[kTrajectoryWindow];
+    if (!w.visible || !m.trajectoryWindow.loaded) return;
+    // A size the user gave the window is its size from now on ("&Normal" and "&Réduit" start
+    // from it); a size the model gave is already there.
+    if (!m_placing && !isMinimized()) {
+        w.geometry.width = pixelsToTwips(this, width());
+        w.geometry.height = pixelsToTwips(this, height());
+        m_placed = w.geometry;
+    }
+    run(trajectoryResized);
+}
+
+void VideoTrajectoryWindow::mirror() {
+    if (m_mirroring) return;
+    m_mirroring = true;
+    VideoModule& m = module();
+    const Presentation& view = m.view;
+    for (const auto& [name, action] : m_actions) {
+        const ControlState& c = view[trajectoryControl(name)];
+        if (!action->isSeparator()) {
+            if (action->isCheckable() != c.checked) action->setCheckable(c.checked);
+            if (action->isChecked() != c.checked) action->setChecked(c.checked);
+            if (action->isEnabled() != c.enabled) action->setEnabled(c.enabled);
+        }
+        if (action->isVisible() != c.visible) action->setVisible(c.visible);
+    }
+    const ControlState& caption = view[trajectoryControl("lblD")];
+    const ControlState& value = view[trajectoryControl("lblvalD")];
+    if (m_rulerValue->text() != qs(value.caption)) {
+        m_rulerValue->setText(qs(value.caption));
+        m_rulerValue->adjustSize();
+        m_rulerValue->move(m_canvas->width() - m_rulerValue->width() - 6, 2);
+        m_rulerCaption->move(m_rulerValue->x() - m_rulerCaption->sizeHint().width() - 4, 4);
+    }
+    m_rulerCaption->setVisible(caption.visible);
+    m_rulerValue->setVisible(value.visible);
+
+    const ControlState& w = view[kTrajectoryWindow];
+    if (w.visible) {
+        if (!isVisible() || !sameGeometry(w.geometry, m_placed)) place();
+        if (w.value == kWindowMinimised) {
+            if (!isMinimized()) showMinimized();
+        } else if (!isVisible() || isMinimized()) {
+            showNormal();
+        }
+    } else if (isVisible()) {
+        hide();
+        m_placed = Geometry{-1, -1, -1, -1};
+    }
+    m_mirroring = false;
+}
+
+void VideoTrajectoryWindow::closeEvent(QCloseEvent* event) {
+    // Closed from its title bar: as "&Fermer fenêtre".
+    if (module().view[kTrajectoryWindow].visible) {
+        run([](VideoContext& c) { trajectoryMenuCommand(c, "mnufermer"); });
+    }
+    event->accept();
+}
+
+void VideoTrajectoryWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+            run([](VideoContext& c) { trajectoryKeyDown(c, key::kEscape); });
+            return;
+        case Qt::Key_I:
+            run([](VideoContext& c) { trajectoryKeyDown(c, key::kI); });
+            return;
+        case Qt::Key_Print:
+            trajectoryCopyKey(m_main.controller().context(), m_clipboard);
+            m_main.sync();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+}  // namespace velmora::ui
