@@ -18,6 +18,7 @@
 #include "core/key_codes.h"
 #include "session/image_session.h"
 #include "ui/main_window.h"
+#include "ui/presented_menus.h"
 #include "video/image_commands.h"
 #include "video/image_drawing.h"
 #include "video/media_control.h"
@@ -145,7 +146,14 @@ ImageWindow::ImageWindow(MainWindow& main)
     layout->setSpacing(3);
     auto* bar = new QMenuBar(this);
     m_menuBar = bar;
-    buildMenus(bar);
+    m_menus.build(
+        this, bar, imageMenu(),
+        [this](const std::string& name) {
+            run([name](ImageContext& c) { imageMenuCommand(c, name); });
+        },
+        [this](const std::string& name) {
+            run([name](ImageContext& c) { imageMenuOpened(c, name); });
+        });
     layout->setMenuBar(bar);
 
     // Above the picture: the values of the last mark and the image number.
@@ -203,46 +211,6 @@ ImageWindow::ImageWindow(MainWindow& main)
 
 ImageModule& ImageWindow::module() { return m_main.controller().image(); }
 
-void ImageWindow::buildMenus(QMenuBar* bar) {
-    const auto& items = imageMenu();
-    auto hasChildren = [&](const std::string& name) {
-        return std::any_of(items.begin(), items.end(),
-                           [&](const ImageMenuItem& i) { return name == i.parent; });
-    };
-    for (const ImageMenuItem& item : items) {
-        const std::string name = item.name;
-        const std::string parent = item.parent;
-        QMenu* parentMenu = parent.empty() ? nullptr : m_menus.at(parent);
-        QAction* action = nullptr;
-        if (hasChildren(name)) {
-            QMenu* m = parentMenu ? parentMenu->addMenu(QString::fromUtf8(item.caption))
-                                  : bar->addMenu(QString::fromUtf8(item.caption));
-            m->setObjectName(qs(name));
-            m_menus[name] = m;
-            action = m->menuAction();
-            connect(m, &QMenu::aboutToShow, this,
-                    [this, name] { run([name](ImageContext& c) { imageMenuOpened(c, name); }); });
-        } else {
-            action = parentMenu ? parentMenu->addAction(QString::fromUtf8(item.caption))
-                                : bar->addAction(QString::fromUtf8(item.caption));
-            connect(action, &QAction::triggered, this,
-                    [this, name] { run([name](ImageContext& c) { imageMenuCommand(c, name); }); });
-        }
-        action->setObjectName(qs(name));
-        m_actions[name] = action;
-    }
-}
-
-QAction* ImageWindow::action(const std::string& name) const {
-    const auto it = m_actions.find(name);
-    return it == m_actions.end() ? nullptr : it->second;
-}
-
-QMenu* ImageWindow::menu(const std::string& name) const {
-    const auto it = m_menus.find(name);
-    return it == m_menus.end() ? nullptr : it->second;
-}
-
 QLabel* ImageWindow::label(const std::string& name) const {
     const auto it = m_labels.find(name);
     return it == m_labels.end() ? nullptr : it->second;
@@ -280,13 +248,7 @@ void ImageWindow::mirror() {
     if (m_mirroring) return;
     m_mirroring = true;
     const Presentation& view = module().view;
-    for (const auto& [name, action] : m_actions) {
-        const ControlState& c = view[name];
-        if (action->isCheckable() != c.checked) action->setCheckable(c.checked);
-        if (action->isChecked() != c.checked) action->setChecked(c.checked);
-        if (action->isEnabled() != c.enabled) action->setEnabled(c.enabled);
-        if (action->isVisible() != c.visible) action->setVisible(c.visible);
-    }
+    m_menus.mirror(view);
     for (const auto& [name, label] : m_labels) {
         const ControlState& c = view[name];
         if (label->text() != qs(c.caption)) label->setText(qs(c.caption));

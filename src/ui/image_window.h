@@ -9,6 +9,7 @@
 
 #include "qtgui/qt_picture_files.h"
 #include "qtgui/qt_surface.h"
+#include "ui/presented_menus.h"
 #include "video/image_module.h"
 
 class QAction;
@@ -65,8 +66,8 @@ public:
     PictureView* picture() const { return m_picture; }
     QtSurface& pictureSurface() { return m_surface; }
     QtPictureFiles& pictureFiles() { return m_files; }
-    QAction* action(const std::string& name) const;
-    QMenu* menu(const std::string& name) const;
+    QAction* action(const std::string& name) const { return m_menus.action(name); }
+    QMenu* menu(const std::string& name) const { return m_menus.menu(name); }
     QLabel* label(const std::string& name) const;
     QLabel* statusPanel(int number) const {
         return m_panels.at(static_cast<std::size_t>(number - 1));
@@ -80,7 +81,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void buildMenus(QMenuBar* bar);
     void place();
     ImageModule& module();
 
@@ -89,8 +89,7 @@ private:
     QtPictureFiles m_files;
     PictureView* m_picture = nullptr;
     QMenuBar* m_menuBar = nullptr;
-    std::map<std::string, QAction*> m_actions;
-    std::map<std::string, QMenu*> m_menus;
+    PresentedMenus m_menus;
     std::map<std::string, QLabel*> m_labels;
     std::array<QLabel*, 5> m_panels{};
     bool m_placed = false;

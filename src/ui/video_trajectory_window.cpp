@@ -15,6 +15,7 @@
 #include "session/video_session.h"
 #include "session/video_trajectory_print.h"
 #include "ui/main_window.h"
+#include "ui/presented_menus.h"
 #include "video/trajectory_window.h"
 
 namespace velmora::ui {
@@ -94,7 +95,11 @@ VideoTrajectoryWindow::VideoTrajectoryWindow(MainWindow& main)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QMenuBar(this);
-    buildMenus(bar);
+    m_menus.build(this, bar, trajectoryMenu(), [this](const std::string& name) {
+        MainController& controller = m_main.controller();
+        trajectoryWindowCommand(controller.context(), controller.printer(), name);
+        m_main.sync();
+    });
     layout->setMenuBar(bar);
     m_canvas = new TrajectoryCanvas(m_surface, this);
     layout->addWidget(m_canvas, 1);
@@ -126,48 +131,6 @@ VideoTrajectoryWindow::VideoTrajectoryWindow(MainWindow& main)
 }
 
 VideoModule& VideoTrajectoryWindow::module() { return m_main.controller().video(); }
-
-void VideoTrajectoryWindow::buildMenus(QMenuBar* bar) {
-    const auto& items = trajectoryMenu();
-    auto hasChildren = [&](const std::string& name) {
-        return std::any_of(items.begin(), items.end(),
-                           [&](const VideoMenuItem& i) { return name == i.parent; });
-    };
-    for (const VideoMenuItem& item : items) {
-        const std::string name = item.name;
-        const std::string parent = item.parent;
-        QMenu* parentMenu = parent.empty() ? nullptr : m_menus.at(parent);
-        QAction* action = nullptr;
-        if (*item.caption == '\0') {
-            action = parentMenu->addSeparator();
-        } else if (hasChildren(name)) {
-            QMenu* m = bar->addMenu(QString::fromUtf8(item.caption));
-            m->setObjectName(qs(name));
-            m_menus[name] = m;
-            action = m->menuAction();
-        } else {
-            action = parentMenu ? parentMenu->addAction(QString::fromUtf8(item.caption))
-                                : bar->addAction(QString::fromUtf8(item.caption));
-            connect(action, &QAction::triggered, this, [this, name] {
-                MainController& controller = m_main.controller();
-                trajectoryWindowCommand(controller.context(), controller.printer(), name);
-                m_main.sync();
-            });
-        }
-        action->setObjectName(qs(name));
-        m_actions[name] = action;
-    }
-}
-
-QAction* VideoTrajectoryWindow::action(const std::string& item) const {
-    const auto it = m_actions.find(item);
-    return it == m_actions.end() ? nullptr : it->second;
-}
-
-QMenu* VideoTrajectoryWindow::menu(const std::string& item) const {
-    const auto it = m_menus.find(item);
-    return it == m_menus.end() ? nullptr : it->second;
-}
 
 void VideoTrajectoryWindow::run(const std::function<void(VideoContext&)>& command) {
     VideoContext ctx = videoContext(m_main.controller().context());
@@ -207,15 +170,7 @@ void VideoTrajectoryWindow::mirror() {
     m_mirroring = true;
     VideoModule& m = module();
     const Presentation& view = m.view;
-    for (const auto& [name, action] : m_actions) {
-        const ControlState& c = view[trajectoryControl(name)];
-        if (!action->isSeparator()) {
-            if (action->isCheckable() != c.checked) action->setCheckable(c.checked);
-            if (action->isChecked() != c.checked) action->setChecked(c.checked);
-            if (action->isEnabled() != c.enabled) action->setEnabled(c.enabled);
-        }
-        if (action->isVisible() != c.visible) action->setVisible(c.visible);
-    }
+    m_menus.mirror(view, trajectoryControl(""));
     const ControlState& caption = view[trajectoryControl("lblD")];
     const ControlState& value = view[trajectoryControl("lblvalD")];
     if (m_rulerValue->text() != qs(value.caption)) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "qtgui/qt_surface.h"
+#include "ui/presented_menus.h"
 #include "ui/qt_printer.h"
 #include "ui/video_window.h"
 
@@ -46,8 +47,8 @@ public:
     explicit VideoTrajectoryWindow(MainWindow& main);
     QtSurface& surface() { return m_surface; }
     TrajectoryCanvas* canvas() const { return m_canvas; }
-    QAction* action(const std::string& item) const;
-    QMenu* menu(const std::string& item) const;
+    QAction* action(const std::string& item) const { return m_menus.action(item); }
+    QMenu* menu(const std::string& item) const { return m_menus.menu(item); }
     QLabel* rulerLabel() const { return m_rulerCaption; }
     QLabel* rulerValue() const { return m_rulerValue; }
     void mirror();
@@ -57,7 +58,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void buildMenus(QMenuBar* bar);
     // Runs a command of the module, then mirrors every window.
     void run(const std::function<void(VideoContext&)>& command);
     void place();
@@ -71,8 +71,7 @@ private:
     TrajectoryCanvas* m_canvas = nullptr;
     QLabel* m_rulerCaption = nullptr;
     QLabel* m_rulerValue = nullptr;
-    std::map<std::string, QAction*> m_actions;
-    std::map<std::string, QMenu*> m_menus;
+    PresentedMenus m_menus;
     Geometry m_placed{-1, -1, -1, -1};
     bool m_mirroring = false;
     bool m_placing = false;

@@ -21,6 +21,7 @@
 #include "core/key_codes.h"
 #include "session/video_session.h"
 #include "ui/main_window.h"
+#include "ui/presented_menus.h"
 #include "ui/video_trajectory_window.h"
 #include "video/video_commands.h"
 
@@ -236,7 +237,14 @@ VideoWindow::VideoWindow(MainWindow& main)
     layout->setContentsMargins(4, 2, 4, 0);
     layout->setSpacing(3);
     auto* bar = new QMenuBar(this);
-    buildMenus(bar);
+    m_menus.build(
+        this, bar, videoMenu(),
+        [this](const std::string& name) {
+            run([name](VideoContext& c) { videoMenuCommand(c, name); });
+        },
+        [this](const std::string& name) {
+            run([name](VideoContext& c) { videoMenuOpened(c, name); });
+        });
     layout->setMenuBar(bar);
 
     // Above the video: the sign, the values of the last mark, the image number and the arrows.
@@ -341,48 +349,6 @@ VideoWindow::VideoWindow(MainWindow& main)
 
 VideoModule& VideoWindow::module() { return m_main.controller().video(); }
 
-void VideoWindow::buildMenus(QMenuBar* bar) {
-    const auto& items = videoMenu();
-    auto hasChildren = [&](const std::string& name) {
-        return std::any_of(items.begin(), items.end(),
-                           [&](const VideoMenuItem& i) { return name == i.parent; });
-    };
-    for (const VideoMenuItem& item : items) {
-        const std::string name = item.name;
-        const std::string parent = item.parent;
-        QMenu* parentMenu = parent.empty() ? nullptr : m_menus.at(parent);
-        QAction* action = nullptr;
-        if (*item.caption == '\0') {
-            action = parentMenu->addSeparator();
-        } else if (hasChildren(name)) {
-            QMenu* m = parentMenu ? parentMenu->addMenu(QString::fromUtf8(item.caption))
-                                  : bar->addMenu(QString::fromUtf8(item.caption));
-            m->setObjectName(qs(name));
-            m_menus[name] = m;
-            action = m->menuAction();
-            connect(m, &QMenu::aboutToShow, this,
-                    [this, name] { run([name](VideoContext& c) { videoMenuOpened(c, name); }); });
-        } else {
-            action = parentMenu ? parentMenu->addAction(QString::fromUtf8(item.caption))
-                                : bar->addAction(QString::fromUtf8(item.caption));
-            connect(action, &QAction::triggered, this,
-                    [this, name] { run([name](VideoContext& c) { videoMenuCommand(c, name); }); });
-        }
-        action->setObjectName(qs(name));
-        m_actions[name] = action;
-    }
-}
-
-QAction* VideoWindow::action(const std::string& name) const {
-    const auto it = m_actions.find(name);
-    return it == m_actions.end() ? nullptr : it->second;
-}
-
-QMenu* VideoWindow::menu(const std::string& name) const {
-    const auto it = m_menus.find(name);
-    return it == m_menus.end() ? nullptr : it->second;
-}
-
 void VideoWindow::run(const std::function<void(VideoContext&)>& command) {
     VideoContext ctx = videoContext(m_main.controller().context());
     command(ctx);
@@ -414,15 +380,7 @@ void VideoWindow::mirror() {
     m_mirroring = true;
     VideoModule& m = module();
     const Presentation& view = m.view;
-    for (const auto& [name, action] : m_actions) {
-        const ControlState& c = view[name];
-        if (!action->isSeparator()) {
-            if (action->isCheckable() != c.checked) action->setCheckable(c.checked);
-            if (action->isChecked() != c.checked) action->setChecked(c.checked);
-            if (action->isEnabled() != c.enabled) action->setEnabled(c.enabled);
-        }
-        if (action->isVisible() != c.visible) action->setVisible(c.visible);
-    }
+    m_menus.mirror(view);
     for (const auto& [name, widget] : m_controls) {
         const ControlState& c = view[name];
         if (auto* label = qobject_cast<QLabel*>(widget)) {

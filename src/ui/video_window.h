@@ -10,6 +10,7 @@
 
 #include "qtgui/qt_surface.h"
 #include "ui/launcher_window.h"
+#include "ui/presented_menus.h"
 #include "video/video_module.h"
 
 class QAction;
@@ -112,8 +113,8 @@ public:
     void mirror();
     MediaView* media() const { return m_media; }
     PositionBar* positionBar() const { return m_bar; }
-    QAction* action(const std::string& name) const;
-    QMenu* menu(const std::string& name) const;
+    QAction* action(const std::string& name) const { return m_menus.action(name); }
+    QMenu* menu(const std::string& name) const { return m_menus.menu(name); }
     QLabel* statusPanel(int number) const {
         return m_panels.at(static_cast<std::size_t>(number - 1));
     }
@@ -128,7 +129,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void buildMenus(QMenuBar* bar);
     void place();
     VideoModule& module();
 
@@ -138,8 +138,7 @@ private:
     MediaView* m_media = nullptr;
     PositionBar* m_bar = nullptr;
     QLineEdit* m_imageNumber = nullptr;
-    std::map<std::string, QAction*> m_actions;
-    std::map<std::string, QMenu*> m_menus;
+    PresentedMenus m_menus;
     std::map<std::string, QWidget*> m_controls;
     std::array<QLabel*, 5> m_panels{};
     unsigned long m_shownVersion = ~0ul;

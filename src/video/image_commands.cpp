@@ -223,8 +223,8 @@ void finishScaleDrag(ImageContext& ctx, double x, double y) {
     picture.setPointer(PointerShape::Default);
     is.scaleArmed = false;
     picture.clear();
-    drawImageCross(picture, x, y, kSegmentEndHalf, ctx.pointerColour);
-    drawDotted(picture, is.pressX, is.pressY, x, y, ctx.pointerColour);
+    drawCross(picture, x, y, kSegmentEndHalf, ctx.pointerColour);
+    drawDottedLine(picture, is.pressX, is.pressY, x, y, ctx.pointerColour);
     if (!acceptScaleDrag(ctx.user, is.pressX, is.pressY, x, y)) {
         redrawPicture(ctx);
         return;
@@ -298,7 +298,7 @@ void placeMark(ImageContext& ctx, double x, double y, bool origin) {
     const double s = ctx.state.frame.lengthScale;
     MeasureTable& m = ctx.marks;
     if (!(is.twoPoints && is.awaitingSecondMark)) {
-        drawImageCross(picture, x, y, kImageMarkHalf, ctx.state.ini.fieldColour);
+        drawCross(picture, x, y, kImageMarkHalf, ctx.state.ini.fieldColour);
         if (origin && !is.twoPoints) drawOriginLetter(ctx, x, y);
         m.x1[k] = s * x;
         m.y1[k] = s * y;
@@ -308,7 +308,7 @@ void placeMark(ImageContext& ctx, double x, double y, bool origin) {
             return;
         }
     } else {
-        drawImageCross(picture, x, y, kImageMarkHalf, ctx.state.ini.velocityColour);
+        drawCross(picture, x, y, kImageMarkHalf, ctx.state.ini.velocityColour);
         m.x2[k] = s * x;
         m.y2[k] = s * y;
         is.awaitingSecondMark = false;
@@ -528,7 +528,7 @@ void finishRuler(ImageContext& ctx, double x, double y) {
     Surface& picture = *ctx.module.picture;
     picture.line(x - 0.2, y, x + 0.2, y, ctx.pointerColour);
     picture.line(x, y - 0.5, x, y + 0.5, ctx.pointerColour);
-    drawDotted(picture, is.pressX, is.pressY, x, y, ctx.pointerColour);
+    drawDottedLine(picture, is.pressX, is.pressY, x, y, ctx.pointerColour);
     const double d = ctx.state.frame.lengthScale * std::hypot(x - is.pressX, is.pressY - y);
     ctx.view["lblvalvx2"].caption = ctx.format(d, ctx.state.formats.formatValue);
     is.lastDistance = d;

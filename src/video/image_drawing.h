@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "video/image_module.h"
+#include "video/pointing_marks.h"
 
 namespace velmora {
 
@@ -15,15 +16,6 @@ constexpr double kImageMarkHalf = 100;
 constexpr double kSegmentEndHalf = 150;
 // The orientation sign: light red.
 constexpr Colour kImageSignColour = paletteColour(12);
-
-// Two strokes of half-length `half` centred on (x, y).
-void drawImageCross(Surface& surface, double x, double y, double half, Colour colour);
-
-// The dots of a dotted segment from A to B: with k = round((xB - xA) / 20), a dot every k units
-// of x when |k| >= 2; otherwise, with k = round((yB - yA) / 20), a dot every k units of y when
-// k is not 0; no dot for a shorter segment. Each dot lies on the segment.
-std::vector<std::pair<double, double>> dottedPoints(double xA, double yA, double xB, double yB);
-void drawDotted(Surface& surface, double xA, double yA, double xB, double yB, Colour colour);
 
 // `traceaxes` of the image window: the sign of the orientation in light red, the other sign left
 // as it is.

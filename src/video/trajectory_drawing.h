@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "video/pointing_marks.h"
 #include "video/video_module.h"
 
 namespace velmora {
@@ -26,18 +27,6 @@ void drawOrientationSign(Surface& surface, bool yDownward);
 void drawScaleSegment(Surface& surface, double f, const ScaleSegment& segment, Colour colour);
 void drawScaleSegment(Surface& surface, double f, const ScaleSegment& segment, Colour colour,
                       const std::string& label);
-
-// A cross of two strokes of half-length `half` centred on (x, y), in the window's own units:
-// the horizontal stroke, then the vertical one.
-void drawCross(Surface& surface, double x, double y, double half, Colour colour);
-
-// The ruler's "tiny" cross: 0.2 units to each side and 0.5 up and down.
-void drawTinyCross(Surface& surface, double x, double y, Colour colour);
-
-// A segment from A to B drawn as about 20 dots: with k = round((xB - xA) / 20), if |k| >= 2 a dot
-// for x from xA to xB in steps of k on the line; otherwise with k = round((yB - yA) / 20), if k is
-// not 0, a dot for y from yA to yB in steps of k. A shorter segment has no dots.
-void drawDottedLine(Surface& surface, double xA, double yA, double xB, double yB, Colour colour);
 
 // The normal colour of image marks: one-point marks and second marks in the trajectory colour,
 // the first marks of 2-point mode in the velocity colour.

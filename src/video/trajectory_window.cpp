@@ -44,36 +44,32 @@ constexpr double kRulerCross = 150;
 constexpr double kGridMargin = 20;
 constexpr int kLargestZoom = 8;
 
-VideoMenuItem item(const char* name, const char* parent, const char* caption) {
-    return {name, parent, caption};
-}
-
 const std::vector<VideoMenuItem> kMenu{
-    item("mnufichier", "", "&Fichier"),
-    item("mnuouvrir", "mnufichier", "&Ouvrir"),
-    item("mnusauve", "mnufichier", "&Enregistrer"),
-    item("mnusepfichier1", "mnufichier", ""),
-    item("mnuimprime", "mnufichier", "&Imprimer"),
-    item("mnucopieecran", "mnufichier", "&Copie d'écran"),
-    item("mnusepfichier2", "mnufichier", ""),
-    item("mnueffacer", "mnufichier", "Effacer &Trajectoire"),
-    item("mnusepfichier3", "mnufichier", ""),
-    item("mnufermer", "mnufichier", "&Fermer fenêtre"),
-    item("mnurafraichir", "", "&Rafraîchir"),
-    item("mnuaffichage", "", "&Affichage"),
-    item("mnutaillenormale", "mnuaffichage", "&Normal"),
+    menuItem("mnufichier", "", "&Fichier"),
+    menuItem("mnuouvrir", "mnufichier", "&Ouvrir"),
+    menuItem("mnusauve", "mnufichier", "&Enregistrer"),
+    menuItem("mnusepfichier1", "mnufichier", ""),
+    menuItem("mnuimprime", "mnufichier", "&Imprimer"),
+    menuItem("mnucopieecran", "mnufichier", "&Copie d'écran"),
+    menuItem("mnusepfichier2", "mnufichier", ""),
+    menuItem("mnueffacer", "mnufichier", "Effacer &Trajectoire"),
+    menuItem("mnusepfichier3", "mnufichier", ""),
+    menuItem("mnufermer", "mnufichier", "&Fermer fenêtre"),
+    menuItem("mnurafraichir", "", "&Rafraîchir"),
+    menuItem("mnuaffichage", "", "&Affichage"),
+    menuItem("mnutaillenormale", "mnuaffichage", "&Normal"),
     {"mnutailleréduite", "mnuaffichage", "&Réduit", true, true},
     {"mnuafficher", "", "&Afficher", true, false, false},
-    item("mnupoint1", "mnuafficher", "Point n°&1"),
-    item("mnupoint2", "mnuafficher", "Point n°&2"),
+    menuItem("mnupoint1", "mnuafficher", "Point n°&1"),
+    menuItem("mnupoint2", "mnuafficher", "Point n°&2"),
     {"mnules2points", "mnuafficher", "&Les 2 points", true, true},
-    item("mnurelatif", "mnuafficher", "&Point 2/Point 1"),
+    menuItem("mnurelatif", "mnuafficher", "&Point 2/Point 1"),
     {"mnuoptions", "", "&Options", true, false, false},
-    item("mnuzoom2", "mnuoptions", "&zoomX2"),
-    item("mnuzoomreduit", "mnuoptions", "z&oom/2"),
-    item("mnusepoptions", "mnuoptions", ""),
-    item("mnujoindre", "mnuoptions", "&Joindre les points"),
-    item("mnuquadrillage", "", "&Quadrillage"),
+    menuItem("mnuzoom2", "mnuoptions", "&zoomX2"),
+    menuItem("mnuzoomreduit", "mnuoptions", "z&oom/2"),
+    menuItem("mnusepoptions", "mnuoptions", ""),
+    menuItem("mnujoindre", "mnuoptions", "&Joindre les points"),
+    menuItem("mnuquadrillage", "", "&Quadrillage"),
 };
 
 TrajectoryWindowState& window(VideoContext& ctx) { return ctx.video.trajectoryWindow; }
@@ -480,15 +476,7 @@ void applyFile(VideoContext& ctx, const TrajectoryFile& f) {
 const std::vector<VideoMenuItem>& trajectoryMenu() { return kMenu; }
 
 void defineTrajectoryControls(Presentation& view, bool twoPoints) {
-    for (const VideoMenuItem& m : kMenu) {
-        ControlState c;
-        c.caption = m.caption;
-        c.enabled = m.enabledAtStart;
-        c.checked = m.checkedAtStart;
-        c.visible = m.visibleAtStart;
-        c.parent = m.parent[0] == '\0' ? std::string() : trajectoryControl(m.parent);
-        view.define(trajectoryControl(m.name), c);
-    }
+    defineMenuControls(view, kMenu, trajectoryControl(""));
     // The display modes are offered whenever the video window points two marks per image.
     view[trajectoryControl("mnuafficher")].visible = twoPoints;
     ControlState label;

@@ -6,42 +6,38 @@ namespace velmora {
 
 namespace {
 
-VideoMenuItem item(const char* name, const char* parent, const char* caption) {
-    return {name, parent, caption};
-}
-
 const std::vector<VideoMenuItem> kMenu{
-    item("mnuouvrir", "", "&Ouvrir"),
-    item("mnuinitialiser", "", "&Initialiser"),
-    item("mnuechelle", "mnuinitialiser", "&Echelle"),
-    item("mnunpoints", "mnuinitialiser", "&Nombre de points"),
+    menuItem("mnuouvrir", "", "&Ouvrir"),
+    menuItem("mnuinitialiser", "", "&Initialiser"),
+    menuItem("mnuechelle", "mnuinitialiser", "&Echelle"),
+    menuItem("mnunpoints", "mnuinitialiser", "&Nombre de points"),
     {"mnu1point", "mnunpoints", "&1 point", true, true},
-    item("mnu2points", "mnunpoints", "&2 points"),
-    item("mnuorientation", "mnuinitialiser", "&Orientation"),
+    menuItem("mnu2points", "mnunpoints", "&2 points"),
+    menuItem("mnuorientation", "mnuinitialiser", "&Orientation"),
     {"mnuyverslebas", "mnuorientation", "y vers le &Bas", true, true},
-    item("mnuyverslehaut", "mnuorientation", "y vers le &Haut"),
-    item("mnusepdt", "mnuinitialiser", ""),
-    item("mnudt", "mnuinitialiser", "&Intervalle de temps"),
-    item("mnuoptions", "mnuinitialiser", "&Options"),
-    item("mnusepreinit", "mnuinitialiser", ""),
-    item("mnureinitialiser", "mnuinitialiser", "&Réinitialiser"),
+    menuItem("mnuyverslehaut", "mnuorientation", "y vers le &Haut"),
+    menuItem("mnusepdt", "mnuinitialiser", ""),
+    menuItem("mnudt", "mnuinitialiser", "&Intervalle de temps"),
+    menuItem("mnuoptions", "mnuinitialiser", "&Options"),
+    menuItem("mnusepreinit", "mnuinitialiser", ""),
+    menuItem("mnureinitialiser", "mnuinitialiser", "&Réinitialiser"),
     {"mnualigner", "", "&Aligner", false},
-    item("mnuaxex", "mnualigner", "Axe &x"),
-    item("mnuaxey", "mnualigner", "Axe &y"),
-    item("mnufenetre", "", "&Fenêtre"),
-    item("mnutrajectoire", "mnufenetre", "&Trajectoire"),
-    item("mnucommentaires", "mnufenetre", "&Commentaires"),
-    item("mnuexporter", "", "E&xporter"),
-    item("mnuexcel", "mnuexporter", "&Excel"),
-    item("mnuregressi", "mnuexporter", "Regressi pour DOS/&Généris"),
-    item("mnuregwin", "mnuexporter", "&Regressi pour Windows"),
-    item("mnusynchron", "mnuexporter", "&Synchronie"),
-    item("mnutableur", "", "&Tableur"),
-    item("mnuretour", "", "&Retour"),
-    item("mnupremierpoint", "mnuretour", "&Premier point"),
+    menuItem("mnuaxex", "mnualigner", "Axe &x"),
+    menuItem("mnuaxey", "mnualigner", "Axe &y"),
+    menuItem("mnufenetre", "", "&Fenêtre"),
+    menuItem("mnutrajectoire", "mnufenetre", "&Trajectoire"),
+    menuItem("mnucommentaires", "mnufenetre", "&Commentaires"),
+    menuItem("mnuexporter", "", "E&xporter"),
+    menuItem("mnuexcel", "mnuexporter", "&Excel"),
+    menuItem("mnuregressi", "mnuexporter", "Regressi pour DOS/&Généris"),
+    menuItem("mnuregwin", "mnuexporter", "&Regressi pour Windows"),
+    menuItem("mnusynchron", "mnuexporter", "&Synchronie"),
+    menuItem("mnutableur", "", "&Tableur"),
+    menuItem("mnuretour", "", "&Retour"),
+    menuItem("mnupremierpoint", "mnuretour", "&Premier point"),
     {"mnusecondpoint", "mnuretour", "&Second point", true, false, false},
-    item("mnufermer", "", "&Fermer"),
-    item("mnuaide", "", "&?"),
+    menuItem("mnufermer", "", "&Fermer"),
+    menuItem("mnuaide", "", "&?"),
 };
 
 ControlState label(const std::string& caption, bool enabled = true) {
@@ -59,6 +55,19 @@ std::string trajectoryControl(const std::string& name) {
 
 const std::vector<VideoMenuItem>& videoMenu() { return kMenu; }
 
+void defineMenuControls(Presentation& view, const std::vector<VideoMenuItem>& items,
+                        const std::string& prefix) {
+    for (const VideoMenuItem& m : items) {
+        ControlState c;
+        c.caption = m.caption;
+        c.enabled = m.enabledAtStart;
+        c.checked = m.checkedAtStart;
+        c.visible = m.visibleAtStart;
+        c.parent = m.parent[0] == '\0' ? std::string() : prefix + m.parent;
+        view.define(prefix + m.name, c);
+    }
+}
+
 void defineVideoControls(Presentation& view) {
     ControlState window;
     window.caption = kVideoCaption;
@@ -69,15 +78,7 @@ void defineVideoControls(Presentation& view) {
     trajectory.visible = false;
     view.define(kTrajectoryWindow, trajectory);
 
-    for (const VideoMenuItem& m : kMenu) {
-        ControlState c;
-        c.caption = m.caption;
-        c.enabled = m.enabledAtStart;
-        c.checked = m.checkedAtStart;
-        c.visible = m.visibleAtStart;
-        c.parent = m.parent;
-        view.define(m.name, c);
-    }
+    defineMenuControls(view, kMenu);
 
     view.define("lblx", label("x (m)"));
     view.define("lbly", label("y (m)"));

@@ -34,6 +34,16 @@ struct VideoMenuItem {
 };
 const std::vector<VideoMenuItem>& videoMenu();
 
+// An item with the states most items have at loading: enabled, unchecked, visible.
+inline VideoMenuItem menuItem(const char* name, const char* parent, const char* caption) {
+    return {name, parent, caption};
+}
+
+// Defines the control of each item as it is at loading, named `prefix` + its name (its parent
+// too).
+void defineMenuControls(Presentation& view, const std::vector<VideoMenuItem>& items,
+                        const std::string& prefix = {});
+
 // Widths of the five status panels as shares of the window's width.
 inline constexpr std::array<double, 5> kVideoPanelShares = {0.4532, 0.1193, 0.155, 0.1312, 0.0954};
 
