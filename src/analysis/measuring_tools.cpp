@@ -5,15 +5,12 @@
 
 #include "core/pending_colour.h"
 #include "core/readout_panel.h"
+#include "core/status_prompts.h"
 #include "forces/vector_drawing.h"
 
 namespace velmora {
 
 namespace {
-
-const char* const kPositionHint = "Click gauche pour quitter l'option pointeur";
-const char* const kTwoPointHint =
-    "Click gauche pour sélectioner le 1er point, puis tirer sans relâcher jusqu'au 2ème point";
 
 // The crosshair and the reference line are dotted with one point in this many drawing units, from
 // 10 units inside the area's edges.
@@ -238,7 +235,7 @@ private:
 class PositionTool : public MeasuringTool {
 public:
     explicit PositionTool(AnalysisContext& ctx)
-        : MeasuringTool(ctx, ToolKind::Position, kPositionHint) {}
+        : MeasuringTool(ctx, ToolKind::Position, kPointerReadPrompt) {}
 
     StepFlow move(const PointerEvent& e, bool) override {
         if (!moveAllowed()) return StepFlow::End;
@@ -257,7 +254,7 @@ public:
         const std::string& pattern = m_ctx.state.formats.formatValue;
         m_ctx.view["lblvalv"].caption = m_ctx.format(s * e.x - f.originXm, pattern);
         m_ctx.view["lblvalalpha"].caption = m_ctx.format(f.originYm - s * e.y, pattern);
-        m_ctx.view.panel(1).text = kPositionHint;
+        m_ctx.view.panel(1).text = kPointerReadPrompt;
         return StepFlow::Continue;
     }
 
@@ -287,7 +284,8 @@ private:
 // a dotted rubber line from it with the value read, the release leaves the measure drawn.
 class TwoPointTool : public MeasuringTool {
 public:
-    TwoPointTool(AnalysisContext& ctx, ToolKind kind) : MeasuringTool(ctx, kind, kTwoPointHint) {}
+    TwoPointTool(AnalysisContext& ctx, ToolKind kind)
+        : MeasuringTool(ctx, kind, kTwoPointDragPrompt) {}
 
     StepFlow move(const PointerEvent& e, bool held) override {
         if (!moveAllowed()) return StepFlow::End;
@@ -491,7 +489,7 @@ void armTwoPointTool(AnalysisContext& ctx, ToolKind kind, const char* caption) {
     }
     showScaleBox(ctx, ctx.state.frame.lengthScale, "m");
     ctx.surface.setPointer(PointerShape::Crosshair);
-    ctx.view.panel(1).text = kTwoPointHint;
+    ctx.view.panel(1).text = kTwoPointDragPrompt;
     ctx.interaction.arm(std::make_unique<TwoPointTool>(ctx, kind));
 }
 
@@ -539,7 +537,7 @@ void positionCommand(AnalysisContext& ctx) {
     showPointReadout(ctx, "x(m)", "y(m)");
     showScaleBox(ctx, ctx.state.frame.lengthScale, "m");
     ctx.surface.setPointer(PointerShape::Crosshair);
-    ctx.view.panel(1).text = kPositionHint;
+    ctx.view.panel(1).text = kPointerReadPrompt;
     ctx.interaction.arm(std::make_unique<PositionTool>(ctx));
 }
 

@@ -8,6 +8,7 @@
 #include "analysis/time_graphs.h"
 #include "core/pending_colour.h"
 #include "core/readout_panel.h"
+#include "core/status_prompts.h"
 #include "forces/vector_drawing.h"
 #include "pendulum/pendulum_commands.h"
 #include "pendulum/pendulum_motion.h"
@@ -22,9 +23,6 @@ const char* const kCaption = "téta = f(t)";
 const char* const kAxisName = "téta(°)";
 const char* const kImpossible = "Tracé de téta(t) impossible";
 const char* const kImpossibleTitle = "Fenêtre";
-const char* const kReadHint = "Click gauche pour quitter l'option pointeur";
-const char* const kDragHint =
-    "Click gauche pour sélectioner le 1er point, puis tirer sans relâcher jusqu'au 2ème point";
 
 // The help topics the window's menu records: its own first, then the position tool's once the
 // pointer reads values off the window.
@@ -265,10 +263,10 @@ void thetaPointerMove(PendulumContext& ctx, const PointerEvent& event) {
     const bool dragging = g.pressed && (event.button & kLeftButton) != 0;
     showReading(ctx, event.x, event.y, dragging);
     if (!dragging) {
-        ctx.view.panel(1).text = kReadHint;
+        ctx.view.panel(1).text = kPointerReadPrompt;
         return;
     }
-    ctx.view.panel(1).text = kDragHint;
+    ctx.view.panel(1).text = kTwoPointDragPrompt;
     const Colour colour = ctx.analysis.pointerColour;
     eraseSegment(ctx);
     pointerCross(ctx.thetaSurface, g.pressX, g.pressY, colour);

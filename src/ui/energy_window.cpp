@@ -7,12 +7,11 @@
 
 #include "ui/graph_windows.h"
 #include "ui/main_window.h"
+#include "ui/widget_units.h"
 
 namespace velmora::ui {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // A white window, so that the coloured bars and the black time axis stand out.
 const QColor kBackground(255, 255, 255);

@@ -10,23 +10,17 @@
 
 #include "analysis/time_graphs.h"
 #include "ui/main_window.h"
+#include "ui/widget_units.h"
 
 namespace velmora::ui {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 const char* const kWindowNames[] = {"fenetre1", "fenetre2"};
 const char* const kLabelSuffixes[] = {"lblechelle", "lblt", "Etiquette1", "lblx", "Etiquette2"};
 
 // The windows' grey background, &H00C0C0C0.
 const QColor kGraphBackground(192, 192, 192);
-
-int twipsToPixels(const QWidget* w, double twips) {
-    const double dpi = w->logicalDpiX() > 0 ? w->logicalDpiX() : 96;
-    return static_cast<int>(std::lround(twips * dpi / 1440.0));
-}
 
 // MS Sans Serif 8.25 bold, or the sans-serif face that stands for it on this system.
 QFont graphWindowFont() {

@@ -18,12 +18,11 @@
 #include "help/model_page.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
+#include "ui/widget_units.h"
 
 namespace velmora::ui {
 
 namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // Help texts separate their lines with a carriage return alone.
 QString shownText(const std::string& text) { return qs(text).replace('\r', '\n'); }

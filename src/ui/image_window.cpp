@@ -19,33 +19,13 @@
 #include "session/image_session.h"
 #include "ui/main_window.h"
 #include "ui/presented_menus.h"
+#include "ui/status_panels.h"
+#include "ui/widget_units.h"
 #include "video/image_commands.h"
 #include "video/image_drawing.h"
 #include "video/media_control.h"
 
 namespace velmora::ui {
-
-namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-int twipsToPixels(const QWidget* w, double twips) {
-    const double dpi = w->logicalDpiX() > 0 ? w->logicalDpiX() : 96;
-    return static_cast<int>(std::lround(twips * dpi / 1440.0));
-}
-
-int buttonCode(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::RightButton:
-            return 2;
-        case Qt::MiddleButton:
-            return 4;
-        default:
-            return 1;
-    }
-}
-
-}  // namespace
 
 PictureView::PictureView(QtSurface& surface, const RubberBand& band, QWidget* parent)
     : QWidget(parent), m_surface(surface), m_band(band) {
@@ -193,20 +173,7 @@ ImageWindow::ImageWindow(MainWindow& main)
     };
     m_files.onLoaded = [this] { m_picture->updateGeometry(); };
 
-    auto* status = new QStatusBar(this);
-    status->setSizeGripEnabled(false);
-    for (int i = 0; i < 5; ++i) {
-        auto* panel = new QLabel(status);
-        panel->setObjectName(QString("panel%1").arg(i + 1));
-        panel->setFrameShape(QFrame::Panel);
-        panel->setFrameShadow(QFrame::Sunken);
-        // Each panel takes its share of the window's width, as the model's widths say.
-        panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        status->addWidget(panel,
-                          static_cast<int>(1000 * kVideoPanelShares[static_cast<std::size_t>(i)]));
-        m_panels[static_cast<std::size_t>(i)] = panel;
-    }
-    layout->addWidget(status);
+    layout->addWidget(m_panels.build(this));
 }
 
 ImageModule& ImageWindow::module() { return m_main.controller().image(); }
@@ -253,10 +220,7 @@ void ImageWindow::mirror() {
         const ControlState& c = view[name];
         if (label->text() != qs(c.caption)) label->setText(qs(c.caption));
     }
-    for (std::size_t i = 0; i < m_panels.size(); ++i) {
-        const StatusPanel& p = view.status[i];
-        if (m_panels[i]->text() != qs(p.text)) m_panels[i]->setText(qs(p.text));
-    }
+    m_panels.mirror(view);
     const ControlState& window = view[kImageWindow];
     if (window.visible) {
         if (!isVisible()) {
@@ -296,8 +260,7 @@ void ImageWindow::keyPressEvent(QKeyEvent* event) {
 
 void ImageWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
-    const double widthTwips = width() * 1440.0 / dpi;
+    const double widthTwips = pixelsToTwips(this, width());
     run([widthTwips](ImageContext& c) { imageWindowResized(c, widthTwips); });
 }
 

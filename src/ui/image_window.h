@@ -10,6 +10,7 @@
 #include "qtgui/qt_picture_files.h"
 #include "qtgui/qt_surface.h"
 #include "ui/presented_menus.h"
+#include "ui/status_panels.h"
 #include "video/image_module.h"
 
 class QAction;
@@ -69,9 +70,7 @@ public:
     QAction* action(const std::string& name) const { return m_menus.action(name); }
     QMenu* menu(const std::string& name) const { return m_menus.menu(name); }
     QLabel* label(const std::string& name) const;
-    QLabel* statusPanel(int number) const {
-        return m_panels.at(static_cast<std::size_t>(number - 1));
-    }
+    QLabel* statusPanel(int number) const { return m_panels.panel(number); }
     // Runs a command of the module, then mirrors every window.
     void run(const std::function<void(ImageContext&)>& command);
 
@@ -91,7 +90,7 @@ private:
     QMenuBar* m_menuBar = nullptr;
     PresentedMenus m_menus;
     std::map<std::string, QLabel*> m_labels;
-    std::array<QLabel*, 5> m_panels{};
+    StatusPanels m_panels;
     bool m_placed = false;
     bool m_mirroring = false;
 };

@@ -14,22 +14,17 @@
 #include <cmath>
 
 #include "ui/main_window.h"
+#include "ui/widget_units.h"
 
 namespace velmora::ui {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // The window's design size and place, in twips.
 constexpr double kWidthTwips = 7440;
 constexpr double kHeightTwips = 1470;
 constexpr double kLeftTwips = 3225;
 constexpr double kTopTwips = 3555;
-
-int twipsToPixels(const QWidget* w, double twips) {
-    return static_cast<int>(std::lround(twips * w->logicalDpiX() / 1440.0));
-}
 
 const char* programName(AnalysisProgram p) {
     switch (p) {

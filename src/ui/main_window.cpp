@@ -43,12 +43,11 @@
 #include "ui/tool_icons.h"
 #include "ui/values_grid.h"
 #include "ui/video_window.h"
+#include "ui/widget_units.h"
 
 namespace velmora::ui {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // The main window's own background: light grey.
 const QColor kWindowBackground(192, 192, 192);

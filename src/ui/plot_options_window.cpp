@@ -18,12 +18,11 @@
 #include "core/plot_style.h"
 #include "session/plot_options.h"
 #include "ui/main_window.h"
+#include "ui/widget_units.h"
 
 namespace velmora::ui {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // The markers of styles 3, 5 and 7 are characters 224 and 142 of the Symbol font, which Qt does
 // not map on every platform: they are shown as the squares they look like.

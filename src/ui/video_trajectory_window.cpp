@@ -16,32 +16,12 @@
 #include "session/video_trajectory_print.h"
 #include "ui/main_window.h"
 #include "ui/presented_menus.h"
+#include "ui/widget_units.h"
 #include "video/trajectory_window.h"
 
 namespace velmora::ui {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-double dpiOf(const QWidget* w) { return w->logicalDpiX() > 0 ? w->logicalDpiX() : 96; }
-
-int twipsToPixels(const QWidget* w, double twips) {
-    return static_cast<int>(std::lround(twips * dpiOf(w) / 1440.0));
-}
-
-double pixelsToTwips(const QWidget* w, int pixels) { return pixels * 1440.0 / dpiOf(w); }
-
-int buttonCode(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::RightButton:
-            return 2;
-        case Qt::MiddleButton:
-            return 4;
-        default:
-            return 1;
-    }
-}
 
 bool sameGeometry(const Geometry& a, const Geometry& b) {
     return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;

@@ -22,30 +22,14 @@
 #include "session/video_session.h"
 #include "ui/main_window.h"
 #include "ui/presented_menus.h"
+#include "ui/status_panels.h"
 #include "ui/video_trajectory_window.h"
+#include "ui/widget_units.h"
 #include "video/video_commands.h"
 
 namespace velmora::ui {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-int twipsToPixels(const QWidget* w, double twips) {
-    const double dpi = w->logicalDpiX() > 0 ? w->logicalDpiX() : 96;
-    return static_cast<int>(std::lround(twips * dpi / 1440.0));
-}
-
-int buttonCode(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::RightButton:
-            return 2;
-        case Qt::MiddleButton:
-            return 4;
-        default:
-            return 1;
-    }
-}
 
 // The text editor of the comments: the desktop's own, found on the system's path.
 std::string desktopTextEditor() {
@@ -331,20 +315,7 @@ VideoWindow::VideoWindow(MainWindow& main)
     row->addWidget(end);
     layout->addLayout(row);
 
-    auto* status = new QStatusBar(this);
-    status->setSizeGripEnabled(false);
-    for (int i = 0; i < 5; ++i) {
-        auto* panel = new QLabel(status);
-        panel->setObjectName(QString("panel%1").arg(i + 1));
-        panel->setFrameShape(QFrame::Panel);
-        panel->setFrameShadow(QFrame::Sunken);
-        // Each panel takes its share of the window's width, as the model's widths say.
-        panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        status->addWidget(panel,
-                          static_cast<int>(1000 * kVideoPanelShares[static_cast<std::size_t>(i)]));
-        m_panels[static_cast<std::size_t>(i)] = panel;
-    }
-    layout->addWidget(status);
+    layout->addWidget(m_panels.build(this));
 }
 
 VideoModule& VideoWindow::module() { return m_main.controller().video(); }
@@ -392,10 +363,7 @@ void VideoWindow::mirror() {
         }
         if (widget->isEnabled() != c.enabled) widget->setEnabled(c.enabled);
     }
-    for (std::size_t i = 0; i < m_panels.size(); ++i) {
-        const StatusPanel& p = view.status[i];
-        if (m_panels[i]->text() != qs(p.text)) m_panels[i]->setText(qs(p.text));
-    }
+    m_panels.mirror(view);
     if (m.media.imageVersion() != m_shownVersion) {
         m_shownVersion = m.media.imageVersion();
         m_media->setFrame(m.media.image());
@@ -445,8 +413,7 @@ void VideoWindow::keyPressEvent(QKeyEvent* event) {
 
 void VideoWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
-    const double widthTwips = width() * 1440.0 / dpi;
+    const double widthTwips = pixelsToTwips(this, width());
     run([widthTwips](VideoContext& c) { videoWindowResized(c, widthTwips); });
 }
 

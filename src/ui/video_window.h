@@ -11,6 +11,7 @@
 #include "qtgui/qt_surface.h"
 #include "ui/launcher_window.h"
 #include "ui/presented_menus.h"
+#include "ui/status_panels.h"
 #include "video/video_module.h"
 
 class QAction;
@@ -115,9 +116,7 @@ public:
     PositionBar* positionBar() const { return m_bar; }
     QAction* action(const std::string& name) const { return m_menus.action(name); }
     QMenu* menu(const std::string& name) const { return m_menus.menu(name); }
-    QLabel* statusPanel(int number) const {
-        return m_panels.at(static_cast<std::size_t>(number - 1));
-    }
+    QLabel* statusPanel(int number) const { return m_panels.panel(number); }
     QtSurface& signSurface() { return m_signSurface; }
     QtProgramStarter& programStarter() { return m_starter; }
     // Runs a command of the module, then mirrors every window.
@@ -140,7 +139,7 @@ private:
     QLineEdit* m_imageNumber = nullptr;
     PresentedMenus m_menus;
     std::map<std::string, QWidget*> m_controls;
-    std::array<QLabel*, 5> m_panels{};
+    StatusPanels m_panels;
     unsigned long m_shownVersion = ~0ul;
     Geometry m_placedGeometry{-1, -1, -1, -1};
     bool m_mirroring = false;

@@ -12,6 +12,7 @@
 #include "core/key_codes.h"
 #include "core/number_format.h"
 #include "core/pending_colour.h"
+#include "core/status_prompts.h"
 #include "core/vb_error.h"
 #include "exchange/export_commands.h"
 #include "exchange/launcher.h"
@@ -211,7 +212,7 @@ void scaleCommand(ImageContext& ctx) {
     is.scaleArmed = true;
     is.pointingArmed = false;
     is.originMode = false;
-    ctx.view.panel(1).text = kImageScalePrompt;
+    ctx.view.panel(1).text = kTwoPointDragPrompt;
 }
 
 // The end of a scale drag at (x, y).
@@ -616,7 +617,7 @@ void imageMouseMove(ImageContext& ctx, bool held, double x, double y) {
         v["lblvx2"].visible = true;
         v["lblvx2"].caption = "D(m)";
         v["lblvalvx2"].visible = true;
-        v.panel(1).text = kImageScalePrompt;
+        v.panel(1).text = kTwoPointDragPrompt;
         const double d = ctx.state.frame.lengthScale * std::hypot(x - is.pressX, is.pressY - y);
         v["lblvalvx2"].caption = ctx.format(d, ctx.state.formats.formatValue);
         takePendingColour(ctx.state, ctx.pointerColour);

@@ -15,8 +15,6 @@ inline constexpr int kImageCommand = 105;
 inline constexpr const char* kImageFilter =
     "Fichiers images (*.bmp;*.gif;*.jpg;*.dib)|*.bmp;*.gif;*.jpg;*.dib|"
     "Autres images (*.png;*.jpeg)|*.png;*.jpeg";
-inline constexpr const char* kImageScalePrompt =
-    "Click gauche pour sélectioner le 1er point, puis tirer sans relâcher jusqu'au 2ème point";
 inline constexpr const char* kImageOriginPrompt =
     "Click gauche pour sélectionner l'origine (pour 2 points, cliquer 2 fois)";
 inline constexpr const char* kImageNextPrompt =

@@ -14,6 +14,7 @@
 #include "core/key_codes.h"
 #include "core/number_format.h"
 #include "core/pending_colour.h"
+#include "core/status_prompts.h"
 #include "core/vb_error.h"
 #include "exchange/export_commands.h"
 #include "exchange/utf8_text.h"
@@ -33,8 +34,6 @@ constexpr const char* kBoth = "mnules2points";
 constexpr const char* kRelative = "mnurelatif";
 constexpr const char* kDisplayModes[] = {kPoint1, kPoint2, kBoth, kRelative};
 
-constexpr const char* kRulerPrompt =
-    "Click gauche pour sélectioner le 1er point, puis tirer sans relâcher jusqu'au 2ème point";
 constexpr const char* kReplaceQuestion = " existe déjà. Voulez-vous le remplacer ? ";
 // The largest ".vid" file read: 201 rows of four numbers take a few kilobytes.
 constexpr std::uintmax_t kLargestFile = 1 << 20;
@@ -674,7 +673,7 @@ void trajectoryMouseMove(VideoContext& ctx, bool leftHeld, double x, double y) {
     ctx.view["lblvx2"].visible = true;
     ctx.view["lblvalvx2"].visible = true;
     showRulerLabels(ctx);
-    ctx.view.panel(1).text = kRulerPrompt;
+    ctx.view.panel(1).text = kTwoPointDragPrompt;
     showRulerDistance(ctx, rulerDistance(ctx, x, y));
     drawTinyCross(surface, w.pressX, w.pressY, colour);
     if (w.rubberDrawn) {

@@ -12,6 +12,7 @@
 #include "core/error_report.h"
 #include "core/key_codes.h"
 #include "core/number_format.h"
+#include "core/status_prompts.h"
 #include "core/vb_error.h"
 #include "exchange/export_commands.h"
 #include "exchange/launcher.h"
@@ -34,8 +35,6 @@ constexpr int kMostFramesPerImage = 30;
 
 constexpr const char* kOriginPrompt =
     "Sélectionner l'origine du mouvement (cliquer sur le point ou les 2 points origine)";
-constexpr const char* kScaleDragPrompt =
-    "Click gauche pour sélectioner le 1er point, puis tirer sans relâcher jusqu'au 2ème point";
 
 std::string lowerAscii(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -282,7 +281,7 @@ void scaleCommand(VideoContext& ctx) {
     ctx.vs().scaleArmed = true;
     ctx.vs().pointingMode = false;
     if (ctx.vs().framesPerImage > 1) moveTo(ctx, 1);
-    ctx.view.panel(1).text = kScaleDragPrompt;
+    ctx.view.panel(1).text = kTwoPointDragPrompt;
 }
 
 // "&Ouvrir": another video in the same window.

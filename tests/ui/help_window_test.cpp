@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "help/help_module.h"
+#include "support/main_window_fixture.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
 
@@ -45,11 +46,7 @@ class HelpWindowTest : public QObject {
 private slots:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
-        m_window =
-            std::make_unique<MainWindow>(velmora::iniLocationIn(m_dir->path().toStdString()));
-        m_window->load();
-        m_window->resize(1000, 700);
-        m_window->show();
+        m_window = velmora::test::shownMainWindow(*m_dir, QSize(1000, 700));
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         m_window->controller().help().shell = &m_shell;
     }

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "support/main_window_fixture.h"
 #include "ui/main_window.h"
 #include "video/image_commands.h"
 #include "video/media_control.h"
@@ -36,11 +37,7 @@ class ImageWindowTest : public QObject {
 private slots:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
-        m_window =
-            std::make_unique<MainWindow>(velmora::iniLocationIn(m_dir->path().toStdString()));
-        m_window->load();
-        m_window->resize(1200, 800);
-        m_window->show();
+        m_window = velmora::test::shownMainWindow(*m_dir);
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         m_image = m_window->findChild<ImageWindow*>("traitebmp");
         QVERIFY(m_image);

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/main_window_fixture.h"
 #include "ui/main_window.h"
 
 using velmora::ui::MainWindow;
@@ -37,11 +38,7 @@ class LiveRunTest : public QObject {
 private slots:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
-        m_window =
-            std::make_unique<MainWindow>(velmora::iniLocationIn(m_dir->path().toStdString()));
-        m_window->load();
-        m_window->resize(1200, 800);
-        m_window->show();
+        m_window = velmora::test::shownMainWindow(*m_dir);
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         // An electron turning in B: every point of any number of turns stays in the area.
         m_window->openFile(kCyclotron.toStdString());

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "session/menu_table.h"
+#include "support/main_window_fixture.h"
 
 using velmora::ui::MainWindow;
 
@@ -19,11 +20,7 @@ class MainWindowTest : public QObject {
 private slots:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
-        m_window =
-            std::make_unique<MainWindow>(velmora::iniLocationIn(m_dir->path().toStdString()));
-        m_window->load();
-        m_window->resize(1200, 800);
-        m_window->show();
+        m_window = velmora::test::shownMainWindow(*m_dir);
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 

@@ -22,6 +22,7 @@
 #include "core/vb_error.h"
 #include "printing/print_commands.h"
 #include "printing/printed_page.h"
+#include "support/main_window_fixture.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/qt_printer.h"
@@ -90,11 +91,7 @@ private slots:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         m_pdf = m_dir->filePath("page.pdf");
-        m_window =
-            std::make_unique<MainWindow>(velmora::iniLocationIn(m_dir->path().toStdString()));
-        m_window->load();
-        m_window->resize(1200, 800);
-        m_window->show();
+        m_window = velmora::test::shownMainWindow(*m_dir);
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         m_printer = std::make_unique<velmora::ui::PdfFilePrinter>(m_pdf.toStdString());
         m_clipboard = std::make_unique<velmora::ui::WindowClipboard>(*m_window);

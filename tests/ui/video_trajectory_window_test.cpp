@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "support/main_window_fixture.h"
 #include "support/test_videos.h"
 #include "ui/main_window.h"
 
@@ -30,11 +31,7 @@ private slots:
             QSKIP("the ffmpeg command is missing (scripts/setup installs it): no test video");
         }
         m_dir = std::make_unique<QTemporaryDir>();
-        m_window =
-            std::make_unique<MainWindow>(velmora::iniLocationIn(m_dir->path().toStdString()));
-        m_window->load();
-        m_window->resize(1200, 800);
-        m_window->show();
+        m_window = velmora::test::shownMainWindow(*m_dir);
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         m_video = m_window->findChild<VideoWindow*>("traiteavi");
         m_trajectory = m_window->findChild<VideoTrajectoryWindow*>("trajectoire");

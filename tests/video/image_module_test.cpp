@@ -10,6 +10,7 @@
 
 #include "core/key_codes.h"
 #include "core/number_format.h"
+#include "core/status_prompts.h"
 #include "exchange/launcher.h"
 #include "image_fixture.h"
 #include "video/image_drawing.h"
@@ -124,7 +125,7 @@ TEST_F(ImageModuleTest, ScaleDragSetsTheLengthScaleAndEnablesTheOrigin) {
     pictures.files.insert("chrono.bmp");
     openPicture("chrono.bmp");
     menu("mnuechelle");
-    EXPECT_EQ(view().panel(1).text, kImageScalePrompt);
+    EXPECT_EQ(view().panel(1).text, kTwoPointDragPrompt);
     press(500, 400);
     move(1500, 400);
     // The drag's dotted line follows the pointer over the picture.
