@@ -31,6 +31,14 @@ public:
     double ax(long i) const { return at(m_ax, i); }
     double ay(long i) const { return at(m_ay, i); }
 
+    // The time of row i in seconds. A computed motion is evenly spaced (i·dt); a measured one may
+    // not be (a variable-rate video), and then carries each row's own time, set after the rows.
+    double time(long i, double dt) const;
+    bool hasOwnTimes() const { return !m_t.empty(); }
+    // Gives each row 0..N its own time; an empty vector goes back to even spacing. The size must
+    // be the capacity, else error 9.
+    void setOwnTimes(std::vector<double> t);
+
     // How many rows hold values; 0 means that there is no trajectory. Never beyond the arrays.
     long pointCount() const { return m_pointCount; }
     void setPointCount(long count);
@@ -40,6 +48,7 @@ private:
     static double at(const std::vector<double>& v, long i);
 
     std::vector<double> m_x, m_y, m_vx, m_vy, m_ax, m_ay;
+    std::vector<double> m_t;  // empty while the rows are evenly spaced
     long m_pointCount = 0;
 };
 
