@@ -179,10 +179,13 @@ bool prepareWindow(GraphContext& ctx, int w) {
     const int q = ctx.graphs.assigned[w];
     if (!validQuantity(q)) return true;
     const long n = replayCount(ctx);
+    // The time of the last point, which a measured motion may carry itself (images not evenly
+    // spaced); as one step of that length, the time scale is the one of the whole run.
+    const double duration = n > 0 ? ctx.table.time(n, ctx.state.dt) : 0;
     // No trajectory (or a time that gives no scale): the axes alone.
-    const bool trajectory = n > 0 && timeScaleExists(ctx.state.dt, n);
+    const bool trajectory = n > 0 && timeScaleExists(duration, 1);
     if (trajectory) {
-        ctx.graphs.time = echelletemps(ctx.state.dt, n);
+        ctx.graphs.time = echelletemps(duration, 1);
         const double largest = largestMagnitude(ctx, q, n);
         if (!drawable(largest)) {
             cannotDraw(ctx, q);
@@ -199,7 +202,7 @@ bool prepareWindow(GraphContext& ctx, int w) {
 void plotInWindow(GraphContext& ctx, int w, int q, long i) {
     if (!ctx.table.holds(i)) return;
     TimeGraphs& g = ctx.graphs;
-    const double a = ctx.state.dt * static_cast<double>(i) * unitsPer(g.time);
+    const double a = ctx.table.time(i, ctx.state.dt) * unitsPer(g.time);
     const double b = quantityValue(ctx, q, i) * unitsPer(g.scales[q]);
     if (!std::isfinite(a) || !std::isfinite(b)) return;
     modetracefenetre(*ctx.surfaces[w], ctx.state.plotStyle, ctx.state.ini.trajectoryColour, i, a, b,

@@ -96,8 +96,7 @@ ExportSource mainWindowSource(const TrajectoryTable& table, double dt, double or
     s.rows.push_back({0.0, 0.0, 0.0});
     for (long i = 1; i < table.pointCount(); ++i) {
         if (!table.holds(i)) break;
-        s.rows.push_back(
-            {dt * static_cast<double>(i), table.x(i) - originXm, originYm - table.y(i)});
+        s.rows.push_back({table.time(i, dt), table.x(i) - originXm, originYm - table.y(i)});
     }
     return s;
 }

@@ -40,7 +40,7 @@ struct ExportSource {
 };
 
 // The main window's trajectory: the origin row (0, 0, 0), then points 1 to pointCount - 1 with
-// t = dt·i, x = x[i] - originXm, y = originYm - y[i] (y upward).
+// t = the row's time (dt·i, or its own), x = x[i] - originXm, y = originYm - y[i] (y upward).
 ExportSource mainWindowSource(const TrajectoryTable& table, double dt, double originXm,
                               double originYm, const std::string& valuePattern,
                               char decimalSeparator);

@@ -192,7 +192,7 @@ void redessinetout(SessionContext& ctx) {
         }
         s.stepIndex = i;
         tracepoint(ctx);
-        s.runTime = static_cast<double>(i) * s.dt;
+        s.runTime = ctx.table.time(i, s.dt);
         v["lblvalv"].caption = ctx.format(ctx.table.x(i) - f.originXm, pattern);
         v["lblvalalpha"].caption = ctx.format(f.originYm - ctx.table.y(i), pattern);
         v["lblvalvx"].caption = ctx.format(ctx.table.vx(i), pattern);

@@ -1,6 +1,7 @@
 #include "video/measured_return.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velmora {
 
@@ -19,28 +20,43 @@ MeasuredMotion marksMotion(const MeasureTable& marks, long count, bool secondMar
     return motion;
 }
 
+namespace {
+
+// The slope at t of the parabola through three samples (ta, fa), (tb, fb), (tc, fc): exact for
+// a uniformly accelerated motion whatever the spacing, and for evenly spaced samples the usual
+// central (or three-point one-sided) difference.
+double parabolaSlope(double t, double ta, double fa, double tb, double fb, double tc, double fc) {
+    return fa * ((t - tb) + (t - tc)) / ((ta - tb) * (ta - tc)) +
+           fb * ((t - ta) + (t - tc)) / ((tb - ta) * (tb - tc)) +
+           fc * ((t - ta) + (t - tb)) / ((tc - ta) * (tc - tb));
+}
+
+}  // namespace
+
 void fillMeasuredTable(TrajectoryTable& table, const MeasuredMotion& m) {
     const long n = static_cast<long>(m.x.size()) - 1;
     if (table.lastIndex() < n) table.redimension(n);
     const bool timed = static_cast<long>(m.times.size()) > n;
-    // Seconds from image i to image j.
-    const auto span = [&](long i, long j) {
-        return timed ? m.times[static_cast<std::size_t>(j)] - m.times[static_cast<std::size_t>(i)]
-                     : static_cast<double>(j - i) * m.dt;
-    };
     const auto at = [](const std::vector<double>& v, long k) {
         return v[static_cast<std::size_t>(k)];
+    };
+    // Seconds of image k after image 0.
+    const auto time = [&](long k) {
+        return timed ? at(m.times, k) - at(m.times, 0) : static_cast<double>(k) * m.dt;
     };
     for (long k = 0; k <= n; ++k) {
         table.x(k) = at(m.x, k) - at(m.x, 0);
         table.y(k) = at(m.y, k) - at(m.y, 0);
     }
-    // The derivative of a column at row k: central inside, one-sided at the ends. The y column
-    // is stored downward and its derivative counted upward, hence `sign`.
+    // The derivative of a column at row k from the parabola through the row and its two
+    // neighbours, or through the first (last) three rows at the ends: second-order accurate,
+    // even when the images are not evenly spaced. With two rows only, the chord's slope. The y
+    // column is stored downward and its derivative counted upward, hence `sign`.
     const auto derive = [&](auto value, long k, double sign) {
-        const long before = k == 0 ? 0 : k - 1;
-        const long after = k == n ? n : k + 1;
-        return sign * (value(after) - value(before)) / span(before, after);
+        if (n < 2) return sign * (value(n) - value(0)) / (time(n) - time(0));
+        const long a = std::clamp<long>(k - 1, 0, n - 2);
+        return sign * parabolaSlope(time(k), time(a), value(a), time(a + 1), value(a + 1),
+                                    time(a + 2), value(a + 2));
     };
     for (long k = 0; k <= n; ++k) {
         table.vx(k) = derive([&](long i) { return table.x(i); }, k, 1);
@@ -50,6 +66,17 @@ void fillMeasuredTable(TrajectoryTable& table, const MeasuredMotion& m) {
         table.ax(k) = derive([&](long i) { return table.vx(i); }, k, 1);
         table.ay(k) = derive([&](long i) { return table.vy(i); }, k, 1);
     }
+    // Each row keeps its image's own time, so that the readouts, graphs and exports of the main
+    // window show when the image was taken; rows beyond the motion follow at dt.
+    std::vector<double> own;
+    if (timed) {
+        own.resize(static_cast<std::size_t>(table.capacity()));
+        for (long k = 0; k < table.capacity(); ++k) {
+            own[static_cast<std::size_t>(k)] =
+                k <= n ? time(k) : time(n) + static_cast<double>(k - n) * m.dt;
+        }
+    }
+    table.setOwnTimes(std::move(own));
     table.setPointCount(n);
 }
 

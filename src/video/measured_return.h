@@ -22,9 +22,9 @@ MeasuredMotion marksMotion(const MeasureTable& marks, long count, bool secondMar
                            const std::vector<double>& times);
 
 // Puts the motion into the table: row k holds the position relative to image 0 (screen metres,
-// y downward), the velocity and the acceleration by finite differences (y components positive
-// upward): the central difference inside, the one-sided difference at both ends, over the time
-// between the images concerned. pointCount becomes n. The motion has at least two images.
+// y downward), the velocity and the acceleration by second-order finite differences over the
+// images' own times (y components positive upward), and, for images that are not evenly spaced,
+// its own time. pointCount becomes n. The motion has at least two images.
 void fillMeasuredTable(TrajectoryTable& table, const MeasuredMotion& motion);
 
 inline constexpr const char* kFirstPointReturnHint =

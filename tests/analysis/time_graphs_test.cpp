@@ -591,6 +591,21 @@ TEST_F(TimeGraphsTest, TenSecondsShowOneSecondPerUnit) {
     EXPECT_NEAR(points.back().x1, 10, 1e-9);
 }
 
+// A measured motion whose rows carry their own times (images not evenly spaced): each point at
+// its own time, and the time axis ends on the last one (10 s: one second per unit).
+TEST_F(TimeGraphsTest, RowsWithTheirOwnTimesArePlottedAtThoseTimes) {
+    projectile(4, 0.5, 20, 9.81);
+    std::vector<double> times(static_cast<std::size_t>(table.capacity()), 0.0);
+    const double own[] = {0, 1, 2, 6, 10};
+    std::copy(std::begin(own), std::end(own), times.begin());
+    table.setOwnTimes(times);
+    toggleGraphQuantity(g, graph::kVy);
+    EXPECT_EQ(view["fenetre1.Etiquette1"].caption, "1.0E0");
+    const auto points = inColour(sinceLastClear(w1), kCurve);
+    ASSERT_EQ(points.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(points[i].x1, own[i + 1], 1e-9) << i;
+}
+
 TEST_F(TimeGraphsTest, AResizeReplotsThatWindowOnlyAndTheEnergiesKeepTheWindows) {
     projectile(120, 3, 10, 9.81);
     toggleGraphQuantity(g, graph::kX);

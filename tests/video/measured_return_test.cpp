@@ -7,67 +7,78 @@
 
 #include <cmath>
 
+#include "exchange/export_formats.h"
 #include "session/measured_trajectory.h"
 #include "video_fixture.h"
 
 namespace velmora {
 namespace {
 
-// Motions whose differences are known exactly: a uniformly accelerated mark (central differences
-// of a quadratic are exact inside), and one at rest.
-TEST(MeasuredReturn, FiniteDifferencesOfAUniformlyAcceleratedMark) {
-    const double dt = 0.04;
+// A uniformly accelerated mark, whatever the spacing of its images: the parabola through three
+// neighbouring images is the motion itself, so every velocity and every acceleration, ends
+// included, is the closed form's; images not evenly spaced keep their own times.
+TEST(MeasuredReturn, FiniteDifferencesOfAUniformlyAcceleratedMarkAreExact) {
     const double ax = 1.5, ay = 9.81;  // y downward in the marks
     const double vx0 = 0.7, vy0 = -2;
-    MeasuredMotion m;
-    m.dt = dt;
-    for (int i = 0; i <= 8; ++i) {
-        const double t = i * dt;
-        m.x.push_back(3 + vx0 * t + ax * t * t / 2);
-        m.y.push_back(1 + vy0 * t + ay * t * t / 2);
+    struct Case {
+        const char* name;
+        std::vector<double> intervals;  // seconds between successive images; one: even spacing
+    };
+    const Case cases[] = {
+        {"even", {0.04}},
+        {"40/40/80 ms", {0.04, 0.04, 0.08}},
+        {"alternating", {0.05, 0.03}},
+        {"irregular", {0.02, 0.07, 0.033, 0.04, 0.1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool even = c.intervals.size() == 1;
+        const long n = 10;
+        std::vector<double> t{0};
+        for (long k = 1; k <= n; ++k)
+            t.push_back(t.back() + c.intervals[(k - 1) % c.intervals.size()]);
+        MeasuredMotion m;
+        m.dt = 0.04;
+        if (!even) m.times = t;
+        for (double tk : t) {
+            m.x.push_back(3 + vx0 * tk + ax * tk * tk / 2);
+            m.y.push_back(1 + vy0 * tk + ay * tk * tk / 2);
+        }
+        TrajectoryTable table;
+        table.redimension(100);
+        table.setOwnTimes(std::vector<double>(101, 7.0));  // a previous return's times go
+        fillMeasuredTable(table, m);
+        ASSERT_EQ(table.pointCount(), n);
+        EXPECT_EQ(table.hasOwnTimes(), !even);
+        for (long k = 0; k <= n; ++k) {
+            SCOPED_TRACE(k);
+            const double tk = t[static_cast<std::size_t>(k)];
+            EXPECT_NEAR(table.time(k, m.dt), tk, 1e-12);
+            EXPECT_NEAR(table.x(k), vx0 * tk + ax * tk * tk / 2, 1e-12);
+            EXPECT_NEAR(table.y(k), vy0 * tk + ay * tk * tk / 2, 1e-12);
+            // Velocities and accelerations with y counted upward.
+            EXPECT_NEAR(table.vx(k), vx0 + ax * tk, 1e-9);
+            EXPECT_NEAR(table.vy(k), -(vy0 + ay * tk), 1e-9);
+            EXPECT_NEAR(table.ax(k), ax, 1e-6);
+            EXPECT_NEAR(table.ay(k), -ay, 1e-6);
+        }
     }
-    TrajectoryTable table;
-    table.redimension(100);
-    fillMeasuredTable(table, m);
-    const long n = 8;
-    ASSERT_EQ(table.pointCount(), n);
-    for (long k = 0; k <= n; ++k) {
-        const double t = k * dt;
-        EXPECT_NEAR(table.x(k), vx0 * t + ax * t * t / 2, 1e-12);
-        EXPECT_NEAR(table.y(k), vy0 * t + ay * t * t / 2, 1e-12);
-    }
-    // Velocities at the image times inside, y counted upward.
-    for (long k = 1; k < n; ++k) {
-        EXPECT_NEAR(table.vx(k), vx0 + ax * k * dt, 1e-9);
-        EXPECT_NEAR(table.vy(k), -(vy0 + ay * k * dt), 1e-9);
-    }
-    // The ends: one-sided differences, the velocity of the middle of the first and last interval.
-    EXPECT_NEAR(table.vx(0), vx0 + ax * dt / 2, 1e-9);
-    EXPECT_NEAR(table.vy(n), -(vy0 + ay * (n - 0.5) * dt), 1e-9);
-    // Accelerations: exact where both neighbours are central differences.
-    for (long k = 2; k <= n - 2; ++k) {
-        EXPECT_NEAR(table.ax(k), ax, 1e-6);
-        EXPECT_NEAR(table.ay(k), -ay, 1e-6);
-    }
-    // At the ends, the formulas of the table's edges.
-    EXPECT_NEAR(table.ax(0), (table.vx(1) - table.vx(0)) / dt, 1e-9);
-    EXPECT_NEAR(table.ay(n), (table.vy(n) - table.vy(n - 1)) / dt, 1e-9);
-    EXPECT_NEAR(table.ay(1), (table.vy(2) - table.vy(0)) / (2 * dt), 1e-9);
 }
 
-TEST(MeasuredReturn, TimesOfImagesNotEvenlySpacedAreUsed) {
+// Two images only: the chord between them.
+TEST(MeasuredReturn, TwoImagesGiveTheChord) {
     MeasuredMotion m;
-    const double g = 9.81;
-    // Intervals alternating 0.05 and 0.03 s.
-    for (int i = 0; i <= 10; ++i) m.times.push_back(0.04 * i + (i % 2 ? 0.01 : 0));
-    for (double t : m.times) {
-        m.x.push_back(0);
-        m.y.push_back(g * t * t / 2);
-    }
+    m.dt = 0.5;
+    m.x = {1, 2};
+    m.y = {4, 3};
     TrajectoryTable table;
-    table.redimension(20);
+    table.redimension(10);
     fillMeasuredTable(table, m);
-    for (long k = 2; k <= 8; ++k) EXPECT_NEAR(table.ay(k), -g, 1e-9) << k;
+    for (long k = 0; k <= 1; ++k) {
+        EXPECT_DOUBLE_EQ(table.vx(k), 2);
+        EXPECT_DOUBLE_EQ(table.vy(k), 2);
+        EXPECT_EQ(table.ax(k), 0);
+    }
 }
 
 class ReturnTest : public test::VideoTest {
@@ -113,6 +124,41 @@ TEST_F(ReturnTest, ReturningFillsTheTableAndClearsTheMainDrawing) {
     // A second return sees every image again.
     menu("mnupremierpoint");
     EXPECT_EQ(table().pointCount(), 3);
+}
+
+// A falling mark filmed at a variable rate (40, 40, then 80 ms between frames): the main window
+// gets each image's real time, and an acceleration of g at every image inside the motion; its
+// time readout and its exports give those times.
+TEST_F(ReturnTest, ImagesNotEvenlySpacedReachTheMainWindowWithTheirOwnTimes) {
+    const double g = 9.81;
+    const double gaps[] = {0.04, 0.04, 0.08};
+    fake.frames = 13;
+    fake.times = {0};
+    for (long k = 1; k < fake.frames; ++k)
+        fake.times.push_back(fake.times.back() + gaps[(k - 1) % 3]);
+    openVideo();
+    setScale(0, 0, 1500, 0, "1");
+    for (double t : fake.times) click(600, 1500 * (0.1 + g * t * t / 2));
+    menu("mnupremierpoint");
+    const long n = fake.frames - 1;
+    ASSERT_EQ(table().pointCount(), n);
+    for (long k = 0; k <= n; ++k) {
+        SCOPED_TRACE(k);
+        const double t = fake.times[static_cast<std::size_t>(k)];
+        EXPECT_NEAR(table().time(k, state().dt), t, 1e-12);
+        if (k > 0 && k < n) {
+            EXPECT_NEAR(table().ay(k), -g, 1e-6);
+        }
+        EXPECT_NEAR(table().vy(k), -g * t, 1e-6);
+    }
+    const ExportSource exported = mainWindowSource(table(), state().dt, 0, 0, "0.00E-0", '.');
+    ASSERT_EQ(exported.rows.size(), static_cast<std::size_t>(n));
+    for (long k = 1; k < n; ++k) {
+        EXPECT_NEAR(exported.rows[static_cast<std::size_t>(k)][0],
+                    fake.times[static_cast<std::size_t>(k)], 1e-12);
+    }
+    m_controller.command("mnuredessine");
+    EXPECT_EQ(view()["lblvalvy2"].caption, ctx().format(fake.times.back(), "0.00E-0"));
 }
 
 // The origin click of the main window on a returned trajectory: it starts at G, in large
