@@ -280,7 +280,6 @@ void finishScaleDrag(VideoContext& ctx, double x, double y) {
 void scaleCommand(VideoContext& ctx) {
     ctx.vs().scaleArmed = true;
     ctx.vs().pointingMode = false;
-    if (ctx.vs().framesPerImage > 1) moveTo(ctx, 1);
     ctx.view.panel(1).text = kTwoPointDragPrompt;
 }
 
@@ -670,7 +669,6 @@ void reinitialiseVideo(VideoContext& ctx) {
     w[trajectoryControl("mnuquadrillage")].visible = true;
     w[trajectoryControl("mnuoptions")].visible = false;
     setVideoPointMode(ctx, vs.twoPoints);
-    if (vs.framesPerImage > 1 && media.position() == 0) moveTo(ctx, 1);
 }
 
 void exportMeasures(VideoContext& ctx, ExportFormat format) {

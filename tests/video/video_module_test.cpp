@@ -305,14 +305,15 @@ TEST_F(VideoModuleTest, MpegImagesAreThreeFramesAndTypedImageNumbersGoThere) {
     openVideo("clip.mpg");
     EXPECT_NEAR(state().dt, 0.12, 1e-15);
     setScale(0, 0, kDrag, 0, "3");
-    // The scale command puts an MPEG file at frame 1.
-    EXPECT_EQ(position(), 1);
+    // Image 0 is frame 0: the first frame of the file can be pointed.
+    EXPECT_EQ(position(), 0);
     click(600, 300);
-    EXPECT_EQ(vs().originPosition, 1);
-    EXPECT_EQ(position(), 4);
+    EXPECT_EQ(vs().originPosition, 0);
+    EXPECT_EQ(position(), 3);
+    EXPECT_EQ(shownFrame(), 3);
     typeImage("4");
-    EXPECT_EQ(position(), 1 + 12);
-    EXPECT_EQ(shownFrame(), 13);
+    EXPECT_EQ(position(), 12);
+    EXPECT_EQ(shownFrame(), 12);
     EXPECT_EQ(vs().image, 4);
     EXPECT_EQ(count(), 4);
     EXPECT_EQ(win()["lblvalt"].caption, formatNumber(4 * 0.12, "0.00E-0", '.'));
@@ -323,7 +324,7 @@ TEST_F(VideoModuleTest, MpegImagesAreThreeFramesAndTypedImageNumbersGoThere) {
         typeImage(text);
         ASSERT_EQ(m_user.messages.size(), 1u);
         EXPECT_EQ(m_user.messages[0].text, "Réessayer");
-        EXPECT_EQ(position(), 13);
+        EXPECT_EQ(position(), 12);
     }
 }
 
@@ -463,9 +464,9 @@ TEST_F(VideoModuleTest, ReinitialisationStartsThePointingAgain) {
     EXPECT_FALSE(vs().originSet);
     EXPECT_EQ(count(), 0);
     EXPECT_EQ(vs().image, 0);
-    // The selection starts at 0; an MPEG file is put at frame 1.
+    // The selection starts at 0, and so does image 0, MPEG file or not.
     EXPECT_EQ(vs().originPosition, 0);
-    EXPECT_EQ(position(), 1);
+    EXPECT_EQ(position(), 0);
     EXPECT_FALSE(win()["mnualigner"].enabled);
     EXPECT_TRUE(win()["mnuorientation"].enabled);
     EXPECT_EQ(win()["TxtvalN"].caption, "0");
@@ -477,7 +478,7 @@ TEST_F(VideoModuleTest, ReinitialisationStartsThePointingAgain) {
     // The marks keep their values; the next click is image 0 again.
     EXPECT_NE(marks().x1[2], 0);
     click(900, 450);
-    EXPECT_EQ(vs().originPosition, 1);
+    EXPECT_EQ(vs().originPosition, 0);
     EXPECT_DOUBLE_EQ(marks().x1[0], kScale * 900);
     EXPECT_EQ(count(), 1);
 }
