@@ -77,17 +77,24 @@ void enableValueLabels(VideoContext& ctx, bool enabled) {
 // The labels x, y and t of a mark of image i, relative to the first mark of image 0, y in the
 // chosen orientation.
 void showValues(VideoContext& ctx, long i, bool second) {
-    if (i < 0 || i >= MeasureTable::kRows) return;
+    if (i < 0) return;
+    const std::string& pattern = ctx.state.formats.formatValue;
+    Presentation& w = ctx.videoView();
+    w["lblvalt"].caption = ctx.format(imageTime(ctx, i), pattern);
+    // An image beyond the table has no mark to show: its x and y show the pattern, as before
+    // the time origin.
+    if (i >= MeasureTable::kRows) {
+        w["lblvalx"].caption = pattern;
+        w["lblvaly"].caption = pattern;
+        return;
+    }
     const auto k = static_cast<std::size_t>(i);
     const MeasureTable& m = ctx.marks;
     const double x = (second ? m.x2[k] : m.x1[k]) - m.x1[0];
     const double y = second ? m.y2[k] : m.y1[k];
     const double shownY = ctx.vs().yDownward ? y - m.y1[0] : m.y1[0] - y;
-    const std::string& pattern = ctx.state.formats.formatValue;
-    Presentation& w = ctx.videoView();
     w["lblvalx"].caption = ctx.format(x, pattern);
     w["lblvaly"].caption = ctx.format(shownY, pattern);
-    w["lblvalt"].caption = ctx.format(imageTime(ctx, i), pattern);
 }
 
 // The main window's velocity, acceleration and distance tools off: unarmed, unchecked, their
@@ -608,9 +615,10 @@ void imageNumberEntered(VideoContext& ctx, const std::string& text) {
     MediaControl& media = ctx.video.media;
     if (!media.isOpen()) return;
     const auto value = readRegional(text, ctx.separator());
-    // A whole image number of the table, whose frame the video holds.
-    const bool whole =
-        value && *value >= 0 && *value == std::floor(*value) && *value < MeasureTable::kRows;
+    // Any whole image number whose frame the video holds: one may look at every image, though
+    // only the first ones of the table can be marked.
+    const bool whole = value && *value >= 0 && *value == std::floor(*value) &&
+                       *value < static_cast<double>(media.frameCount());
     const long n = whole ? static_cast<long>(*value) : -1;
     if (n < 0 || vs.originPosition + n * vs.framesPerImage >= media.frameCount()) {
         ctx.user.message("Réessayer", "Saisie incorrecte", MessageIcon::Information,
@@ -619,7 +627,9 @@ void imageNumberEntered(VideoContext& ctx, const std::string& text) {
     }
     vs.image = n;
     moveTo(ctx, vs.originPosition + n * vs.framesPerImage);
-    if (count(ctx) < n) setCount(ctx, n);
+    // The images counted as pointed never pass the table's rows.
+    const long pointed = std::min<long>(n, MeasureTable::kRows);
+    if (count(ctx) < pointed) setCount(ctx, pointed);
     showValues(ctx, n, vs.twoPoints);
 }
 

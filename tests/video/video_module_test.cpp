@@ -328,6 +328,37 @@ TEST_F(VideoModuleTest, MpegImagesAreThreeFramesAndTypedImageNumbersGoThere) {
     }
 }
 
+// A long video: any of its images can be looked at by number, far beyond the table's 201 rows;
+// the images counted as pointed stay within the table, and a click there marks nothing.
+TEST_F(VideoModuleTest, AnyImageOfALongVideoCanBeTypedIntoTheNumberBox) {
+    fake.frames = 3600;
+    openWithScale();
+    click(600, 300);
+    typeImage("2500");
+    EXPECT_TRUE(m_user.messages.empty());
+    EXPECT_EQ(position(), 2500);
+    EXPECT_EQ(shownFrame(), 2500);
+    EXPECT_EQ(vs().image, 2500);
+    EXPECT_EQ(win()["lblvalt"].caption, formatNumber(2500 * 0.04, "0.00E-0", '.'));
+    EXPECT_EQ(win()["lblvalx"].caption, "0.00E-0");
+    EXPECT_EQ(count(), MeasureTable::kRows);
+    typeImage("3599");
+    EXPECT_EQ(shownFrame(), 3599);
+    for (const char* text : {"3600", "1e300"}) {
+        SCOPED_TRACE(text);
+        m_user.messages.clear();
+        typeImage(text);
+        ASSERT_EQ(m_user.messages.size(), 1u);
+        EXPECT_EQ(m_user.messages[0].text, "Réessayer");
+        EXPECT_EQ(position(), 3599);
+    }
+    m_user.messages.clear();
+    click(700, 400);
+    EXPECT_EQ(m_user.messages.size(), 1u);
+    EXPECT_EQ(count(), MeasureTable::kRows);
+    EXPECT_EQ(position(), 3599);
+}
+
 TEST_F(VideoModuleTest, TwoMarksPerImageWaitForTheSecondBeforeAdvancing) {
     openWithScale();
     menu("mnu2points");
