@@ -180,9 +180,11 @@ bool prepareWindow(GraphContext& ctx, int w) {
     if (!validQuantity(q)) return true;
     const long n = replayCount(ctx);
     // No trajectory (or a time that gives no scale): the axes alone.
-    const bool trajectory = n > 0 && timeScaleExists(ctx.state.dt, n);
+    // The time scale spans the table's last time (a recording may carry its images' own times).
+    const double duration = n > 0 ? ctx.table.time(n, ctx.state.dt) : 0;
+    const bool trajectory = n > 0 && timeScaleExists(duration, 1);
     if (trajectory) {
-        ctx.graphs.time = echelletemps(ctx.state.dt, n);
+        ctx.graphs.time = echelletemps(duration, 1);
         const double largest = largestMagnitude(ctx, q, n);
         if (!drawable(largest)) {
             cannotDraw(ctx, q);
@@ -199,7 +201,7 @@ bool prepareWindow(GraphContext& ctx, int w) {
 void plotInWindow(GraphContext& ctx, int w, int q, long i) {
     if (!ctx.table.holds(i)) return;
     TimeGraphs& g = ctx.graphs;
-    const double a = ctx.state.dt * static_cast<double>(i) * unitsPer(g.time);
+    const double a = ctx.table.time(i, ctx.state.dt) * unitsPer(g.time);
     const double b = quantityValue(ctx, q, i) * unitsPer(g.scales[q]);
     if (!std::isfinite(a) || !std::isfinite(b)) return;
     modetracefenetre(*ctx.surfaces[w], ctx.state.plotStyle, ctx.state.ini.trajectoryColour, i, a, b,
@@ -488,7 +490,7 @@ void GraphRunFollower::pointComputed(long i) {
     // The time scale: the run's from its start, else this point's; widened when the point would
     // pass the right edge, each time to a scale that shows at least twice as much.
     const double dt = ctx.state.dt;
-    const double t = dt * static_cast<double>(i);
+    const double t = ctx.table.time(i, dt);
     bool timeChanged = false;
     if (!m_timeKnown) {
         if (timeScaleExists(dt, i)) {

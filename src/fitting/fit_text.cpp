@@ -1,5 +1,6 @@
 #include "fitting/fit_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -28,7 +29,13 @@ std::string formatMeasured(double value, double uncertainty, char decimalSeparat
         return withSeparator(printed("%.*g", value, 6), decimalSeparator);
     }
     // The decimal place of the uncertainty's second significant figure.
-    const int decimals = 1 - static_cast<int>(std::floor(std::log10(uncertainty)));
+    int decimals = 1 - static_cast<int>(std::floor(std::log10(uncertainty)));
+    // No more than seven significant figures of the value, however small the uncertainty (an
+    // exact simulation fitted by its own law).
+    if (value != 0) {
+        decimals =
+            std::min(decimals, 6 - static_cast<int>(std::floor(std::log10(std::fabs(value)))));
+    }
     const double magnitude = std::max(std::fabs(value), uncertainty);
     if (decimals < 0 || decimals > 6 || magnitude >= 1e6) {
         // Too large or too small for fixed decimals: both in scientific notation.

@@ -139,6 +139,7 @@ TEST(FormatMeasured, UncertaintyToTwoFiguresAndValueToTheSamePlace) {
         {-9.81234, 0.01321, ',', "-9,812 ± 0,013"},
         {1234.6, 27, '.', "1235 ± 27"},
         {0.5, 0, '.', "0.5"},
+        {9.81, 3e-14, '.', "9.810000 ± 0.000000"},
         {3.2e-7, 1.5e-8, '.', "3.20e-07 ± 1.5e-08"},
     };
     for (const Row& row : rows)
