@@ -262,7 +262,9 @@ void removeGraphFit(GraphFit& fit) {
 }
 
 void refreshGraphFit(SessionContext& ctx, GraphFit& fit, int window) {
-    if (!fit.on) return;
+    // While a run computes its points the fit waits for the whole table, rather than being made
+    // again at every repaint.
+    if (!fit.on || ctx.state.running) return;
     const FittedQuantity q = windowQuantity(ctx, window);
     const TimeSeries all = quantitySeries(ctx, q);
     if (signatureOf(ctx, all, q) != fit.signature) fitNow(ctx, fit, window);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "fitting/fit_models.h"
 #include "qtgui/qt_surface.h"
@@ -39,6 +40,14 @@ const QColor kGridColour(150, 150, 150);
 const QColor kNumberColour(0, 0, 0);
 const QColor kRangeColour(255, 255, 0, 70);
 const QColor kCrosshairColour(60, 60, 60);
+
+// 1, 2 or 5 times a power of ten, the nearest above `raw`.
+double roundStep(double raw) {
+    if (!(raw > 0) || !std::isfinite(raw)) return 1;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    const double m = raw / power;
+    return (m <= 1 ? 1 : m <= 2 ? 2 : m <= 5 ? 5 : 10) * power;
+}
 
 }  // namespace
 
@@ -206,9 +215,25 @@ void PlotFitPanel::paintOverlay(QPainter& painter) {
         painter.setFont(font);
         const QFontMetrics metrics(font);
         QPen grid(kGridColour, 1, Qt::DotLine);
-        for (int k = 0; k <= kTimeUnits; k += kNumberStep) {
+        // The graduations, in graph units: every other unit where a unit stands for a round
+        // step (1, 2 or 5 times a power of ten); round steps of their own in the energy window,
+        // whose units span the run and the largest energy.
+        auto graduations = [energy](double low, double high, double perUnit, double offset) {
+            std::vector<double> units;
+            if (!energy) {
+                for (int k = static_cast<int>(low); k <= high; k += kNumberStep) units.push_back(k);
+                return units;
+            }
+            const double step = roundStep(kNumberStep * perUnit);
+            const double first = std::ceil((offset + low * perUnit) / step - 1e-9) * step;
+            for (double v = first; (v - offset) / perUnit <= high + 1e-9; v += step) {
+                units.push_back((v - offset) / perUnit);
+            }
+            return units;
+        };
+        for (double k : graduations(0, kTimeUnits, axes.timePerUnit, axes.timeAtZero)) {
             const QPointF p = at(k, 0);
-            if (k > 0) {
+            if (k > 1e-9) {
                 painter.setPen(grid);
                 painter.drawLine(at(k, lowest), at(k, 10));
             }
@@ -217,16 +242,17 @@ void PlotFitPanel::paintOverlay(QPainter& painter) {
             const double w = metrics.horizontalAdvance(text);
             painter.drawText(QPointF(p.x() - w / 2, p.y() + metrics.ascent() + 4), text);
         }
-        for (int k = lowest; k <= 10; k += kNumberStep) {
-            if (k == 0) continue;
+        for (double k : graduations(lowest, 10, axes.valuePerUnit, 0)) {
+            if (std::fabs(k) < 1e-9) continue;
             const QPointF p = at(0, k);
             painter.setPen(grid);
             painter.drawLine(p, at(kTimeUnits, k));
             const QString text = qs(numberText(k * axes.valuePerUnit));
             painter.setPen(kNumberColour);
             const double w = metrics.horizontalAdvance(text);
-            painter.drawText(QPointF(std::max(1.0, p.x() - w - 4), p.y() + metrics.ascent() / 2.0),
-                             text);
+            // The energy window keeps its left margin for its legend: its numbers go right.
+            const double x = energy ? at(kTimeUnits, 0).x() + 8 : std::max(1.0, p.x() - w - 4);
+            painter.drawText(QPointF(x, p.y() + metrics.ascent() / 2.0), text);
         }
     }
     const GraphFit& fit = controller.graphFit(m_window);

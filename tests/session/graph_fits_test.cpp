@@ -134,6 +134,31 @@ TEST_F(GraphFitTest, SeriesTakeEachRowsOwnTime) {
     EXPECT_EQ(quantitySeries(ctx(), FittedQuantity::Y, TimeRange{false, 0.5, 0.9}).t.size(), 9u);
 }
 
+// The energy window of a projectile in the field g: the mechanical energy keeps its value
+// ½·m·v0², a straight line of slope 0, on the window's time axis from the first point to the last.
+TEST_F(GraphFitTest, TheEnergyWindowFitsTheMechanicalEnergy) {
+    placeOrigin(3000, 5000);
+    command("mnug");
+    state().vx0 = 3;
+    state().vy0 = 4;
+    state().m = 2;
+    state().dt = 0.01;
+    state().N = 80;
+    run();
+    command("mnufenetreenergie");
+    ASSERT_TRUE(view()["énergie"].visible);
+    const GraphAxes axes = m_controller.graphAxes(plot_window::kEnergy);
+    ASSERT_TRUE(axes.scaled);
+    EXPECT_DOUBLE_EQ(axes.timeAtZero, 0.01);
+    EXPECT_DOUBLE_EQ(axes.timePerUnit, 0.079);
+    EXPECT_EQ(axes.unit, "J");
+    m_controller.graphFitCommand(plot_window::kEnergy, fitting::ModelKind::Linear);
+    const GraphFit& fit = m_controller.graphFit(plot_window::kEnergy);
+    ASSERT_TRUE(fit.fitted) << fit.error;
+    EXPECT_NEAR(fit.result.values[0], 0, 1e-6);
+    EXPECT_NEAR(fit.result.values[1], 0.5 * 2 * 25, 1e-6);
+}
+
 TEST_F(GraphFitTest, AFitWithoutACurveIsToldAndKeptAsItsText) {
     command("mnuy");
     m_user.messages.clear();
