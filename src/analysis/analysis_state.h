@@ -49,9 +49,17 @@ struct AnalysisState {
     float potentialOffset = 0;
     // The values grid has not been shown yet since the last reset.
     bool valuesGridFirstDisplay = true;
+    // Significant figures of the table of values (3, 4 or 6, chosen in its menu).
+    int valuesDigits = 4;
 
     // The reset state: no mark, no graph, the default pointer colour.
-    void reset() { *this = AnalysisState{}; }
+    // The table's significant figures are the user's choice of display, kept like the menu's
+    // check mark.
+    void reset() {
+        const int digits = valuesDigits;
+        *this = AnalysisState{};
+        valuesDigits = digits;
+    }
 };
 
 // What the measuring tools work on: the forces' context, whose vector drawing and pointer clamp

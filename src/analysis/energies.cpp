@@ -364,6 +364,10 @@ void defineEnergyWindowControls(Presentation& view) {
 void energyWindowCommand(AnalysisContext& ctx, Surface& window) {
     if (!commonChecks(ctx, nullptr)) return;
     startDrawing(ctx);
+    drawEnergyWindow(ctx, window);
+}
+
+void drawEnergyWindow(AnalysisContext& ctx, Surface& window) {
     const long n = ctx.table.pointCount();
     double largest = 0;
     for (long i = 1; i <= n; ++i) largest = std::fmax(largest, energiesAt(ctx, i).total());

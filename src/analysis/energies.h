@@ -24,6 +24,9 @@ void energyEnvelopesCommand(AnalysisContext& ctx);                   // "&Envelo
 void energyPointCommand(AnalysisContext& ctx);  // "&Point par point": arms its tool
 // "&Fenêtre": the energies over time in the window `énergie`, drawn on `window`.
 void energyWindowCommand(AnalysisContext& ctx, Surface& window);
+// The window's drawing alone, from the current table: the command's, and again when the window
+// changes size.
+void drawEnergyWindow(AnalysisContext& ctx, Surface& window);
 void potentialOffsetCommand(AnalysisContext& ctx);  // "&Modification Energie potentielle …"
 
 // The energy window's step between the points it draws, for a table of `pointCount` points.

@@ -491,7 +491,7 @@ void GraphRunFollower::pointComputed(long i) {
     // The time scale: the run's from its start, else this point's; widened when the point would
     // pass the right edge, each time to a scale that shows at least twice as much.
     const double dt = ctx.state.dt;
-    const double t = dt * static_cast<double>(i);
+    const double t = ctx.table.time(i, dt);
     bool timeChanged = false;
     if (!m_timeKnown) {
         if (timeScaleExists(dt, i)) {

@@ -1,5 +1,7 @@
 #include "analysis/values_table.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -11,7 +13,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int kColumns = 7;
+constexpr int kColumns = 8;
 // Height of the grid on a window 8700 twips high; it grows with the window.
 constexpr double kGridHeight = 2850;
 constexpr double kReferenceWindowHeight = 8700;
@@ -22,6 +24,42 @@ constexpr int kVisibleRows = 11;
 bool spacedStyle(int style) {
     return style >= 0 && style < kPlotStyleCount &&
            plotStyles()[static_cast<std::size_t>(style)].everyTenth;
+}
+
+const char* const kHeader[kColumns] = {"N",       "t(s)",    "x(m)",     "y(m)",
+                                       "vx(m/s)", "vy(m/s)", "ax(m/s2)", "ay(m/s2)"};
+
+// The number pattern of the chosen significant figures: scientific in the complete version,
+// fixed decimals in the simplified one, which shows no powers of ten.
+std::string digitsPattern(const Model& s, int digits) {
+    const std::string decimals(static_cast<std::size_t>(std::max(1, digits - 1)), '0');
+    return s.simplified ? "###0." + decimals : "0." + decimals + "E-0";
+}
+
+// Calls `row(number, cells)` for each row of the table of values, in order: every point, or
+// every tenth in the spaced plot styles.
+template <typename Row>
+void forEachValuesRow(AnalysisContext& ctx, Row row) {
+    const Model& s = ctx.state;
+    const long n = ctx.table.pointCount();
+    const std::string pattern = digitsPattern(s, ctx.analysis.valuesDigits);
+    const WorldFrame& frame = s.frame;
+    auto cells = [&](long i, long number) {
+        return std::array<std::string, kColumns>{
+            std::to_string(number),
+            ctx.format(ctx.table.time(i, s.dt), pattern),
+            ctx.format(ctx.table.x(i) - frame.originXm, pattern),
+            ctx.format(frame.originYm - ctx.table.y(i), pattern),
+            ctx.format(ctx.table.vx(i), pattern),
+            ctx.format(ctx.table.vy(i), pattern),
+            ctx.format(ctx.table.ax(i), pattern),
+            ctx.format(ctx.table.ay(i), pattern)};
+    };
+    if (spacedStyle(s.plotStyle)) {
+        for (long i = 10; i <= n; i += 10) row(i / 10, cells(i, i / 10));
+    } else {
+        for (long i = 1; i <= n; ++i) row(i, cells(i, i));
+    }
 }
 
 }  // namespace
@@ -38,7 +76,9 @@ void showValuesTable(AnalysisContext& ctx) {
 
     // Geometry in twips: the grid's right edge on the drawing's right bound.
     const WindowMetrics& w = ctx.window;
-    double width = kValuesGridDesignWidth * kColumns / 5;
+    // The design width held numbers of two figures ("-2.0E-2"); each further figure widens
+    // every column by one character in seven.
+    double width = kValuesGridDesignWidth * kColumns / 5 * (ctx.analysis.valuesDigits + 5) / 7.0;
     if (rows > 11) width *= 41.0 / 40;
     if (w.clientWidthTwips > 15000 && w.clientHeightTwips > 11000) width *= 5.5 / 7;
     const double f = kReferenceWindowHeight / w.clientHeightTwips;
@@ -67,27 +107,60 @@ void showValuesTable(AnalysisContext& ctx) {
     const double rowHeight = std::nearbyint(height / (barFactor * shown));
     for (auto& h : grid.rowHeights) h = rowHeight;
 
-    const char* const header[kColumns] = {"N",       "x(m)",     "y(m)",    "vx(m/s)",
-                                          "vy(m/s)", "ax(m/s2)", "ay(m/s2)"};
-    for (int c = 0; c < kColumns; ++c) grid.cell(0, c) = header[c];
-    const std::string& pattern = s.formats.formatShort;
-    const WorldFrame& frame = s.frame;
-    auto fill = [&](int row, long i, long number) {
-        grid.cell(row, 0) = std::to_string(number);
-        grid.cell(row, 1) = ctx.format(ctx.table.x(i) - frame.originXm, pattern);
-        grid.cell(row, 2) = ctx.format(frame.originYm - ctx.table.y(i), pattern);
-        grid.cell(row, 3) = ctx.format(ctx.table.vx(i), pattern);
-        grid.cell(row, 4) = ctx.format(ctx.table.vy(i), pattern);
-        grid.cell(row, 5) = ctx.format(ctx.table.ax(i), pattern);
-        grid.cell(row, 6) = ctx.format(ctx.table.ay(i), pattern);
-    };
-    if (spaced) {
-        for (long i = 10; i <= n; i += 10) fill(static_cast<int>(i / 10), i, i / 10);
-    } else {
-        for (long i = 1; i <= n; ++i) fill(static_cast<int>(i), i, i);
-    }
+    for (int c = 0; c < kColumns; ++c) grid.cell(0, c) = kHeader[c];
+    forEachValuesRow(ctx, [&](long number, const std::array<std::string, kColumns>& cells) {
+        for (int c = 0; c < kColumns; ++c) grid.cell(static_cast<int>(number), c) = cells[c];
+    });
     ++grid.revision;
     ctx.view.panel(1).text = "Click droit sur le tableau pour l'effacer";
+}
+
+void setValuesDigits(AnalysisContext& ctx, int digits) {
+    ctx.analysis.valuesDigits = digits;
+    for (int d : {3, 4, 6}) ctx.view["mnuchiffres" + std::to_string(d)].checked = d == digits;
+    // A table of values on show is shown again with its new figures and widths.
+    const GridModel& grid = ctx.view.grid;
+    if (ctx.view["MSFlexGrid"].visible && grid.cols == kColumns && grid.rows > 0 &&
+        grid.cells[0][1] == kHeader[1]) {
+        showValuesTable(ctx);
+    }
+}
+
+void copyValuesTable(AnalysisContext& ctx) {
+    std::string text;
+    for (int c = 0; c < kColumns; ++c) text += std::string(c ? "\t" : "") + kHeader[c];
+    text += '\n';
+    long rows = 0;
+    forEachValuesRow(ctx, [&](long, const std::array<std::string, kColumns>& cells) {
+        for (int c = 0; c < kColumns; ++c) text += (c ? "\t" : "") + cells[c];
+        text += '\n';
+        ++rows;
+    });
+    if (rows == 0) {
+        ctx.user.message("Aucune valeur à copier en l'absence de trajectoire", "Tableau",
+                         MessageIcon::Information, MessageButtons::Ok);
+        return;
+    }
+    ctx.view.textToCopy = text;
+}
+
+std::string gridText(const GridModel& grid, int r0, int r1, int c0, int c1) {
+    r0 = std::max(r0, 1);
+    r1 = std::min(r1, grid.rows - 1);
+    c0 = std::max(c0, 0);
+    c1 = std::min(c1, grid.cols - 1);
+    std::string text;
+    if (grid.rows < 1 || c0 > c1) return text;
+    auto line = [&](int r) {
+        for (int c = c0; c <= c1; ++c) {
+            if (c > c0) text += '\t';
+            text += grid.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+        }
+        text += '\n';
+    };
+    line(0);
+    for (int r = r0; r <= r1; ++r) line(r);
+    return text;
 }
 
 void gridRightClick(AnalysisContext& ctx) {

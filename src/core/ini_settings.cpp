@@ -189,6 +189,9 @@ Integer readInteger(FileItemReader& reader) {
     return static_cast<Integer>(rounded);
 }
 
+// The first item of the line of the windows' sizes.
+constexpr const char* kPlotWindowSizesTag = "fenetres";
+
 // ---- Writing ----------------------------------------------------------------------------------
 
 void appendText(std::string& line, const std::string& text) {
@@ -216,7 +219,7 @@ bool IniSettings::operator==(const IniSettings& o) const {
            browserPath == o.browserPath && documentationPath == o.documentationPath &&
            filterIndex == o.filterIndex && trajectoryColour == o.trajectoryColour &&
            velocityColour == o.velocityColour && fieldColour == o.fieldColour &&
-           newForceColour == o.newForceColour;
+           newForceColour == o.newForceColour && plotWindowSizes == o.plotWindowSizes;
 }
 
 IniLocation windowsIniLocation() {
@@ -251,6 +254,18 @@ std::string formatIniLine(const IniSettings& s) {
     line += ',';
     appendNumber(line, s.newForceColour);
     line += "\r\n";
+    const bool sized = std::any_of(s.plotWindowSizes.begin(), s.plotWindowSizes.end(),
+                                   [](const auto& size) { return size.first > 0; });
+    if (sized) {
+        line += kPlotWindowSizesTag;
+        for (const auto& [width, height] : s.plotWindowSizes) {
+            line += ',';
+            appendNumber(line, width);
+            line += ',';
+            appendNumber(line, height);
+        }
+        line += "\r\n";
+    }
     return line;
 }
 
@@ -271,6 +286,20 @@ void readIniItems(std::istream& in, IniSettings& s) {
     for (Colour* colour :
          {&s.trajectoryColour, &s.velocityColour, &s.fieldColour, &s.newForceColour}) {
         *colour = readInteger<Colour>(reader);
+    }
+    // The windows' sizes, when the file has them; a line that cannot be read leaves them all as
+    // they were, since a window opens at its default size without them.
+    if (reader.atEnd()) return;
+    try {
+        if (reader.next().text != kPlotWindowSizesTag) return;
+        std::array<std::pair<int, int>, 4> sizes{};
+        for (auto& [width, height] : sizes) {
+            width = readInteger<std::int16_t>(reader);
+            height = readInteger<std::int16_t>(reader);
+            if (width < 0 || height < 0) return;
+        }
+        s.plotWindowSizes = sizes;
+    } catch (const VbError&) {
     }
 }
 

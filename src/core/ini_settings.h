@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <utility>
 
 #include "core/colour.h"
 #include "core/user_port.h"
@@ -22,6 +24,11 @@ struct IniSettings {
     Colour velocityColour = 16711680;
     Colour fieldColour = 16776960;
     Colour newForceColour = 255;
+    // The sizes (pixels, width and height) the user gave the windows that plot against time:
+    // the two graph windows, the θ(t) window and the energy window; 0 × 0 when never resized.
+    // They follow the eleven values on a second line, "fenetres" and eight numbers, which is
+    // written only once a size was given, so that a file without sizes keeps its one line.
+    std::array<std::pair<int, int>, 4> plotWindowSizes{};
 
     bool operator==(const IniSettings& o) const;
     bool operator!=(const IniSettings& o) const { return !(*this == o); }

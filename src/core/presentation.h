@@ -95,6 +95,8 @@ public:
     bool helpRequested = false;
     // A pop-up menu the window must open at the pointer (its menu key), then clear.
     std::string popupMenu;
+    // Text a command puts on the clipboard: the window copies it there, then clears it.
+    std::string textToCopy;
 
 private:
     std::map<std::string, ControlState> m_controls;

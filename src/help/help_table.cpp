@@ -52,7 +52,11 @@ const std::vector<HelpEntry> kEntries{
       "Contrairement à la commande Tableur des modules vidéo et images ou à la commande "
       "d'exportation du tableau, aucun fichier de mesures n'est ouvert.",
       "Utile avec le pendule simple : les valeurs sont saisies ou collées dans le tableur.",
-      "Pour exporter les coordonnées de la trajectoire, passer par Outils\\Tableau\\Exporte."}},
+      "Pour exporter les coordonnées de la trajectoire, passer par Outils\\Tableau\\Exporte.",
+      "Outils\\Tableau\\Afficher montre N, t et les valeurs avec 3, 4 ou 6 chiffres "
+      "significatifs (Outils\\Tableau\\Chiffres significatifs) ; Outils\\Tableau\\Copier "
+      "le tableau, ou Ctrl+C sur une sélection, copie les valeurs en texte séparé par des "
+      "tabulations, à coller dans un tableur."}},
     {15,
      "Version",
      {"Permet de choisir entre la version complète et la version simplifiée.",
@@ -185,7 +189,9 @@ const std::vector<HelpEntry> kEntries{
       "Taper la longueur du fil (de 0,2 à 1,2 m) et l'angle initial (de 2 à 40°), puis lancer "
       "le tracé.",
       "Les outils vitesse, accélération et énergies s'appliquent.",
-      "La fenêtre θ(t) et son pointeur permettent de mesurer la période.",
+      "La fenêtre θ(t) et son pointeur permettent de mesurer la période ; son menu "
+      "Modélisation (sinusoïde, ou sinusoïde amortie avec frottement) donne la pulsation ω et "
+      "donc la période 2π/ω (tirer avec le bouton droit pour choisir un intervalle).",
       "On peut changer g et m, et ajouter un frottement fluide."}},
     // Champ
     {60,
@@ -231,7 +237,15 @@ const std::vector<HelpEntry> kEntries{
      {"Permet d'afficher dans une fenêtre secondaire x en fonction du temps sur toute la "
       "trajectoire.",
       "Pas pendant le premier tracé : sélectionner, puis \"Redessiner\".",
-      "Les fenêtres peuvent être déplacées ; une coche dans le menu montre la sélection."}},
+      "Les fenêtres peuvent être déplacées et agrandies (leur taille est retenue) ; une coche "
+      "dans le menu montre la sélection.",
+      "Les axes sont gradués ; sous le pointeur, la fenêtre lit t et la valeur de la courbe.",
+      "Menu Modélisation : linéaire, parabolique, exponentielle (approche d'une limite), "
+      "sinusoïde ou sinusoïde amortie. La courbe du modèle se trace sur les points ; les "
+      "paramètres s'affichent avec leur incertitude type et l'écart quadratique moyen.",
+      "Tirer sur le graphique pour ne modéliser qu'un intervalle de temps ; \"Sur tous les "
+      "points\" revient à la courbe entière ; \"Copier le résultat\" le copie en texte.",
+      "Pour y(t), le modèle parabolique donne l'accélération de la chute : g = −2a."}},
     {81,
      "y(t)",
      {"Permet d'afficher de la même façon y en fonction du temps.",
@@ -268,7 +282,9 @@ const std::vector<HelpEntry> kEntries{
       "Ep demande un champ ou un ressort ; le niveau de référence peut être changé.",
       "Maj cache les étiquettes ; Ctrl : tous les points ; Alt : 1 point sur 10 ; Ctrl+Alt : "
       "1 point sur 20.",
-      "Pour une trajectoire verticale, utiliser la fenêtre séparée des énergies."}},
+      "Pour une trajectoire verticale, utiliser la fenêtre séparée des énergies.",
+      "La fenêtre des énergies peut être agrandie ; son menu Modélisation ajuste un modèle à "
+      "l'énergie mécanique Em(t), par exemple une décroissance exponentielle avec frottement."}},
     {96,
      "Zoom",
      {"Permet d'agrandir une partie de la zone de travail : étirer du coin haut gauche au coin "

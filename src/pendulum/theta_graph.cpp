@@ -210,8 +210,7 @@ bool thetaWindowFollows(const PendulumContext& ctx) {
 void modetraceteta(PendulumContext& ctx, long i) {
     PendulumState::ThetaGraph& g = ctx.pendulum.graph;
     if (!g.scaled || !thetaWindowFollows(ctx) || !ctx.table.holds(i)) return;
-    const double a =
-        ctx.state.dt * static_cast<double>(i) * unitsPerSecond(timeScale(ctx.pendulum));
+    const double a = ctx.table.time(i, ctx.state.dt) * unitsPerSecond(timeScale(ctx.pendulum));
     const double b = thetaAt(ctx, i) * kThetaUnits / ctx.pendulum.initialAngle;
     if (!std::isfinite(a) || !std::isfinite(b)) return;
     modetracefenetre(ctx.thetaSurface, ctx.state.plotStyle, ctx.state.ini.trajectoryColour, i, a, b,

@@ -184,6 +184,66 @@ void MainController::graphWindowResized(int window) {
     replotGraphWindow(graphs, window);
 }
 
+namespace {
+
+bool validPlotWindow(int window) { return window >= 0 && window < plot_window::kCount; }
+
+}  // namespace
+
+void MainController::graphFitCommand(int window, fitting::ModelKind model) {
+    if (!validPlotWindow(window)) return;
+    velmora::chooseGraphFit(m_context, m_graphFits[static_cast<std::size_t>(window)], window,
+                            model);
+}
+
+void MainController::graphFitRange(int window, double fromUnits, double toUnits) {
+    if (!validPlotWindow(window)) return;
+    const GraphAxes axes = velmora::graphAxes(m_context, window);
+    if (!axes.scaled) return;
+    setGraphFitRange(m_context, m_graphFits[static_cast<std::size_t>(window)], window,
+                     axes.timeAtZero + fromUnits * axes.timePerUnit,
+                     axes.timeAtZero + toUnits * axes.timePerUnit);
+}
+
+void MainController::graphFitAllPoints(int window) {
+    if (!validPlotWindow(window)) return;
+    clearGraphFitRange(m_context, m_graphFits[static_cast<std::size_t>(window)], window);
+}
+
+void MainController::graphFitRemove(int window) {
+    if (!validPlotWindow(window)) return;
+    removeGraphFit(m_graphFits[static_cast<std::size_t>(window)]);
+}
+
+const GraphFit& MainController::graphFit(int window) {
+    static const GraphFit none;
+    if (!validPlotWindow(window)) return none;
+    GraphFit& fit = m_graphFits[static_cast<std::size_t>(window)];
+    refreshGraphFit(m_context, fit, window);
+    return fit;
+}
+
+GraphAxes MainController::graphAxes(int window) { return velmora::graphAxes(m_context, window); }
+
+std::vector<std::string> MainController::graphFitLines(int window) {
+    return velmora::graphFitLines(m_context, graphFit(window));
+}
+
+void MainController::rememberPlotWindowSize(int window, int width, int height) {
+    if (!validPlotWindow(window) || width <= 0 || height <= 0) return;
+    state().ini.plotWindowSizes[static_cast<std::size_t>(window)] = {width, height};
+}
+
+std::pair<int, int> MainController::plotWindowSize(int window) const {
+    if (!validPlotWindow(window)) return {0, 0};
+    return m_document.model.ini.plotWindowSizes[static_cast<std::size_t>(window)];
+}
+
+void MainController::energyWindowResized() {
+    if (!m_view["énergie"].visible) return;
+    drawEnergyWindow(m_analysis, *m_context.energySurface);
+}
+
 void MainController::defineCommands() {
     SessionContext& c = m_context;
     ExchangeContext& files = m_files;
@@ -334,6 +394,11 @@ void MainController::defineCommands() {
         showValuesTable(c.analysis);
     });
     on("mnuzoom", [&a] { zoomCommand(a); });
+    on("mnucopietableau", [&a] { copyValuesTable(a); });
+    for (int digits : {3, 4, 6}) {
+        on(("mnuchiffres" + std::to_string(digits)).c_str(),
+           [&a, digits] { setValuesDigits(a, digits); });
+    }
 
     // Fenêtres: the time graphs.
     const std::pair<const char*, int> quantities[] = {

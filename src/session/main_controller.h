@@ -9,6 +9,7 @@
 #include "pendulum/theta_graph.h"
 #include "printing/printing_context.h"
 #include "session/document.h"
+#include "session/graph_fits.h"
 #include "video/image_module.h"
 #include "video/video_module.h"
 
@@ -89,6 +90,23 @@ public:
     void graphWindowClosed(int window);
     void graphWindowResized(int window);
 
+    // The fits of the windows that plot against time (plot_window::kFirst … kEnergy): a model
+    // chosen in the window's menu, a range dragged on its graph (in graph units across), all the
+    // points again, the fit removed; the fit up to date with the table; how the window's axes
+    // read; the result's lines.
+    void graphFitCommand(int window, fitting::ModelKind model);
+    void graphFitRange(int window, double fromUnits, double toUnits);
+    void graphFitAllPoints(int window);
+    void graphFitRemove(int window);
+    const GraphFit& graphFit(int window);
+    GraphAxes graphAxes(int window);
+    std::vector<std::string> graphFitLines(int window);
+    // A plot window's size in pixels, remembered in the settings (0 × 0: never resized).
+    void rememberPlotWindowSize(int window, int width, int height);
+    std::pair<int, int> plotWindowSize(int window) const;
+    // The energy window was resized: drawn again at its new size while it is open.
+    void energyWindowResized();
+
     // The pendulum's θ(t) window: its surface, its close box, a new size, and the pointer on its
     // plot in graph units.
     void attachThetaSurface(Surface& surface);
@@ -131,6 +149,7 @@ private:
     std::unique_ptr<GraphRunFollower> m_graphFollower;
     std::unique_ptr<ThetaRunFollower> m_thetaFollower;
     std::map<std::string, std::function<void()>> m_commands;
+    std::array<GraphFit, plot_window::kCount> m_graphFits{};
     NoPrinter m_noPrinter;
     PrinterPort* m_printer = &m_noPrinter;
     ClipboardPort* m_clipboard = nullptr;

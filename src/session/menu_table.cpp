@@ -147,6 +147,13 @@ std::vector<MenuEntry> buildMenu() {
         item("mnudecalageEp", "mnuenergies", "&Modification Energie potentielle initiale", 95));
     m.push_back(item("mnutableau", "mnuoutils", "&Tableau", 0));
     m.push_back(item("mnuvaleurs", "mnutableau", "&Afficher", 14));
+    m.push_back(item("mnucopietableau", "mnutableau", "&Copier le tableau", 14));
+    m.push_back(item("mnuchiffres", "mnutableau", "C&hiffres significatifs", 0));
+    m.push_back(item("mnuchiffres3", "mnuchiffres", "&3", 14));
+    MenuEntry four = item("mnuchiffres4", "mnuchiffres", "&4", 14);
+    four.checkedAtStart = true;
+    m.push_back(four);
+    m.push_back(item("mnuchiffres6", "mnuchiffres", "&6", 14));
     m.push_back(item("mnuexporte", "mnutableau", "&Exporter", 0));
     m.push_back(item("mnuexcel", "mnuexporte", "&Excel", 14));
     m.push_back(item("mnuregressi", "mnuexporte", "Regressi pour Dos/&Généris", 14));

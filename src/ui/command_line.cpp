@@ -8,6 +8,8 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 
@@ -16,10 +18,12 @@
 #include "core/vb_error.h"
 #include "exchange/export_commands.h"
 #include "exchange/export_formats.h"
+#include "fitting/fit_models.h"
 #include "printing/print_commands.h"
 #include "printing/printed_page.h"
 #include "qtgui/qt_surface.h"
 #include "session/file_commands.h"
+#include "session/graph_fits.h"
 #include "session/main_controller.h"
 #include "session/run_control.h"
 #include "session/scene_redraw.h"
@@ -63,6 +67,45 @@ int reportWriteFailure(std::ostream& out, const std::string& path, int errorNumb
     out << kErrorTitle << ": " << (shown ? shown->text : "Erreur " + std::to_string(errorNumber))
         << " (" << path << ")\n";
     return kExitFileError;
+}
+
+// "T0,T1" in seconds, with a point; false unless two numbers, T0 below T1.
+bool parseRange(const std::string& text, double& from, double& to) {
+    const QList<QByteArray> parts = QByteArray::fromStdString(text).split(',');
+    bool okFrom = false;
+    bool okTo = false;
+    if (parts.size() == 2) {
+        from = parts[0].trimmed().toDouble(&okFrom);
+        to = parts[1].trimmed().toDouble(&okTo);
+    }
+    return okFrom && okTo && std::isfinite(from) && std::isfinite(to) && from < to;
+}
+
+// A number as the fit's lines print it: every significant figure, with a point.
+std::string fitNumber(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+// The fit asked for on the table as it stands: its parameters, then the residuals' RMS.
+int printFit(SessionContext& ctx, const CommandLine& request, std::ostream& output,
+             std::ostream& messages) {
+    const fitting::ModelDescription* model = fitting::fitModelNamed(request.fitModel);
+    const TimeRange range{!request.fitRanged, request.fitFrom, request.fitTo};
+    const TimeSeries series = quantitySeries(ctx, fittedQuantityNamed(request.fitQuantity), range);
+    try {
+        const fitting::FitResult r = fitting::fitSeries(model->kind, series.t, series.v);
+        for (std::size_t k = 0; k < r.values.size(); ++k) {
+            output << model->parameters[k].name << ' ' << fitNumber(r.values[k]) << ' '
+                   << fitNumber(r.uncertainties[k]) << '\n';
+        }
+        output << "rms " << fitNumber(r.rms) << '\n';
+    } catch (const fitting::FitError& error) {
+        messages << "Modélisation: " << error.what() << '\n';
+        return kExitFileError;
+    }
+    return kExitOk;
 }
 
 // Qt's handler for the messages the batch mode lets through.
@@ -176,12 +219,26 @@ int printPdf(MainController& controller, const CommandLine& request, std::ostrea
 
 }  // namespace
 
+std::string fitModelsText() {
+    std::string text =
+        "Modèles de --fit (t en s ; affiche « nom valeur incertitude » par paramètre, "
+        "puis « rms VALEUR ») :\n";
+    for (const fitting::ModelDescription& m : fitting::fitModels()) {
+        std::string name = m.name;
+        name.resize(14, ' ');
+        text += "  " + name + m.formula + "\n";
+    }
+    return text;
+}
+
 std::string usageText() {
     return "Utilisation : velmora [FICHIER]\n"
            "              velmora --batch FICHIER [--run] [--export xls|rrr|rw3|txt SORTIE]\n"
            "                      [--save SORTIE] [--render IMAGE.png [--size LxH]]\n"
            "                      [--pdf PAGE.pdf [--portrait]]\n"
-           "              velmora --batch VIDEO [--info] [--frame K --render IMAGE.png]\n";
+           "                      [--fit x|y|vx|vy|theta MODELE [--range T0,T1]]\n"
+           "              velmora --batch VIDEO [--info] [--frame K --render IMAGE.png]\n" +
+           fitModelsText();
 }
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
@@ -239,6 +296,22 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             bool ok = false;
             c.frame = QByteArray::fromStdString(number).toLong(&ok);
             if (!ok || c.frame < 0) return usage("--frame demande un numéro d'image (0, 1, 2...)");
+        } else if (a == "--fit") {
+            c.fitQuantity = next();
+            c.fitModel = next();
+            if (fittedQuantityNamed(c.fitQuantity) == FittedQuantity::None) {
+                return usage("--fit demande une grandeur parmi x, y, vx, vy, theta");
+            }
+            if (fitting::fitModelNamed(c.fitModel) == nullptr) {
+                return usage(
+                    "--fit demande un modèle parmi linear, quadratic, exponential, sine, "
+                    "damped-sine");
+            }
+        } else if (a == "--range") {
+            if (!parseRange(next(), c.fitFrom, c.fitTo)) {
+                return usage("--range demande T0,T1 en secondes, T0 < T1, par exemple 0.1,0.9");
+            }
+            c.fitRanged = true;
         } else if (isOption(a)) {
             return usage("option inconnue : " + a);
         } else if (c.file.empty()) {
@@ -250,12 +323,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (c.file.empty()) return usage("--batch demande un fichier de simulation");
     if (sizeGiven && c.renderPath.empty()) return usage("--size ne sert qu'avec --render");
     if (c.portrait && c.pdfPath.empty()) return usage("--portrait ne sert qu'avec --pdf");
+    if (c.fitRanged && c.fitQuantity.empty()) return usage("--range ne sert qu'avec --fit");
     if (c.info || c.frame >= 0) {
         if (c.run || c.exportFormat != 0 || !c.savePath.empty() || sizeGiven ||
-            !c.pdfPath.empty()) {
+            !c.pdfPath.empty() || !c.fitQuantity.empty()) {
             return usage(
                 "--info et --frame ne servent qu'avec une vidéo, sans --run, --export, "
-                "--save, --size ni --pdf");
+                "--save, --size, --pdf ni --fit");
         }
         if (c.frame >= 0 && c.renderPath.empty()) return usage("--frame demande --render");
     }
@@ -270,7 +344,8 @@ int runBatch(const CommandLine& request, std::ostream& messages) {
 
 int runBatch(const CommandLine& request, std::ostream& output, std::ostream& messages) {
     const bool simulationWork = request.run || request.exportFormat != 0 ||
-                                !request.savePath.empty() || !request.pdfPath.empty();
+                                !request.savePath.empty() || !request.pdfPath.empty() ||
+                                !request.fitQuantity.empty();
     if (request.info || request.frame >= 0 || (isVideoName(request.file) && !simulationWork)) {
         return runVideoBatch(request, output, messages);
     }
@@ -311,6 +386,9 @@ int runBatch(const CommandLine& request, std::ostream& output, std::ostream& mes
         controller.state().slowDown = false;
         controller.command("mnutracé");
         if (user.errorShown) return kExitFileError;
+    }
+    if (!request.fitQuantity.empty()) {
+        if (const int status = printFit(ctx, request, output, messages)) return status;
     }
     if (const ExportFormatRow* format = exportFormatAtFilterIndex(request.exportFormat)) {
         const std::string bytes =

@@ -10,6 +10,7 @@ namespace velmora::ui {
 //   velmora [FILE]                         the window, opening FILE as "&Ouvrir" would
 //   velmora --batch FILE [--run] [--export xls|rrr|rw3|txt OUT] [--save OUT]
 //                        [--render OUT.png [--size WxH]] [--pdf OUT.pdf [--portrait]]
+//                        [--fit x|y|vx|vy|theta MODEL [--range T0,T1]]
 //   velmora --batch VIDEO [--info] [--frame K --render OUT.png]
 // File names are kept as the bytes the system gave (on Windows, UTF-8), so that a name that is
 // not valid UTF-8 still names its file.
@@ -32,6 +33,12 @@ struct CommandLine {
     // (from 0; -1 when not asked) at the video's own size.
     bool info = false;
     long frame = -1;
+    // A model fitted to a quantity of the table against time, on the times T0..T1 (s) when a
+    // range is given: one line "name value uncertainty" per parameter, then "rms VALUE".
+    std::string fitQuantity;
+    std::string fitModel;
+    bool fitRanged = false;
+    double fitFrom = 0, fitTo = 0;
     std::string error;  // what is wrong when mode is Usage
 };
 
@@ -44,6 +51,8 @@ constexpr int kExitUsage = 64;
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 std::string usageText();
+// The models of --fit with their formulas, one a line, as the usage text ends with them.
+std::string fitModelsText();
 
 // Runs the batch mode: reads the file as Open does, then runs, exports, saves and renders as
 // asked, in that order. Messages the window would have shown go to `messages` as "TITLE: TEXT";

@@ -5,8 +5,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "session/graph_fits.h"
 #include "ui/graph_windows.h"
 #include "ui/main_window.h"
+#include "ui/plot_fit_panel.h"
+#include "ui/plot_window_placement.h"
 #include "ui/widget_units.h"
 
 namespace velmora::ui {
@@ -15,8 +18,8 @@ namespace {
 
 // A white window, so that the coloured bars and the black time axis stand out.
 const QColor kBackground(255, 255, 255);
-// Where the window opens, from the main window's client area, and its size (pixels).
-const QPoint kOffset(520, 120);
+// The size of the surface before the window first opens (pixels); the window then takes its
+// own size and is drawn again at it.
 const QSize kSize(420, 320);
 
 }  // namespace
@@ -60,12 +63,25 @@ EnergyWindow::EnergyWindow(MainWindow& main)
     bottom->addWidget(m_timeLabel);
     layout->addLayout(bottom);
 
-    // The drawing is made once per command, for the plot's size: the window keeps that size, and
-    // the plot's image has it before anything is drawn, shown or not.
-    setFixedSize(kSize);
-    layout->activate();
-    m_surface.resizeImage(m_plot->size(), devicePixelRatioF());
+    m_fitPanel =
+        new PlotFitPanel(main, plot_window::kEnergy, *this, *m_plot, m_surface, *layout, true);
+    // A new size draws the bars again at that size, while the window is open.
+    connect(m_plot, &GraphPlot::resized, this, [this] {
+        m_main.controller().energyWindowResized();
+        m_main.sync();
+    });
+    main.addSyncHook([this] {
+        if (isVisible()) m_fitPanel->mirror();
+    });
+    m_surface.resizeImage(kSize, devicePixelRatioF());
     m_surface.clear();
+}
+
+void EnergyWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_placed && isVisible()) {
+        m_main.controller().rememberPlotWindowSize(plot_window::kEnergy, width(), height());
+    }
 }
 
 void EnergyWindow::mirror() {
@@ -78,10 +94,10 @@ void EnergyWindow::mirror() {
     if (m_timeLabel->toolTip() != timeTip) m_timeLabel->setToolTip(timeTip);
     if (window.visible && !isVisible()) {
         if (!m_placed) {
-            const QWidget* client = m_main.centralWidget();
-            const QPoint origin =
-                client ? client->mapToGlobal(QPoint(0, 0)) : m_main.geometry().topLeft();
-            move(origin + kOffset);
+            const auto [w, h] = m_main.controller().plotWindowSize(plot_window::kEnergy);
+            const QSize size = plotWindowDefaultSize(m_main, QSize(w, h));
+            resize(size);
+            move(freePlaceFor(m_main, *this, size));
             m_placed = true;
         }
         show();

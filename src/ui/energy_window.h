@@ -10,6 +10,7 @@ namespace velmora::ui {
 
 class MainWindow;
 class GraphPlot;
+class PlotFitPanel;
 
 // The energy window `énergie` ("Energies"): a tool window over the main window with the bars of
 // the energies over time. Two small labels, near the top left and the bottom right, carry the
@@ -29,6 +30,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     MainWindow& m_main;
@@ -36,6 +38,7 @@ private:
     GraphPlot* m_plot = nullptr;
     QLabel* m_energyLabel = nullptr;  // `lblaidey`
     QLabel* m_timeLabel = nullptr;    // `lblaidex`
+    PlotFitPanel* m_fitPanel = nullptr;
     bool m_placed = false;
 };
 

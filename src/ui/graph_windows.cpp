@@ -9,7 +9,10 @@
 #include <cmath>
 
 #include "analysis/time_graphs.h"
+#include "session/graph_fits.h"
 #include "ui/main_window.h"
+#include "ui/plot_fit_panel.h"
+#include "ui/plot_window_placement.h"
 #include "ui/widget_units.h"
 
 namespace velmora::ui {
@@ -44,6 +47,10 @@ void GraphPlot::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setClipRegion(event->region());
     p.drawImage(QPoint(0, 0), m_surface.image());
+    if (overlay) {
+        p.setClipping(false);
+        overlay(p);
+    }
 }
 
 void GraphPlot::resizeEvent(QResizeEvent*) {
@@ -107,6 +114,19 @@ GraphWindow::GraphWindow(MainWindow& main, int index, const std::string& name)
     scales->addWidget(m_labels["Etiquette2"], 2, 1);
     scales->setColumnStretch(1, 1);
     layout->addLayout(scales);
+    // The θ(t) window's left button measures durations: its range is dragged with the right one.
+    m_fitPanel = new PlotFitPanel(main, m_index, *this, *m_plot, m_surface, *layout,
+                                  m_index != plot_window::kTheta);
+    m_main.addSyncHook([this] {
+        if (isVisible()) m_fitPanel->mirror();
+    });
+}
+
+void GraphWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_placed && isVisible()) {
+        m_main.controller().rememberPlotWindowSize(m_index, width(), height());
+    }
 }
 
 QLabel* GraphWindow::label(const std::string& suffix) const {
@@ -120,17 +140,14 @@ void GraphWindow::mirror() {
     const ControlState& window = view[m_name];
     if (windowTitle() != qs(window.caption)) setWindowTitle(qs(window.caption));
     if (window.visible && !isVisible()) {
-        if (!m_placed && window.hasGeometry) {
-            // The design size and place, from the top-left corner of the main window's client
-            // area, never smaller than the labels need.
-            const QWidget* client = m_main.centralWidget();
-            const QPoint origin =
-                client ? client->mapToGlobal(QPoint(0, 0)) : m_main.geometry().topLeft();
-            const QSize wanted(twipsToPixels(this, window.geometry.width),
-                               twipsToPixels(this, window.geometry.height));
-            resize(wanted.expandedTo(minimumSizeHint()));
-            move(origin + QPoint(twipsToPixels(this, window.geometry.left),
-                                 twipsToPixels(this, window.geometry.top)));
+        if (!m_placed) {
+            // The size the user last gave it, else a quarter of the screen, in the screen's free
+            // space beside the main window and the other tool windows.
+            const auto [w, h] = m_main.controller().plotWindowSize(m_index);
+            const QSize size =
+                plotWindowDefaultSize(m_main, QSize(w, h)).expandedTo(minimumSizeHint());
+            resize(size);
+            move(freePlaceFor(m_main, *this, size));
             m_placed = true;
         }
         show();

@@ -9,16 +9,22 @@
 #include "qtgui/qt_surface.h"
 
 class QLabel;
+class QPainter;
 
 namespace velmora::ui {
 
 class MainWindow;
+class PlotFitPanel;
 
 // The picture of a graph window: shows its surface's image, which keeps what was drawn.
 class GraphPlot : public QWidget {
     Q_OBJECT
 public:
     GraphPlot(QtSurface& surface, QWidget* parent);
+
+    // Painted over the picture, in the widget's pixels: the axes' numbers, a fit, the pointer's
+    // crosshair. The picture itself keeps the points as they were drawn.
+    std::function<void(QPainter&)> overlay;
 
 signals:
     void resized();
@@ -50,6 +56,7 @@ public:
     GraphPlot* plot() const { return m_plot; }
     // One of "lblechelle", "lblt", "Etiquette1", "lblx", "Etiquette2".
     QLabel* label(const std::string& suffix) const;
+    PlotFitPanel* fitPanel() const { return m_fitPanel; }
 
     // Shows, hides, titles and places the window as the model says; the labels follow through
     // the main window's controls.
@@ -62,10 +69,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A size the user gives the window is remembered in the settings.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     MainWindow& m_main;
     int m_index;
+    PlotFitPanel* m_fitPanel = nullptr;
     std::string m_name;
     QtSurface m_surface;
     GraphPlot* m_plot = nullptr;

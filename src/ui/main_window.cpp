@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -22,6 +23,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "analysis/values_table.h"
 #include "core/command_numbers.h"
 #include "core/readout_panel.h"
 #include "forces/frame_commands.h"
@@ -419,6 +421,11 @@ void MainWindow::buildHiddenFrames(QWidget* parent) {
         m_controller.gridKeyDown(keyCode);
         sync();
     };
+    // Ctrl+C copies the rows and columns selected, with the header line, as tab-separated text.
+    grid->onCopy = [this](int r0, int r1, int c0, int c1) {
+        const std::string text = gridText(m_controller.view().grid, r0, r1, c0, c1);
+        if (!text.empty()) QApplication::clipboard()->setText(qs(text));
+    };
     m_widgets["MSFlexGrid"] = grid;
 
     auto* tabs = new QTabWidget(parent);
@@ -720,6 +727,11 @@ void MainWindow::sync() {
         m_pacingTimer->stop();
     }
     syncGrid();
+    // Text a command copies (the table of values) goes to the clipboard once.
+    if (!m_controller.view().textToCopy.empty()) {
+        QApplication::clipboard()->setText(qs(m_controller.view().textToCopy));
+        m_controller.view().textToCopy.clear();
+    }
     for (const auto& hook : m_syncHooks) hook();
     m_syncing = false;
 }

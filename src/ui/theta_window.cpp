@@ -5,6 +5,7 @@
 
 #include "pendulum/theta_graph.h"
 #include "ui/main_window.h"
+#include "ui/plot_fit_panel.h"
 
 namespace velmora::ui {
 
@@ -40,6 +41,10 @@ ThetaWindow::ThetaWindow(MainWindow& main) : GraphWindow(main, kIndex, kName), m
     plot()->setMouseTracking(true);
     plot()->setCursor(Qt::CrossCursor);
     plot()->installEventFilter(this);
+    // The fit panel sees the pointer first: it reads the crosshair from every move and takes the
+    // right button's drags, leaving the left button to this window's own pointer.
+    plot()->removeEventFilter(fitPanel());
+    plot()->installEventFilter(fitPanel());
 }
 
 bool ThetaWindow::eventFilter(QObject* watched, QEvent* event) {

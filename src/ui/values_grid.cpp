@@ -115,6 +115,22 @@ void ValuesGrid::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ValuesGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy) && onCopy) {
+        const QModelIndexList selected = selectionModel()->selectedIndexes();
+        int r0 = m_grid.rows, r1 = -1, c0 = m_grid.cols, c1 = -1;
+        for (const QModelIndex& index : selected) {
+            r0 = std::min(r0, index.row());
+            r1 = std::max(r1, index.row());
+            c0 = std::min(c0, index.column());
+            c1 = std::max(c1, index.column());
+        }
+        if (selected.isEmpty() || (r1 == 0 && r0 == 0)) {
+            onCopy(1, m_grid.rows - 1, 0, m_grid.cols - 1);
+        } else {
+            onCopy(r0, r1, c0, c1);
+        }
+        return;
+    }
     if (onKey) {
         if (event->key() == Qt::Key_I) onKey(key::kI);
         if (event->key() == Qt::Key_Escape) onKey(key::kEscape);

@@ -43,6 +43,8 @@ public:
     std::function<void()> onRightClick;
     std::function<void(QPoint offset)> onShiftDrag;
     std::function<void(int keyCode)> onKey;
+    // Ctrl+C: the selection's first and last rows and columns (the whole grid with no selection).
+    std::function<void(int r0, int r1, int c0, int c1)> onCopy;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

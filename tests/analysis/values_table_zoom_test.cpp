@@ -50,16 +50,19 @@ TEST_P(ValuesTableRows, OneRowPerPointOrPerTenPoints) {
     ASSERT_TRUE(view["MSFlexGrid"].visible);
     const GridModel& g = view.grid;
     ASSERT_EQ(g.rows, c.rows);
-    ASSERT_EQ(g.cols, 7);
+    ASSERT_EQ(g.cols, 8);
     EXPECT_EQ(g.cells[0][0], "N");
-    EXPECT_EQ(g.cells[0][6], "ay(m/s2)");
+    EXPECT_EQ(g.cells[0][1], "t(s)");
+    EXPECT_EQ(g.cells[0][7], "ay(m/s2)");
     EXPECT_EQ(g.verticalScrollBar, c.verticalBar);
     const auto& last = g.cells[static_cast<std::size_t>(c.rows - 1)];
     EXPECT_EQ(last[0], std::to_string(c.lastNumber));
-    // x of that point: 0.01 m per point, in "0.0E-0".
-    EXPECT_EQ(last[1],
-              controller.context().format(0.01 * static_cast<double>(c.lastPoint), "0.0E-0"));
-    EXPECT_EQ(last[3], "1.0E0");
+    // The point's time and x (0.01 s and 0.01 m per point), to four significant figures.
+    const std::string expected =
+        controller.context().format(0.01 * static_cast<double>(c.lastPoint), "0.000E-0");
+    EXPECT_EQ(last[1], expected);
+    EXPECT_EQ(last[2], expected);
+    EXPECT_EQ(last[4], "1.000E0");
     EXPECT_EQ(view.panel(1).text, "Click droit sur le tableau pour l'effacer");
     // The grid's right edge on the drawing's right bound.
     const Geometry& geo = view["MSFlexGrid"].geometry;
@@ -76,6 +79,36 @@ INSTANTIATE_TEST_SUITE_P(
                       TableCase{"NineSpacedSquares", 9, 5, 0, false, 0, 0},
                       TableCase{"FivePlain", 5, 1, 6, false, 5, 5}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The figures chosen in the table's menu refill a table on show; the copy holds every row with
+// the header line, tab-separated, in the regional decimal convention.
+TEST_F(ValuesTable, DigitsChoiceAndCopyAsTabSeparatedText) {
+    motion(3, 0);
+    controller.command("mnuvaleurs");
+    controller.command("mnuchiffres6");
+    EXPECT_TRUE(view["mnuchiffres6"].checked);
+    EXPECT_FALSE(view["mnuchiffres4"].checked);
+    EXPECT_EQ(view.grid.cells[2][1], "2.00000E-2");
+    controller.command("mnuchiffres3");
+    EXPECT_EQ(view.grid.cells[2][4], "1.00E0");
+    s.commaDecimal = true;
+    controller.command("mnucopietableau");
+    EXPECT_EQ(view.textToCopy,
+              "N\tt(s)\tx(m)\ty(m)\tvx(m/s)\tvy(m/s)\tax(m/s2)\tay(m/s2)\n"
+              "1\t1,00E-2\t1,00E-2\t0,00E0\t1,00E0\t0,00E0\t0,00E0\t0,00E0\n"
+              "2\t2,00E-2\t2,00E-2\t0,00E0\t1,00E0\t0,00E0\t0,00E0\t0,00E0\n"
+              "3\t3,00E-2\t3,00E-2\t0,00E0\t1,00E0\t0,00E0\t0,00E0\t0,00E0\n");
+    // A selection: rows 2 and 3, columns t and x, under their headers.
+    EXPECT_EQ(gridText(view.grid, 2, 3, 1, 2), "t(s)\tx(m)\n2.00E-2\t2.00E-2\n3.00E-2\t3.00E-2\n");
+}
+
+TEST_F(ValuesTable, NothingToCopyWithoutATrajectory) {
+    user.messages.clear();
+    controller.command("mnucopietableau");
+    EXPECT_TRUE(view.textToCopy.empty());
+    ASSERT_EQ(user.messages.size(), 1u);
+    EXPECT_EQ(user.messages[0].text, "Aucune valeur à copier en l'absence de trajectoire");
+}
 
 TEST_F(ValuesTable, GridEventsHideMoveAndAnswerThePrintWait) {
     motion(20, 0);

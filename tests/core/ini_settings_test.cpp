@@ -186,6 +186,29 @@ TEST(IniLineTest, RoundTrips) {
     }
 }
 
+// The plot windows' sizes ride on a second line, written once a size was given and read when the
+// file has it; a damaged second line loses the sizes alone.
+TEST(IniLineTest, PlotWindowSizesOnASecondLine) {
+    IniSettings s = customised();
+    s.plotWindowSizes = {{{800, 500}, {0, 0}, {640, 480}, {900, 450}}};
+    const std::string line = formatIniLine(s);
+    EXPECT_NE(line.find("\r\nfenetres,800,500,0,0,640,480,900,450\r\n"), std::string::npos);
+    std::istringstream in(line);
+    IniSettings back;
+    readIniItems(in, back);
+    EXPECT_EQ(back, s);
+
+    const std::string first = formatIniLine(customised());
+    for (const char* damaged :
+         {"fenetres,800,x\r\n", "autre,1,2\r\n", "fenetres,-5,5,0,0,0,0,0,0\r\n"}) {
+        SCOPED_TRACE(damaged);
+        std::istringstream bad(first + damaged);
+        IniSettings read;
+        readIniItems(bad, read);
+        EXPECT_EQ(read, customised());
+    }
+}
+
 // ---- Reading rules ----------------------------------------------------------------------------
 
 TEST(IniReadTest, ItemRules) {

@@ -90,6 +90,20 @@ private slots:
         QTest::newRow("bad size") << "--batch a.dat --render o.png --size 800"
                                   << int(CommandLine::Mode::Usage) << 0;
         QTest::newRow("option without batch") << "--run" << int(CommandLine::Mode::Usage) << 0;
+        QTest::newRow("fit") << "--batch a.dat --run --fit y quadratic --range 0.1,0.5"
+                             << int(CommandLine::Mode::Batch) << 0;
+        QTest::newRow("fit of an unknown quantity")
+            << "--batch a.dat --fit z linear" << int(CommandLine::Mode::Usage) << 0;
+        QTest::newRow("fit of an unknown model")
+            << "--batch a.dat --fit x cubic" << int(CommandLine::Mode::Usage) << 0;
+        QTest::newRow("fit without its model")
+            << "--batch a.dat --fit x" << int(CommandLine::Mode::Usage) << 0;
+        QTest::newRow("range without fit")
+            << "--batch a.dat --range 0,1" << int(CommandLine::Mode::Usage) << 0;
+        QTest::newRow("range backwards")
+            << "--batch a.dat --fit x linear --range 1,0" << int(CommandLine::Mode::Usage) << 0;
+        QTest::newRow("fit of a video frame")
+            << "--batch a.avi --info --fit x linear" << int(CommandLine::Mode::Usage) << 0;
     }
 
     void parsing() {
@@ -103,6 +117,43 @@ private slots:
         } else {
             QCOMPARE(c.exportFormat, format);
         }
+    }
+
+    // The example projectile's y(t) fitted by a quadratic: a = −g/2 with g = 9,81 N/kg and
+    // b = vy0 = 10 m/s, one "name value uncertainty" line each, then the RMS; on a range, the
+    // same; with no table to fit, a message and exit 2.
+    void batchFitPrintsParametersThenRms() {
+        for (const QString& range : {QString(), QString(" --range 0.2,0.8")}) {
+            std::ostringstream output, messages;
+            const int status = runBatch(parseCommandLine(words("--batch " + kProjectile +
+                                                               " --run --fit y quadratic" + range)),
+                                        output, messages);
+            QCOMPARE(status, velmora::ui::kExitOk);
+            std::istringstream lines(output.str());
+            std::string name;
+            double value = 0, uncertainty = 0;
+            const std::pair<const char*, double> expected[] = {
+                {"a", -9.81 / 2}, {"b", 10}, {"c", 0}};
+            for (const auto& [wanted, closedForm] : expected) {
+                QVERIFY(lines >> name >> value >> uncertainty);
+                QCOMPARE(name, std::string(wanted));
+                QVERIFY2(std::fabs(value - closedForm) < 1e-6, name.c_str());
+                QVERIFY(uncertainty >= 0 && uncertainty < 1e-6);
+            }
+            QVERIFY(lines >> name >> value);
+            QCOMPARE(name, std::string("rms"));
+            QVERIFY(value < 1e-9);
+            QVERIFY(messages.str().empty());
+        }
+        std::ostringstream output, messages;
+        QCOMPARE(runBatch(parseCommandLine(words("--batch " + kProjectile + " --fit y linear")),
+                          output, messages),
+                 velmora::ui::kExitFileError);
+        QCOMPARE(messages.str(), std::string("Modélisation: Modélisation impossible : il faut au "
+                                             "moins 3 points\n"));
+        // The formulas of the models are in the usage text, by their names.
+        QVERIFY(velmora::ui::usageText().find(
+                    "damped-sine   y = A*exp(-t/tau)*cos(omega*t + phi) + c") != std::string::npos);
     }
 
     // The example projectile, run and exported to Regressi for Windows: every data line is the

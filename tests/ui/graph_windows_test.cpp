@@ -3,13 +3,19 @@
 // close box and its resizes reach the callbacks.
 #include "ui/graph_windows.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <vector>
 
 #include "ui/main_window.h"
+#include "ui/plot_fit_panel.h"
 
 using velmora::ui::GraphWindow;
 using velmora::ui::MainWindow;
@@ -103,8 +109,8 @@ private slots:
         }
     }
 
-    // Choosing x(t) with a trajectory opens fenetre1 at its design size, its labels under the
-    // plot, none over another, its axes drawn across the plot.
+    // Choosing x(t) with a trajectory opens fenetre1 at a quarter of the screen, its labels
+    // under the plot, none over another, its axes drawn across the plot.
     void aChosenQuantityOpensItsWindowWithTheLabelsUnderThePlot() {
         fillProjectile(200);
         choose("mnux");
@@ -112,9 +118,8 @@ private slots:
         QTRY_VERIFY(window->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(window->windowTitle(), QString("x(t)"));
-        // 2655 × 2730 twips at 15 twips a pixel, or what the labels need beyond it.
-        QVERIFY(window->width() >= 177 && window->width() <= 200);
-        QVERIFY(window->height() >= 182 && window->height() <= 220);
+        const QSize screen = window->screen()->availableGeometry().size();
+        QCOMPARE(window->size(), (screen / 2).expandedTo(window->minimumSizeHint()));
 
         QCOMPARE(window->label("lblechelle")->text(), QString("Echelles :"));
         QVERIFY(window->label("lblechelle")->font().underline());
@@ -165,6 +170,65 @@ private slots:
         QVERIFY(!view["fenetre2"].visible);
         QVERIFY(!view["mnux"].checked);
         QVERIFY(view["mnuvy"].checked);
+    }
+
+    // The "Modélisation" menu of y(t): a quadratic drawn over the points, its result under the
+    // plot with g; a drag across the graph fits a range; the pointer's time and value read under
+    // the plot; a size given to the window is remembered and the next opening takes it.
+    void theFitMenuTheRangeTheReadoutAndTheRememberedSize() {
+        fillProjectile(150);
+        choose("mnuy");
+        GraphWindow* window = m_windows[0];
+        QTRY_VERIFY(window->isVisible());
+        auto* bar = window->findChild<QMenuBar*>("fenetre1.modelisation");
+        QVERIFY(bar);
+        QAction* parabola = nullptr;
+        for (QAction* a : bar->actions().front()->menu()->actions()) {
+            if (a->text() == "&Parabolique") parabola = a;
+        }
+        QVERIFY(parabola);
+        parabola->trigger();
+        QLabel* result = window->fitPanel()->resultLabel();
+        QTRY_VERIFY(result->isVisible());
+        QVERIFY2(result->text().contains(QString::fromUtf8("g = −2a = 9.810000 ± 0.000000 m/s²")),
+                 qPrintable(result->text()));
+
+        // A drag from 2 to 6 graph units across (t from 0.4 to 1.2 s at 0.2 s a unit).
+        QtSurface& surface = window->surface();
+        const QPoint from = surface.toPixels(2, 3).toPoint(), to = surface.toPixels(6, 3).toPoint();
+        QTest::mousePress(window->plot(), Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), window->plot()->mapToGlobal(QPointF(to)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->plot(), &move);
+        QTest::mouseRelease(window->plot(), Qt::LeftButton, Qt::NoModifier, to);
+        const velmora::GraphFit& fit = m_main->controller().graphFit(0);
+        QVERIFY(!fit.range.all);
+        QVERIFY(std::abs(fit.range.from - 0.4) < 0.02 && std::abs(fit.range.to - 1.2) < 0.02);
+        QVERIFY(result->text().contains("sur t de"));
+
+        const QString readout = window->fitPanel()->readoutLabel()->text();
+        // The pointer was last at 6 units across: t = 1.2 s, within a pixel.
+        QVERIFY2(
+            readout.startsWith("t = ") && readout.contains(" s    y = ") && readout.endsWith(" m"),
+            qPrintable(readout));
+        QVERIFY2(std::abs(readout.section(' ', 2, 2).toDouble() - 1.2) < 0.01, qPrintable(readout));
+
+        window->resize(window->width() + 100, window->height() + 40);
+        const QSize given = window->size();
+        QTRY_COMPARE(m_main->controller().plotWindowSize(0),
+                     std::make_pair(given.width(), given.height()));
+        choose("mnusupprfenetre");
+        QTRY_VERIFY(!window->isVisible());
+        // A new main window reads the size back from the settings written on Quit.
+        m_main->controller().command("mnuquitte");
+        m_main = std::make_unique<MainWindow>(velmora::iniLocationIn(m_dir->path().toStdString()));
+        m_main->load();
+        m_main->show();
+        fillProjectile(150);
+        choose("mnuy");
+        auto* again = m_main->findChild<GraphWindow*>("fenetre1");
+        QTRY_VERIFY(again->isVisible());
+        QCOMPARE(again->size(), given);
     }
 
     void aResizeReachesTheCallbackAndTheGraphFillsTheNewSize() {
