@@ -174,15 +174,134 @@ int printPdf(MainController& controller, const CommandLine& request, std::ostrea
     return kExitOk;
 }
 
+// Reading the command line: the words, the one being read and what they ask for so far.
+struct LineReader {
+    const std::vector<std::string>& words;
+    std::size_t at;
+    CommandLine& request;
+    bool sizeGiven = false;
+
+    // The value after the option being read; "" when the line ends there.
+    std::string next() { return at + 1 < words.size() ? words[++at] : std::string(); }
+};
+
+// One option of the batch mode: its name, the values it takes, what --help says of it, and how
+// it reads its values into the request ("" when they are right, else what is wrong).
+struct BatchOption {
+    const char* name;
+    const char* values;
+    const char* help;
+    std::string (*read)(LineReader& line);
+};
+
+const BatchOption kBatchOptions[] = {
+    {"--run", "", "calcule la trajectoire comme « Trajectoire »",
+     [](LineReader& line) {
+         line.request.run = true;
+         return std::string();
+     }},
+    {"--export", "xls|rrr|rw3|txt SORTIE",
+     "écrit le tableau pour Excel, Regressi DOS et Généris, Regressi Windows ou Synchronie",
+     [](LineReader& line) {
+         CommandLine& c = line.request;
+         const std::string format = line.next();
+         c.exportFormat = exportFormatFromName(format);
+         if (c.exportFormat == 0) return "format d'exportation inconnu : " + format;
+         c.exportPath = line.next();
+         if (c.exportPath.empty()) return std::string("--export demande un format et un fichier");
+         return std::string();
+     }},
+    {"--save", "SORTIE", "enregistre la simulation (avec sa trajectoire si SORTIE finit par tra)",
+     [](LineReader& line) {
+         line.request.savePath = line.next();
+         return std::string(line.request.savePath.empty() ? "--save demande un fichier" : "");
+     }},
+    {"--render", "IMAGE.png", "dessine la scène (ou l'image --frame d'une vidéo) en PNG",
+     [](LineReader& line) {
+         line.request.renderPath = line.next();
+         return std::string(line.request.renderPath.empty() ? "--render demande un fichier" : "");
+     }},
+    {"--size", "LxH", "taille du dessin de --render en pixels (1600x1000 par défaut)",
+     [](LineReader& line) {
+         CommandLine& c = line.request;
+         if (!parseSize(line.next(), c.width, c.height) || c.width < 200 || c.height < 150 ||
+             c.width > 10000 || c.height > 10000) {
+             return std::string("--size demande LxH, par exemple 1600x1000");
+         }
+         line.sizeGiven = true;
+         return std::string();
+     }},
+    {"--pdf", "PAGE.pdf", "imprime la page de la simulation dans un fichier PDF",
+     [](LineReader& line) {
+         line.request.pdfPath = line.next();
+         return std::string(line.request.pdfPath.empty() ? "--pdf demande un fichier" : "");
+     }},
+    {"--portrait", "", "page de --pdf en portrait (paysage par défaut)",
+     [](LineReader& line) {
+         line.request.portrait = true;
+         return std::string();
+     }},
+    {"--info", "", "vidéo : nombre d'images, durée d'une image et taille",
+     [](LineReader& line) {
+         line.request.info = true;
+         return std::string();
+     }},
+    {"--frame", "K", "vidéo : l'image K (à partir de 0) pour --render",
+     [](LineReader& line) {
+         CommandLine& c = line.request;
+         bool ok = false;
+         c.frame = QByteArray::fromStdString(line.next()).toLong(&ok);
+         if (!ok || c.frame < 0) {
+             return std::string("--frame demande un numéro d'image (0, 1, 2...)");
+         }
+         return std::string();
+     }},
+};
+
+const BatchOption* batchOptionNamed(const std::string& name) {
+    for (const BatchOption& option : kBatchOptions) {
+        if (name == option.name) return &option;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::string usageText() {
     return "Utilisation : velmora [FICHIER]\n"
-           "              velmora --batch FICHIER [--run] [--export xls|rrr|rw3|txt SORTIE]\n"
-           "                      [--save SORTIE] [--render IMAGE.png [--size LxH]]\n"
-           "                      [--pdf PAGE.pdf [--portrait]]\n"
-           "              velmora --batch VIDEO [--info] [--frame K --render IMAGE.png]\n";
+           "              velmora --batch FICHIER|VIDEO [OPTION...]\n"
+           "              velmora --help | --version\n";
 }
+
+std::string helpText(const std::string& guidePage) {
+    std::string text = usageText();
+    text +=
+        "\nSans option, Velmora ouvre sa fenêtre, et FICHIER (.dat, .tra, vidéo ou image) comme\n"
+        "le ferait « Ouvrir ».\n"
+        "\nAvec --batch, Velmora lit FICHIER sans fenêtre et fait ce que demandent les options :\n";
+    // Names and values in one column as wide as the widest of them.
+    std::size_t width = 0;
+    for (const BatchOption& option : kBatchOptions) {
+        width = std::max(width,
+                         std::string(option.name).size() + 1 + std::string(option.values).size());
+    }
+    for (const BatchOption& option : kBatchOptions) {
+        std::string left = option.name;
+        if (*option.values != '\0') left += std::string(" ") + option.values;
+        text += "  " + left + std::string(width + 2 - left.size(), ' ') + option.help + '\n';
+    }
+    text +=
+        "\nLes messages que la fenêtre afficherait sont écrits sur la sortie d'erreur sous la\n"
+        "forme « TITRE: TEXTE ». Codes de sortie : 0 réussite, 2 erreur de fichier ou de\n"
+        "saisie, 64 mauvaise utilisation. Le mode --batch ne lit ni n'écrit Velmora.ini.\n"
+        "\n  --help     affiche cette aide\n"
+        "  --version  affiche la version de Velmora\n\n";
+    text += guidePage.empty() ? "Guide de l'utilisateur : introuvable à côté du programme\n"
+                              : "Guide de l'utilisateur : " + guidePage + '\n';
+    return text;
+}
+
+std::string versionText() { return std::string("velmora ") + VELMORA_VERSION + '\n'; }
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine c;
@@ -192,6 +311,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         return c;
     };
     if (arguments.empty()) return c;
+    if (arguments.front() == "--help" || arguments.front() == "--version") {
+        if (arguments.size() > 1) return usage("argument inattendu : " + arguments[1]);
+        c.mode =
+            arguments.front() == "--help" ? CommandLine::Mode::Help : CommandLine::Mode::Version;
+        return c;
+    }
     if (arguments.front() != "--batch") {
         if (arguments.size() > 1 || isOption(arguments.front())) {
             return usage("argument inattendu : " + arguments.back());
@@ -200,45 +325,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         return c;
     }
     c.mode = CommandLine::Mode::Batch;
-    bool sizeGiven = false;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        // The value after an option; empty when the line ends.
-        auto next = [&]() -> std::string {
-            return i + 1 < arguments.size() ? arguments[++i] : std::string();
-        };
-        if (a == "--run") {
-            c.run = true;
-        } else if (a == "--export") {
-            const std::string format = next();
-            c.exportFormat = exportFormatFromName(format);
-            if (c.exportFormat == 0) return usage("format d'exportation inconnu : " + format);
-            c.exportPath = next();
-            if (c.exportPath.empty()) return usage("--export demande un format et un fichier");
-        } else if (a == "--save") {
-            c.savePath = next();
-            if (c.savePath.empty()) return usage("--save demande un fichier");
-        } else if (a == "--render") {
-            c.renderPath = next();
-            if (c.renderPath.empty()) return usage("--render demande un fichier");
-        } else if (a == "--pdf") {
-            c.pdfPath = next();
-            if (c.pdfPath.empty()) return usage("--pdf demande un fichier");
-        } else if (a == "--portrait") {
-            c.portrait = true;
-        } else if (a == "--size") {
-            if (!parseSize(next(), c.width, c.height) || c.width < 200 || c.height < 150 ||
-                c.width > 10000 || c.height > 10000) {
-                return usage("--size demande LxH, par exemple 1600x1000");
-            }
-            sizeGiven = true;
-        } else if (a == "--info") {
-            c.info = true;
-        } else if (a == "--frame") {
-            const std::string number = next();
-            bool ok = false;
-            c.frame = QByteArray::fromStdString(number).toLong(&ok);
-            if (!ok || c.frame < 0) return usage("--frame demande un numéro d'image (0, 1, 2...)");
+    LineReader line{arguments, 1, c};
+    for (; line.at < arguments.size(); ++line.at) {
+        const std::string& a = arguments[line.at];
+        if (const BatchOption* option = batchOptionNamed(a)) {
+            const std::string wrong = option->read(line);
+            if (!wrong.empty()) return usage(wrong);
         } else if (isOption(a)) {
             return usage("option inconnue : " + a);
         } else if (c.file.empty()) {
@@ -247,6 +339,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             return usage("un seul fichier est attendu");
         }
     }
+    const bool sizeGiven = line.sizeGiven;
     if (c.file.empty()) return usage("--batch demande un fichier de simulation");
     if (sizeGiven && c.renderPath.empty()) return usage("--size ne sert qu'avec --render");
     if (c.portrait && c.pdfPath.empty()) return usage("--portrait ne sert qu'avec --pdf");

@@ -11,10 +11,11 @@ namespace velmora::ui {
 //   velmora --batch FILE [--run] [--export xls|rrr|rw3|txt OUT] [--save OUT]
 //                        [--render OUT.png [--size WxH]] [--pdf OUT.pdf [--portrait]]
 //   velmora --batch VIDEO [--info] [--frame K --render OUT.png]
+//   velmora --help | --version
 // File names are kept as the bytes the system gave (on Windows, UTF-8), so that a name that is
 // not valid UTF-8 still names its file.
 struct CommandLine {
-    enum class Mode { Window, Batch, Usage };
+    enum class Mode { Window, Batch, Usage, Help, Version };
     Mode mode = Mode::Window;
     std::string file;
     bool run = false;
@@ -43,7 +44,13 @@ constexpr int kExitUsage = 64;
 // `arguments` without the program's name, each as the bytes the system passed.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
+// The lines that tell how to call the program, printed after a usage error.
 std::string usageText();
+// What --help prints: the usage, every batch option from the table the parser reads, the exit
+// statuses and where the user guide is (`guidePage`, "" when it was not found).
+std::string helpText(const std::string& guidePage);
+// What --version prints: the program's name and version.
+std::string versionText();
 
 // Runs the batch mode: reads the file as Open does, then runs, exports, saves and renders as
 // asked, in that order. Messages the window would have shown go to `messages` as "TITLE: TEXT";
