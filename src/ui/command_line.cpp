@@ -200,8 +200,7 @@ const BatchOption kBatchOptions[] = {
          line.request.run = true;
          return std::string();
      }},
-    {"--export", "xls|rrr|rw3|txt SORTIE",
-     "écrit le tableau pour Excel, Regressi DOS et Généris, Regressi Windows ou Synchronie",
+    {"--export", "xls|rrr|rw3|txt SORTIE", "exporte pour Excel, Regressi ou Synchronie",
      [](LineReader& line) {
          CommandLine& c = line.request;
          const std::string format = line.next();
@@ -211,17 +210,17 @@ const BatchOption kBatchOptions[] = {
          if (c.exportPath.empty()) return std::string("--export demande un format et un fichier");
          return std::string();
      }},
-    {"--save", "SORTIE", "enregistre la simulation (avec sa trajectoire si SORTIE finit par tra)",
+    {"--save", "SORTIE", "enregistre (.tra : avec la trajectoire)",
      [](LineReader& line) {
          line.request.savePath = line.next();
          return std::string(line.request.savePath.empty() ? "--save demande un fichier" : "");
      }},
-    {"--render", "IMAGE.png", "dessine la scène (ou l'image --frame d'une vidéo) en PNG",
+    {"--render", "IMAGE.png", "dessine la scène, ou l'image --frame, en PNG",
      [](LineReader& line) {
          line.request.renderPath = line.next();
          return std::string(line.request.renderPath.empty() ? "--render demande un fichier" : "");
      }},
-    {"--size", "LxH", "taille du dessin de --render en pixels (1600x1000 par défaut)",
+    {"--size", "LxH", "taille de --render (1600x1000 par défaut)",
      [](LineReader& line) {
          CommandLine& c = line.request;
          if (!parseSize(line.next(), c.width, c.height) || c.width < 200 || c.height < 150 ||
@@ -231,22 +230,22 @@ const BatchOption kBatchOptions[] = {
          line.sizeGiven = true;
          return std::string();
      }},
-    {"--pdf", "PAGE.pdf", "imprime la page de la simulation dans un fichier PDF",
+    {"--pdf", "PAGE.pdf", "imprime la page dans un fichier PDF",
      [](LineReader& line) {
          line.request.pdfPath = line.next();
          return std::string(line.request.pdfPath.empty() ? "--pdf demande un fichier" : "");
      }},
-    {"--portrait", "", "page de --pdf en portrait (paysage par défaut)",
+    {"--portrait", "", "page de --pdf en portrait, non en paysage",
      [](LineReader& line) {
          line.request.portrait = true;
          return std::string();
      }},
-    {"--info", "", "vidéo : nombre d'images, durée d'une image et taille",
+    {"--info", "", "vidéo : images, durée d'une image, taille",
      [](LineReader& line) {
          line.request.info = true;
          return std::string();
      }},
-    {"--frame", "K", "vidéo : l'image K (à partir de 0) pour --render",
+    {"--frame", "K", "vidéo : l'image K (depuis 0) pour --render",
      [](LineReader& line) {
          CommandLine& c = line.request;
          bool ok = false;
