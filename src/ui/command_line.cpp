@@ -185,6 +185,18 @@ struct LineReader {
     std::string next() { return at + 1 < words.size() ? words[++at] : std::string(); }
 };
 
+// The option's file name into `path`; what is wrong when the line ends before it.
+std::string fileNameInto(LineReader& line, std::string CommandLine::*path, const char* option) {
+    line.request.*path = line.next();
+    return (line.request.*path).empty() ? std::string(option) + " demande un fichier" : "";
+}
+
+// An option without a value sets its flag.
+std::string flagOn(LineReader& line, bool CommandLine::*flag) {
+    line.request.*flag = true;
+    return {};
+}
+
 // One option of the batch mode: its name, the values it takes, what --help says of it, and how
 // it reads its values into the request ("" when they are right, else what is wrong).
 struct BatchOption {
@@ -196,10 +208,7 @@ struct BatchOption {
 
 const BatchOption kBatchOptions[] = {
     {"--run", "", "calcule la trajectoire comme « Trajectoire »",
-     [](LineReader& line) {
-         line.request.run = true;
-         return std::string();
-     }},
+     [](LineReader& line) { return flagOn(line, &CommandLine::run); }},
     {"--export", "xls|rrr|rw3|txt SORTIE", "exporte pour Excel, Regressi ou Synchronie",
      [](LineReader& line) {
          CommandLine& c = line.request;
@@ -211,15 +220,9 @@ const BatchOption kBatchOptions[] = {
          return std::string();
      }},
     {"--save", "SORTIE", "enregistre (.tra : avec la trajectoire)",
-     [](LineReader& line) {
-         line.request.savePath = line.next();
-         return std::string(line.request.savePath.empty() ? "--save demande un fichier" : "");
-     }},
+     [](LineReader& line) { return fileNameInto(line, &CommandLine::savePath, "--save"); }},
     {"--render", "IMAGE.png", "dessine la scène, ou l'image --frame, en PNG",
-     [](LineReader& line) {
-         line.request.renderPath = line.next();
-         return std::string(line.request.renderPath.empty() ? "--render demande un fichier" : "");
-     }},
+     [](LineReader& line) { return fileNameInto(line, &CommandLine::renderPath, "--render"); }},
     {"--size", "LxH", "taille de --render (1600x1000 par défaut)",
      [](LineReader& line) {
          CommandLine& c = line.request;
@@ -231,20 +234,11 @@ const BatchOption kBatchOptions[] = {
          return std::string();
      }},
     {"--pdf", "PAGE.pdf", "imprime la page dans un fichier PDF",
-     [](LineReader& line) {
-         line.request.pdfPath = line.next();
-         return std::string(line.request.pdfPath.empty() ? "--pdf demande un fichier" : "");
-     }},
+     [](LineReader& line) { return fileNameInto(line, &CommandLine::pdfPath, "--pdf"); }},
     {"--portrait", "", "page de --pdf en portrait, non en paysage",
-     [](LineReader& line) {
-         line.request.portrait = true;
-         return std::string();
-     }},
+     [](LineReader& line) { return flagOn(line, &CommandLine::portrait); }},
     {"--info", "", "vidéo : images, durée d'une image, taille",
-     [](LineReader& line) {
-         line.request.info = true;
-         return std::string();
-     }},
+     [](LineReader& line) { return flagOn(line, &CommandLine::info); }},
     {"--frame", "K", "vidéo : l'image K (depuis 0) pour --render",
      [](LineReader& line) {
          CommandLine& c = line.request;
