@@ -269,9 +269,10 @@ std::string usageText() {
 std::string helpText(const std::string& guidePage) {
     std::string text = usageText();
     text +=
-        "\nSans option, Velmora ouvre sa fenêtre, et FICHIER (.dat, .tra, vidéo ou image) comme\n"
-        "le ferait « Ouvrir ».\n"
-        "\nAvec --batch, Velmora lit FICHIER sans fenêtre et fait ce que demandent les options :\n";
+        "\nSans option, Velmora ouvre sa fenêtre, et FICHIER (.dat, .tra, vidéo ou image)\n"
+        "comme le ferait « Ouvrir ».\n"
+        "\nAvec --batch, Velmora lit FICHIER sans fenêtre et fait ce que demandent les\n"
+        "options :\n";
     // Names and values in one column as wide as the widest of them.
     std::size_t width = 0;
     for (const BatchOption& option : kBatchOptions) {
@@ -284,9 +285,10 @@ std::string helpText(const std::string& guidePage) {
         text += "  " + left + std::string(width + 2 - left.size(), ' ') + option.help + '\n';
     }
     text +=
-        "\nLes messages que la fenêtre afficherait sont écrits sur la sortie d'erreur sous la\n"
-        "forme « TITRE: TEXTE ». Codes de sortie : 0 réussite, 2 erreur de fichier ou de\n"
-        "saisie, 64 mauvaise utilisation. Le mode --batch ne lit ni n'écrit Velmora.ini.\n"
+        "\nLes messages que la fenêtre afficherait sont écrits sur la sortie d'erreur sous\n"
+        "la forme « TITRE: TEXTE ». Codes de sortie : 0 réussite, 2 erreur de fichier ou\n"
+        "de saisie, 64 mauvaise utilisation. Le mode --batch ne lit ni n'écrit\n"
+        "Velmora.ini.\n"
         "\n  --help     affiche cette aide\n"
         "  --version  affiche la version de Velmora\n\n";
     text += guidePage.empty() ? "Guide de l'utilisateur : introuvable à côté du programme\n"
