@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ini_settings.h"
+#include "help/guide_location.h"
 #include "session/file_commands.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
@@ -54,6 +55,17 @@ int main(int argc, char* argv[]) {
     if (request.mode == CommandLine::Mode::Usage) {
         std::cerr << "velmora: " << request.error << '\n' << velmora::ui::usageText();
         return velmora::ui::kExitUsage;
+    }
+    if (request.mode == CommandLine::Mode::Version) {
+        std::cout << velmora::ui::versionText();
+        return velmora::ui::kExitOk;
+    }
+    if (request.mode == CommandLine::Mode::Help) {
+        // The guide is looked for from the program's own folder.
+        QCoreApplication app(argc, argv);
+        std::cout << velmora::ui::helpText(
+            velmora::guidePageBeside(QCoreApplication::applicationDirPath().toStdString()));
+        return velmora::ui::kExitOk;
     }
     if (request.mode == CommandLine::Mode::Batch) {
         // No window is shown: draw off screen, even where no display is available.

@@ -69,45 +69,6 @@ int reportWriteFailure(std::ostream& out, const std::string& path, int errorNumb
     return kExitFileError;
 }
 
-// "T0,T1" in seconds, with a point; false unless two numbers, T0 below T1.
-bool parseRange(const std::string& text, double& from, double& to) {
-    const QList<QByteArray> parts = QByteArray::fromStdString(text).split(',');
-    bool okFrom = false;
-    bool okTo = false;
-    if (parts.size() == 2) {
-        from = parts[0].trimmed().toDouble(&okFrom);
-        to = parts[1].trimmed().toDouble(&okTo);
-    }
-    return okFrom && okTo && std::isfinite(from) && std::isfinite(to) && from < to;
-}
-
-// A number as the fit's lines print it: every significant figure, with a point.
-std::string fitNumber(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.10g", value);
-    return text;
-}
-
-// The fit asked for on the table as it stands: its parameters, then the residuals' RMS.
-int printFit(SessionContext& ctx, const CommandLine& request, std::ostream& output,
-             std::ostream& messages) {
-    const fitting::ModelDescription* model = fitting::fitModelNamed(request.fitModel);
-    const TimeRange range{!request.fitRanged, request.fitFrom, request.fitTo};
-    const TimeSeries series = quantitySeries(ctx, fittedQuantityNamed(request.fitQuantity), range);
-    try {
-        const fitting::FitResult r = fitting::fitSeries(model->kind, series.t, series.v);
-        for (std::size_t k = 0; k < r.values.size(); ++k) {
-            output << model->parameters[k].name << ' ' << fitNumber(r.values[k]) << ' '
-                   << fitNumber(r.uncertainties[k]) << '\n';
-        }
-        output << "rms " << fitNumber(r.rms) << '\n';
-    } catch (const fitting::FitError& error) {
-        messages << "Modélisation: " << error.what() << '\n';
-        return kExitFileError;
-    }
-    return kExitOk;
-}
-
 // Qt's handler for the messages the batch mode lets through.
 QtMessageHandler g_qtHandler = nullptr;
 
@@ -217,6 +178,153 @@ int printPdf(MainController& controller, const CommandLine& request, std::ostrea
     return kExitOk;
 }
 
+// "T0,T1" in seconds, with a point; false unless two numbers, T0 below T1.
+bool parseRange(const std::string& text, double& from, double& to) {
+    const QList<QByteArray> parts = QByteArray::fromStdString(text).split(',');
+    bool okFrom = false;
+    bool okTo = false;
+    if (parts.size() == 2) {
+        from = parts[0].trimmed().toDouble(&okFrom);
+        to = parts[1].trimmed().toDouble(&okTo);
+    }
+    return okFrom && okTo && std::isfinite(from) && std::isfinite(to) && from < to;
+}
+
+// A number as the fit's lines print it: every significant figure, with a point.
+std::string fitNumber(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+// The fit asked for on the table as it stands: its parameters, then the residuals' RMS.
+int printFit(SessionContext& ctx, const CommandLine& request, std::ostream& output,
+             std::ostream& messages) {
+    const fitting::ModelDescription* model = fitting::fitModelNamed(request.fitModel);
+    const TimeRange range{!request.fitRanged, request.fitFrom, request.fitTo};
+    const TimeSeries series = quantitySeries(ctx, fittedQuantityNamed(request.fitQuantity), range);
+    try {
+        const fitting::FitResult r = fitting::fitSeries(model->kind, series.t, series.v);
+        for (std::size_t k = 0; k < r.values.size(); ++k) {
+            output << model->parameters[k].name << ' ' << fitNumber(r.values[k]) << ' '
+                   << fitNumber(r.uncertainties[k]) << '\n';
+        }
+        output << "rms " << fitNumber(r.rms) << '\n';
+    } catch (const fitting::FitError& error) {
+        messages << "Modélisation: " << error.what() << '\n';
+        return kExitFileError;
+    }
+    return kExitOk;
+}
+
+// Reading the command line: the words, the one being read and what they ask for so far.
+struct LineReader {
+    const std::vector<std::string>& words;
+    std::size_t at;
+    CommandLine& request;
+    bool sizeGiven = false;
+
+    // The value after the option being read; "" when the line ends there.
+    std::string next() { return at + 1 < words.size() ? words[++at] : std::string(); }
+};
+
+// The option's file name into `path`; what is wrong when the line ends before it.
+std::string fileNameInto(LineReader& line, std::string CommandLine::*path, const char* option) {
+    line.request.*path = line.next();
+    return (line.request.*path).empty() ? std::string(option) + " demande un fichier" : "";
+}
+
+// An option without a value sets its flag.
+std::string flagOn(LineReader& line, bool CommandLine::*flag) {
+    line.request.*flag = true;
+    return {};
+}
+
+// One option of the batch mode: its name, the values it takes, what --help says of it, and how
+// it reads its values into the request ("" when they are right, else what is wrong).
+struct BatchOption {
+    const char* name;
+    const char* values;
+    const char* help;
+    std::string (*read)(LineReader& line);
+};
+
+const BatchOption kBatchOptions[] = {
+    {"--run", "", "calcule la trajectoire comme « Trajectoire »",
+     [](LineReader& line) { return flagOn(line, &CommandLine::run); }},
+    {"--export", "xls|rrr|rw3|txt SORTIE", "exporte pour Excel, Regressi ou Synchronie",
+     [](LineReader& line) {
+         CommandLine& c = line.request;
+         const std::string format = line.next();
+         c.exportFormat = exportFormatFromName(format);
+         if (c.exportFormat == 0) return "format d'exportation inconnu : " + format;
+         c.exportPath = line.next();
+         if (c.exportPath.empty()) return std::string("--export demande un format et un fichier");
+         return std::string();
+     }},
+    {"--save", "SORTIE", "enregistre (.tra : avec la trajectoire)",
+     [](LineReader& line) { return fileNameInto(line, &CommandLine::savePath, "--save"); }},
+    {"--render", "IMAGE.png", "dessine la scène, ou l'image --frame, en PNG",
+     [](LineReader& line) { return fileNameInto(line, &CommandLine::renderPath, "--render"); }},
+    {"--size", "LxH", "taille de --render (1600x1000 par défaut)",
+     [](LineReader& line) {
+         CommandLine& c = line.request;
+         if (!parseSize(line.next(), c.width, c.height) || c.width < 200 || c.height < 150 ||
+             c.width > 10000 || c.height > 10000) {
+             return std::string("--size demande LxH, par exemple 1600x1000");
+         }
+         line.sizeGiven = true;
+         return std::string();
+     }},
+    {"--pdf", "PAGE.pdf", "imprime la page dans un fichier PDF",
+     [](LineReader& line) { return fileNameInto(line, &CommandLine::pdfPath, "--pdf"); }},
+    {"--portrait", "", "page de --pdf en portrait, non en paysage",
+     [](LineReader& line) { return flagOn(line, &CommandLine::portrait); }},
+    {"--fit", "x|y|vx|vy|theta MODELE", "ajuste un modèle à la grandeur (voir plus bas)",
+     [](LineReader& line) {
+         CommandLine& c = line.request;
+         c.fitQuantity = line.next();
+         c.fitModel = line.next();
+         if (fittedQuantityNamed(c.fitQuantity) == FittedQuantity::None) {
+             return std::string("--fit demande une grandeur parmi x, y, vx, vy, theta");
+         }
+         if (fitting::fitModelNamed(c.fitModel) == nullptr) {
+             return std::string(
+                 "--fit demande un modèle parmi linear, quadratic, exponential, sine, "
+                 "damped-sine");
+         }
+         return std::string();
+     }},
+    {"--range", "T0,T1", "--fit sur les instants de T0 à T1 (s)",
+     [](LineReader& line) {
+         CommandLine& c = line.request;
+         if (!parseRange(line.next(), c.fitFrom, c.fitTo)) {
+             return std::string("--range demande T0,T1 en secondes, T0 < T1, par exemple 0.1,0.9");
+         }
+         c.fitRanged = true;
+         return std::string();
+     }},
+    {"--info", "", "vidéo : images, durée d'une image, taille",
+     [](LineReader& line) { return flagOn(line, &CommandLine::info); }},
+    {"--frame", "K", "vidéo : l'image K (depuis 0) pour --render",
+     [](LineReader& line) {
+         CommandLine& c = line.request;
+         bool ok = false;
+         c.frame = QByteArray::fromStdString(line.next()).toLong(&ok);
+         if (!ok || c.frame < 0) {
+             return std::string("--frame demande un numéro d'image (0, 1, 2...)");
+         }
+         return std::string();
+     }},
+};
+
+const BatchOption* batchOptionNamed(const std::string& name) {
+    for (const BatchOption& option : kBatchOptions) {
+        if (name == option.name) return &option;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::string fitModelsText() {
@@ -233,13 +341,42 @@ std::string fitModelsText() {
 
 std::string usageText() {
     return "Utilisation : velmora [FICHIER]\n"
-           "              velmora --batch FICHIER [--run] [--export xls|rrr|rw3|txt SORTIE]\n"
-           "                      [--save SORTIE] [--render IMAGE.png [--size LxH]]\n"
-           "                      [--pdf PAGE.pdf [--portrait]]\n"
-           "                      [--fit x|y|vx|vy|theta MODELE [--range T0,T1]]\n"
-           "              velmora --batch VIDEO [--info] [--frame K --render IMAGE.png]\n" +
-           fitModelsText();
+           "              velmora --batch FICHIER|VIDEO [OPTION...]\n"
+           "              velmora --help | --version\n";
 }
+
+std::string helpText(const std::string& guidePage) {
+    std::string text = usageText();
+    text +=
+        "\nSans option, Velmora ouvre sa fenêtre, et FICHIER (.dat, .tra, vidéo ou image)\n"
+        "comme le ferait « Ouvrir ».\n"
+        "\nAvec --batch, Velmora lit FICHIER sans fenêtre et fait ce que demandent les\n"
+        "options :\n";
+    // Names and values in one column as wide as the widest of them.
+    std::size_t width = 0;
+    for (const BatchOption& option : kBatchOptions) {
+        width = std::max(width,
+                         std::string(option.name).size() + 1 + std::string(option.values).size());
+    }
+    for (const BatchOption& option : kBatchOptions) {
+        std::string left = option.name;
+        if (*option.values != '\0') left += std::string(" ") + option.values;
+        text += "  " + left + std::string(width + 2 - left.size(), ' ') + option.help + '\n';
+    }
+    text += '\n' + fitModelsText();
+    text +=
+        "\nLes messages que la fenêtre afficherait sont écrits sur la sortie d'erreur sous\n"
+        "la forme « TITRE: TEXTE ». Codes de sortie : 0 réussite, 2 erreur de fichier ou\n"
+        "de saisie, 64 mauvaise utilisation. Le mode --batch ne lit ni n'écrit\n"
+        "Velmora.ini.\n"
+        "\n  --help     affiche cette aide\n"
+        "  --version  affiche la version de Velmora\n\n";
+    text += guidePage.empty() ? "Guide de l'utilisateur : introuvable à côté du programme\n"
+                              : "Guide de l'utilisateur : " + guidePage + '\n';
+    return text;
+}
+
+std::string versionText() { return std::string("velmora ") + VELMORA_VERSION + '\n'; }
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine c;
@@ -249,6 +386,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         return c;
     };
     if (arguments.empty()) return c;
+    if (arguments.front() == "--help" || arguments.front() == "--version") {
+        if (arguments.size() > 1) return usage("argument inattendu : " + arguments[1]);
+        c.mode =
+            arguments.front() == "--help" ? CommandLine::Mode::Help : CommandLine::Mode::Version;
+        return c;
+    }
     if (arguments.front() != "--batch") {
         if (arguments.size() > 1 || isOption(arguments.front())) {
             return usage("argument inattendu : " + arguments.back());
@@ -257,61 +400,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         return c;
     }
     c.mode = CommandLine::Mode::Batch;
-    bool sizeGiven = false;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        // The value after an option; empty when the line ends.
-        auto next = [&]() -> std::string {
-            return i + 1 < arguments.size() ? arguments[++i] : std::string();
-        };
-        if (a == "--run") {
-            c.run = true;
-        } else if (a == "--export") {
-            const std::string format = next();
-            c.exportFormat = exportFormatFromName(format);
-            if (c.exportFormat == 0) return usage("format d'exportation inconnu : " + format);
-            c.exportPath = next();
-            if (c.exportPath.empty()) return usage("--export demande un format et un fichier");
-        } else if (a == "--save") {
-            c.savePath = next();
-            if (c.savePath.empty()) return usage("--save demande un fichier");
-        } else if (a == "--render") {
-            c.renderPath = next();
-            if (c.renderPath.empty()) return usage("--render demande un fichier");
-        } else if (a == "--pdf") {
-            c.pdfPath = next();
-            if (c.pdfPath.empty()) return usage("--pdf demande un fichier");
-        } else if (a == "--portrait") {
-            c.portrait = true;
-        } else if (a == "--size") {
-            if (!parseSize(next(), c.width, c.height) || c.width < 200 || c.height < 150 ||
-                c.width > 10000 || c.height > 10000) {
-                return usage("--size demande LxH, par exemple 1600x1000");
-            }
-            sizeGiven = true;
-        } else if (a == "--info") {
-            c.info = true;
-        } else if (a == "--frame") {
-            const std::string number = next();
-            bool ok = false;
-            c.frame = QByteArray::fromStdString(number).toLong(&ok);
-            if (!ok || c.frame < 0) return usage("--frame demande un numéro d'image (0, 1, 2...)");
-        } else if (a == "--fit") {
-            c.fitQuantity = next();
-            c.fitModel = next();
-            if (fittedQuantityNamed(c.fitQuantity) == FittedQuantity::None) {
-                return usage("--fit demande une grandeur parmi x, y, vx, vy, theta");
-            }
-            if (fitting::fitModelNamed(c.fitModel) == nullptr) {
-                return usage(
-                    "--fit demande un modèle parmi linear, quadratic, exponential, sine, "
-                    "damped-sine");
-            }
-        } else if (a == "--range") {
-            if (!parseRange(next(), c.fitFrom, c.fitTo)) {
-                return usage("--range demande T0,T1 en secondes, T0 < T1, par exemple 0.1,0.9");
-            }
-            c.fitRanged = true;
+    LineReader line{arguments, 1, c};
+    for (; line.at < arguments.size(); ++line.at) {
+        const std::string& a = arguments[line.at];
+        if (const BatchOption* option = batchOptionNamed(a)) {
+            const std::string wrong = option->read(line);
+            if (!wrong.empty()) return usage(wrong);
         } else if (isOption(a)) {
             return usage("option inconnue : " + a);
         } else if (c.file.empty()) {
@@ -320,6 +414,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             return usage("un seul fichier est attendu");
         }
     }
+    const bool sizeGiven = line.sizeGiven;
     if (c.file.empty()) return usage("--batch demande un fichier de simulation");
     if (sizeGiven && c.renderPath.empty()) return usage("--size ne sert qu'avec --render");
     if (c.portrait && c.pdfPath.empty()) return usage("--portrait ne sert qu'avec --pdf");

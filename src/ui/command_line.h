@@ -12,10 +12,11 @@ namespace velmora::ui {
 //                        [--render OUT.png [--size WxH]] [--pdf OUT.pdf [--portrait]]
 //                        [--fit x|y|vx|vy|theta MODEL [--range T0,T1]]
 //   velmora --batch VIDEO [--info] [--frame K --render OUT.png]
+//   velmora --help | --version
 // File names are kept as the bytes the system gave (on Windows, UTF-8), so that a name that is
 // not valid UTF-8 still names its file.
 struct CommandLine {
-    enum class Mode { Window, Batch, Usage };
+    enum class Mode { Window, Batch, Usage, Help, Version };
     Mode mode = Mode::Window;
     std::string file;
     bool run = false;
@@ -50,8 +51,14 @@ constexpr int kExitUsage = 64;
 // `arguments` without the program's name, each as the bytes the system passed.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
+// The lines that tell how to call the program, printed after a usage error.
 std::string usageText();
-// The models of --fit with their formulas, one a line, as the usage text ends with them.
+// What --help prints: the usage, every batch option from the table the parser reads, the exit
+// statuses and where the user guide is (`guidePage`, "" when it was not found).
+std::string helpText(const std::string& guidePage);
+// What --version prints: the program's name and version.
+std::string versionText();
+// The models of --fit with their formulas, one a line, as --help ends with them.
 std::string fitModelsText();
 
 // Runs the batch mode: reads the file as Open does, then runs, exports, saves and renders as

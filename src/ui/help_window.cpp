@@ -3,8 +3,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -14,6 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "help/guide_location.h"
 #include "help/help_module.h"
 #include "help/model_page.h"
 #include "ui/about_box.h"
@@ -27,17 +26,6 @@ namespace {
 // Help texts separate their lines with a carriage return alone.
 QString shownText(const std::string& text) { return qs(text).replace('\r', '\n'); }
 
-// The guide beside the program: in the build folder, or under the install prefix.
-std::string installedGuide() {
-    const QDir here(QCoreApplication::applicationDirPath());
-    for (const QString& relative : {QStringLiteral("doc/DocVelmora.htm"),
-                                    QStringLiteral("../share/velmora/doc/DocVelmora.htm")}) {
-        const QFileInfo page(here.filePath(relative));
-        if (page.isFile()) return page.absoluteFilePath().toStdString();
-    }
-    return {};
-}
-
 QtDesktopShell& desktopShell() {
     static QtDesktopShell shell;
     return shell;
@@ -50,7 +38,8 @@ void showHelp(MainWindow& main) {
         open->activateWindow();
         return;
     }
-    auto* help = new HelpWindow(main.controller().interaction().commandNumber, &main);
+    auto* help = new HelpWindow(main.controller().interaction().commandNumber,
+                                main.controller().help(), &main);
     help->setAttribute(Qt::WA_DeleteOnClose);
     help->show();
     help->raise();
@@ -74,8 +63,8 @@ bool QtDesktopShell::openLocalFile(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(qs(path)));
 }
 
-HelpWindow::HelpWindow(int commandNumber, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_topics(commandNumber) {
+HelpWindow::HelpWindow(int commandNumber, HelpModule& help, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_topics(commandNumber), m_help(help) {
     setObjectName(kHelpWindow);
     setWindowTitle(QString::fromUtf8(kHelpCaption));
     resize(760, 560);
@@ -118,12 +107,26 @@ HelpWindow::HelpWindow(int commandNumber, QWidget* parent)
     m_seeAlso->setObjectName("Listevoiraussi");
     right->addWidget(m_seeAlso, 1);
 
+    // The guide's page about the topic's menu, for more than the help's few lines.
+    auto* bottom = new QHBoxLayout;
+    m_guide = new QLabel(this);
+    m_guide->setObjectName("lblguide");
+    m_guide->setWordWrap(true);
+    m_guide->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    bottom->addWidget(m_guide, 1);
     auto* close = new QPushButton(QStringLiteral("Fermer"), this);
     close->setObjectName("cmdfermer");
-    right->addWidget(close, 0, Qt::AlignRight);
+    bottom->addWidget(close, 0, Qt::AlignRight | Qt::AlignBottom);
+    right->addLayout(bottom);
     layout->addLayout(right, 1);
 
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_guide, &QLabel::linkActivated, this, [this] {
+        if (!m_help.shell->openLocalFile(m_guidePage)) {
+            m_guide->setText(QStringLiteral("Aucun navigateur n'a pu ouvrir le guide : %1")
+                                 .arg(qs(m_guidePage).toHtmlEscaped()));
+        }
+    });
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0 || row == m_topics.selectedRow()) return;
         m_topics.choose(row);
@@ -149,6 +152,16 @@ void HelpWindow::showTopic() {
     m_menuName->setText(qs(m_topics.menuName()));
     m_seeAlso->clear();
     for (const auto& name : m_topics.seeAlso()) m_seeAlso->addItem(qs(name));
+    m_guidePage = guidePageForMenu(m_help.place.installedPage, m_topics.menuName());
+    if (m_guidePage.empty()) {
+        m_guide->setText(
+            QStringLiteral("Guide de l'utilisateur : introuvable à côté du programme"));
+    } else {
+        const QString path = qs(m_guidePage);
+        m_guide->setText(
+            QStringLiteral("Guide de l'utilisateur : <a href=\"%1\">%2</a>")
+                .arg(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded), path.toHtmlEscaped()));
+    }
 }
 
 ModelPageWindow::ModelPageWindow(MainWindow& main) : QWidget(&main, Qt::Window), m_main(main) {
@@ -205,7 +218,8 @@ void installHelpWindows(MainWindow& main) {
 #else
     help.place.desktopBrowser = true;
 #endif
-    help.place.installedPage = installedGuide();
+    help.place.installedPage =
+        guidePageBeside(QCoreApplication::applicationDirPath().toStdString());
     auto* page = new ModelPageWindow(main);
     auto* about = new AboutBoxWindow(main);
     main.addSyncHook([&main, page, about] {

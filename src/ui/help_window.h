@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "help/desktop_shell.h"
+#include "help/help_module.h"
 #include "help/help_table.h"
 
 class QLabel;
@@ -30,13 +31,18 @@ public:
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    HelpWindow(int commandNumber, QWidget* parent);
+    // The guide's page of the shown topic's menu is found from `help`'s installed guide and
+    // opened with its desktop.
+    HelpWindow(int commandNumber, HelpModule& help, QWidget* parent);
 
     const HelpTopics& topics() const { return m_topics; }
     QListWidget* list() const { return m_list; }
     QListWidget* seeAlso() const { return m_seeAlso; }
     QLabel* text() const { return m_text; }
     QLabel* menuName() const { return m_menuName; }
+    QLabel* guide() const { return m_guide; }
+    // The guide's page about the shown topic's menu; "" when no guide lies beside the program.
+    const std::string& guidePage() const { return m_guidePage; }
 
 private:
     void showTopic();
@@ -46,6 +52,9 @@ private:
     QListWidget* m_seeAlso = nullptr;
     QLabel* m_text = nullptr;
     QLabel* m_menuName = nullptr;
+    QLabel* m_guide = nullptr;
+    HelpModule& m_help;
+    std::string m_guidePage;
 };
 
 // The model page `velmoralgorithme`: nine paragraphs and "Fermer".

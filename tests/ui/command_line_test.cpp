@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -104,6 +105,42 @@ private slots:
             << "--batch a.dat --fit x linear --range 1,0" << int(CommandLine::Mode::Usage) << 0;
         QTest::newRow("fit of a video frame")
             << "--batch a.avi --info --fit x linear" << int(CommandLine::Mode::Usage) << 0;
+        QTest::newRow("help") << "--help" << int(CommandLine::Mode::Help) << 0;
+        QTest::newRow("version") << "--version" << int(CommandLine::Mode::Version) << 0;
+        QTest::newRow("help with more") << "--help a.dat" << int(CommandLine::Mode::Usage) << 0;
+        QTest::newRow("help inside a batch")
+            << "--batch a.dat --help" << int(CommandLine::Mode::Usage) << 0;
+    }
+
+    // --help lists every option the batch mode reads, and each, given as the help shows it,
+    // is one the parser accepts; it also tells where the guide is, or that there is none.
+    void helpListsEveryBatchOption() {
+        const QString help = QString::fromStdString(
+            velmora::ui::helpText("/opt/v/share/velmora/doc/DocVelmora.htm"));
+        QVERIFY(help.contains(QStringLiteral(
+            "\nGuide de l'utilisateur : /opt/v/share/velmora/doc/DocVelmora.htm\n")));
+        QVERIFY(QString::fromStdString(velmora::ui::helpText(""))
+                    .contains(QStringLiteral("\nGuide de l'utilisateur : introuvable")));
+        // Each option with the values of a line the parser accepts.
+        const std::pair<const char*, const char*> options[] = {
+            {"--run", ""},
+            {"--export", "rw3 o.rw3"},
+            {"--save", "o.dat"},
+            {"--render", "o.png"},
+            {"--size", "800x600 --render o.png"},
+            {"--pdf", "o.pdf"},
+            {"--portrait", "--pdf o.pdf"},
+            {"--info", ""},
+            {"--frame", "2 --render o.png"},
+            {"--fit", "x linear"},
+            {"--range", "0,1 --fit x linear"},
+        };
+        for (const auto& [name, values] : options) {
+            QVERIFY2(help.contains(QRegularExpression(QStringLiteral("\n  ") + name + "[ \n]")),
+                     name);
+            const QString line = QStringLiteral("--batch a.avi %1 %2").arg(name, values);
+            QCOMPARE(int(parseCommandLine(words(line)).mode), int(CommandLine::Mode::Batch));
+        }
     }
 
     void parsing() {

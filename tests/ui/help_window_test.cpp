@@ -29,7 +29,11 @@ struct RecordingShell : velmora::DesktopShell {
         urls.push_back(url);
         return true;
     }
-    bool openLocalFile(const std::string&) override { return true; }
+    std::vector<std::string> files;
+    bool openLocalFile(const std::string& path) override {
+        files.push_back(path);
+        return true;
+    }
 };
 
 QStringList items(const QListWidget* list) {
@@ -116,6 +120,38 @@ private slots:
         QTest::mouseClick(about->findChild<QPushButton*>("CmdOk"), Qt::LeftButton);
         QVERIFY(!about->isVisible());
         QCOMPARE(m_window->controller().interaction().commandNumber, 10);
+    }
+
+    // The help leads to the guide's page about the shown topic's menu, which the desktop opens;
+    // without a guide beside the program it says so.
+    void helpLeadsToTheGuidePageOfTheTopicsMenu() {
+        const std::string guide = VELMORA_SOURCE_DIR "/data/doc/DocVelmora.htm";
+        m_window->controller().help().place.installedPage = guide;
+        m_window->menuAction("mnucourbes")->trigger();
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        QTest::keyClick(m_window.get(), Qt::Key_F1);
+        HelpWindow* help = velmora::ui::openHelpWindow(*m_window);
+        QVERIFY(help);
+        const std::string dessin = VELMORA_SOURCE_DIR "/data/doc/dessin.htm";
+        QCOMPARE(help->guidePage(), dessin);
+        QVERIFY(help->guide()->text().contains(QString::fromStdString(dessin)));
+        QMetaObject::invokeMethod(help->guide(), "linkActivated", Q_ARG(QString, QString()));
+        QCOMPARE(m_shell.files, std::vector<std::string>{dessin});
+
+        // Another topic, another menu, another page.
+        help->list()->setCurrentRow(
+            help->list()->row(help->list()->findItems("Ajouter", Qt::MatchExactly).at(0)));
+        QCOMPARE(help->guidePage(), std::string(VELMORA_SOURCE_DIR "/data/doc/forces.htm"));
+        help->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        m_window->controller().help().place.installedPage.clear();
+        QTest::keyClick(m_window.get(), Qt::Key_F1);
+        help = velmora::ui::openHelpWindow(*m_window);
+        QVERIFY(help);
+        QCOMPARE(help->guidePage(), std::string());
+        QVERIFY(help->guide()->text().contains(QStringLiteral("introuvable")));
+        help->close();
     }
 
 private:
