@@ -280,7 +280,7 @@ const BatchOption kBatchOptions[] = {
      [](LineReader& line) { return fileNameInto(line, &CommandLine::pdfPath, "--pdf"); }},
     {"--portrait", "", "page de --pdf en portrait, non en paysage",
      [](LineReader& line) { return flagOn(line, &CommandLine::portrait); }},
-    {"--fit", "x|y|vx|vy|theta MODELE", "ajuste un modèle à la grandeur (voir plus bas)",
+    {"--fit", "x|y|vx|vy|theta MODELE", "ajuste un modèle (modèles plus bas)",
      [](LineReader& line) {
          CommandLine& c = line.request;
          c.fitQuantity = line.next();
@@ -329,8 +329,8 @@ const BatchOption* batchOptionNamed(const std::string& name) {
 
 std::string fitModelsText() {
     std::string text =
-        "Modèles de --fit (t en s ; affiche « nom valeur incertitude » par paramètre, "
-        "puis « rms VALEUR ») :\n";
+        "Modèles de --fit (t en s), qui affiche « nom valeur incertitude » par\n"
+        "paramètre, puis « rms VALEUR » :\n";
     for (const fitting::ModelDescription& m : fitting::fitModels()) {
         std::string name = m.name;
         name.resize(14, ' ');

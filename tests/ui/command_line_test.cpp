@@ -135,6 +135,9 @@ private slots:
             {"--fit", "x linear"},
             {"--range", "0,1 --fit x linear"},
         };
+        // A terminal of 80 columns shows every line whole.
+        for (const QString& helpLine : help.split('\n'))
+            QVERIFY2(helpLine.size() <= 80, qPrintable(helpLine));
         for (const auto& [name, values] : options) {
             QVERIFY2(help.contains(QRegularExpression(QStringLiteral("\n  ") + name + "[ \n]")),
                      name);
@@ -188,8 +191,8 @@ private slots:
                  velmora::ui::kExitFileError);
         QCOMPARE(messages.str(), std::string("Modélisation: Modélisation impossible : il faut au "
                                              "moins 3 points\n"));
-        // The formulas of the models are in the usage text, by their names.
-        QVERIFY(velmora::ui::usageText().find(
+        // The formulas of the models are in the help text, by their names.
+        QVERIFY(velmora::ui::helpText("").find(
                     "damped-sine   y = A*exp(-t/tau)*cos(omega*t + phi) + c") != std::string::npos);
     }
 
