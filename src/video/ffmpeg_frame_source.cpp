@@ -68,6 +68,16 @@ void quietLibraries() {
     std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
 }
 
+// The name handed to the libraries: the local file named, whatever the name looks like. The
+// libraries read names as URLs ("http://...", "concat:a|b", "file:x" relative to the current
+// folder), so the name becomes an absolute path behind an explicit "file:".
+std::string localFileUrl(const std::string& path) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(fs::u8path(path), ec);
+    if (ec) throw VbError(errorNumberFromErrorCode(ec), ec.message());
+    return "file:" + absolute.u8string();
+}
+
 // A file that does not exist, or that is no regular file, is reported as such before the
 // libraries try it.
 void checkFileExists(const std::string& path) {
@@ -141,7 +151,7 @@ private:
     VideoImage m_image;
 };
 
-FfmpegFrameSource::FfmpegFrameSource(const std::string& path) : m_path(path) {
+FfmpegFrameSource::FfmpegFrameSource(const std::string& path) : m_path(localFileUrl(path)) {
     quietLibraries();
     checkFileExists(path);
     m_packet.reset(av_packet_alloc());
@@ -162,7 +172,14 @@ FfmpegFrameSource::FfmpegFrameSource(const std::string& path) : m_path(path) {
 void FfmpegFrameSource::openInput() {
     m_format.reset();
     AVFormatContext* format = nullptr;
-    int r = avformat_open_input(&format, m_path.c_str(), nullptr, nullptr);
+    // Local files only, for the file named and for every file it refers to (a playlist or a
+    // concatenation list): no network, no other protocol. A name is never a pattern for a
+    // numbered series of pictures either.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av_dict_set(&options, "pattern_type", "none", 0);
+    int r = avformat_open_input(&format, m_path.c_str(), nullptr, &options);
+    av_dict_free(&options);
     if (r < 0) badFormat(ffmpegText(r));
     m_format.reset(format);
     r = avformat_find_stream_info(format, nullptr);

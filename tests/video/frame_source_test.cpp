@@ -155,6 +155,47 @@ TEST(FrameSource, AFileItCannotReadIsAnErrorOfTheTableNeverACrash) {
     }
 }
 
+// Names that the libraries would read as URLs open the local file of that name, relative to the
+// current folder, and nothing else: not the file behind "file:", not two files joined, not the
+// network.
+TEST(FrameSource, ANameIsTheLocalFileItNamesNeverAUrl) {
+    SKIP_WITHOUT_FFMPEG();
+    const TestVideo made = test::mjpegAvi(25);
+    std::ifstream in(test::cachedTestVideo(made), std::ios::binary);
+    const std::string video((std::istreambuf_iterator<char>(in)), {});
+    const std::string text = "ce n'est pas une vidéo\n";
+    const fs::path folder = fs::path(::testing::TempDir()) / "velmora-url-names";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "http:" / "host");
+    struct Name {
+        const char* name;
+        const std::string& content;
+        long frames;  // 0: refused as a file the decoder cannot read
+    };
+    const Name cases[] = {
+        {"file:a.mpg", text, 0},
+        {"concat:a.mpg|a.mpg", text, 0},
+        {"file:b.avi", video, made.frames},
+        {"http://host/x.avi", video, made.frames},
+    };
+    std::ofstream(folder / "a.mpg", std::ios::binary) << video;
+    for (const Name& c : cases) std::ofstream(folder / c.name, std::ios::binary) << c.content;
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    for (const Name& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            const auto source = openVideoFile(c.name);
+            EXPECT_EQ(source->frameCount(), c.frames);
+            EXPECT_EQ(numberOf(source->frame(c.frames - 1)), c.frames - 1);
+        } catch (const VbError& e) {
+            EXPECT_EQ(c.frames, 0) << e.what();
+            EXPECT_EQ(e.number(), err::kBadFileFormat);
+        }
+    }
+    fs::current_path(before);
+}
+
 // A video cut short has lost frames: those it still holds are numbered in the order they are
 // shown, the same whichever way they are reached, or it is a file the decoder cannot read.
 TEST(FrameSource, ATruncatedVideoGivesTheFramesItHoldsOrAnError) {
