@@ -209,9 +209,12 @@ void FfmpegFrameSource::openInput() {
     m_format.reset(format);
     // The size the headers declare is checked before the stream information is looked for,
     // which decodes; where the headers say nothing, the decoders it uses refuse larger images.
+    // (A cover picture is not the video: it is never shown, so its size does not matter.)
     for (unsigned i = 0; i < format->nb_streams; ++i) {
-        const AVCodecParameters* p = format->streams[i]->codecpar;
-        if (p->codec_type == AVMEDIA_TYPE_VIDEO) checkFrameSize(p->width, p->height);
+        const AVStream* stream = format->streams[i];
+        const AVCodecParameters* p = stream->codecpar;
+        const bool cover = (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) != 0;
+        if (p->codec_type == AVMEDIA_TYPE_VIDEO && !cover) checkFrameSize(p->width, p->height);
     }
     std::vector<AVDictionary*> streamOptions(format->nb_streams, nullptr);
     for (AVDictionary*& o : streamOptions) {
