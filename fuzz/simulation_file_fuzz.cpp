@@ -52,10 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(table.pointCount() >= 0 && table.pointCount() <= table.lastIndex());
     require(state.forces.list.count >= 0 && state.forces.list.count <= ForceList::kCapacity);
     const Annotations& a = state.annotations;
-    require(a.rectangleCount >= 0 && a.rectangleCount < Annotations::kRectangleCapacity);
-    require(a.circleCount >= 0 && a.circleCount < Annotations::kCircleCapacity);
-    require(a.lineCount >= 0 && a.lineCount < Annotations::kLineCapacity);
-    require(a.textCount >= 0 && a.textCount < Annotations::kTextCapacity);
+    require(a.rectangleCount >= 0 && a.rectangleCount <= Annotations::kRectangleCapacity);
+    require(a.circleCount >= 0 && a.circleCount <= Annotations::kCircleCapacity);
+    require(a.lineCount >= 0 && a.lineCount <= Annotations::kLineCapacity);
+    require(a.textCount >= 0 && a.textCount <= Annotations::kTextCapacity);
     // Every row a reader may visit is inside the arrays (the table throws otherwise).
     double sum = 0;
     for (long i = 1; i <= table.pointCount(); ++i) sum += table.x(i) + table.ay(i);

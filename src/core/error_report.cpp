@@ -151,6 +151,13 @@ std::optional<ErrorMessage> errorMessageFor(int errorNumber, const std::string& 
     return ErrorMessage{text, B::RetryCancel};
 }
 
+std::optional<ErrorMessage> errorMessageFor(const VbError& error) {
+    auto message = errorMessageFor(error.number(), error.detail());
+    const auto* told = dynamic_cast<const ToldError*>(&error);
+    if (message && told != nullptr) message->text = told->shown();
+    return message;
+}
+
 ErrorAction gestionerreurs(UserPort& user, int errorNumber,
                            const std::function<void()>& closeAllFiles) {
     return gestionerreurs(user, VbError(errorNumber), closeAllFiles);
@@ -158,7 +165,7 @@ ErrorAction gestionerreurs(UserPort& user, int errorNumber,
 
 ErrorAction gestionerreurs(UserPort& user, const VbError& error,
                            const std::function<void()>& closeAllFiles) {
-    const auto shown = errorMessageFor(error.number(), error.detail());
+    const auto shown = errorMessageFor(error);
     if (!shown) return ErrorAction::LeaveSilently;
     if (error.number() == err::kFileAlreadyOpen && closeAllFiles) closeAllFiles();
     return actionFor(user.message(shown->text, kErrorTitle, MessageIcon::Warning, shown->buttons));

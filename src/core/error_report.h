@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/user_port.h"
 #include "core/vb_error.h"
@@ -30,6 +31,21 @@ inline constexpr const char* kErrorTitle = "Gestion des erreurs";
 // "Erreur N" followed by `platformText` (the platform's own description) when there is one, so
 // that no failure goes unreported. Nullopt only for 0, which is no error.
 std::optional<ErrorMessage> errorMessageFor(int errorNumber, const std::string& platformText = {});
+// A failure the table has no words for, told to the user in its own words in place of the text
+// of its number's row (a video whose images are too large, named with their size). Handled as
+// any error of that number otherwise.
+class ToldError : public VbError {
+public:
+    ToldError(int number, const std::string& detail, std::string shown)
+        : VbError(number, detail), m_shown(std::move(shown)) {}
+    const std::string& shown() const { return m_shown; }
+
+private:
+    std::string m_shown;
+};
+
+// The message of a raised error: its own words for a ToldError, else its number's.
+std::optional<ErrorMessage> errorMessageFor(const VbError& error);
 
 // Shows the message for `errorNumber` (warning icon, title kErrorTitle) and turns the answer into
 // an action. For error 55 (file already open) `closeAllFiles` runs before the message, because

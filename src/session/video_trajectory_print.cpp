@@ -46,7 +46,7 @@ private:
 };
 
 void tell(UserPort& user, const VbError& error) {
-    const auto shown = errorMessageFor(error.number(), error.detail());
+    const auto shown = errorMessageFor(error);
     user.message(shown ? shown->text : error.what(), kErrorTitle, MessageIcon::Information,
                  MessageButtons::Ok);
 }

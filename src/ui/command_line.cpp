@@ -107,7 +107,7 @@ private:
 
 // A failure of the video's frame source: its message, and the file's name.
 int reportVideoFailure(std::ostream& out, const std::string& path, const VbError& error) {
-    const auto shown = errorMessageFor(error.number(), error.detail());
+    const auto shown = errorMessageFor(error);
     out << kErrorTitle << ": " << (shown ? shown->text : std::string(error.what())) << " (" << path
         << ")\n";
     return kExitFileError;

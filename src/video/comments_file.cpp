@@ -1,12 +1,11 @@
 #include "video/comments_file.h"
 
-#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "core/error_report.h"
 #include "core/file_access.h"
+#include "core/file_replace.h"
 #include "core/vb_error.h"
 
 namespace velmora {
@@ -22,15 +21,16 @@ bool isProgram(const std::string& path) {
     return !path.empty() && fs::is_regular_file(fs::u8path(path), ec);
 }
 
-// The comment command's own messages for the file errors, the error table's text for the others:
-// nothing fails without a word.
-void reportError(UserPort& user, int number) {
+// The comment command's own messages for the file errors, the error table's text for the others,
+// followed by the file concerned when there is one: nothing fails without a word.
+void reportError(UserPort& user, int number, const std::string& file = {}) {
     if (reportFileAccessError(user, number)) return;
     std::string text = "Bloc-Notes introuvable";
     if (number != err::kFileNotFound) {
         const auto shown = errorMessageFor(number);
         text = shown ? shown->text : "Erreur " + std::to_string(number);
     }
+    if (!file.empty()) text += " (" + file + ")";
     user.message(text, kErrorTitle, MessageIcon::Information, MessageButtons::Ok);
 }
 
@@ -47,12 +47,13 @@ std::string chooseEditor(UserPort& user, const std::string& editor) {
     return chosen && !chosen->path.empty() ? chosen->path : kDefaultEditor;
 }
 
-// 0 once the file exists empty, else the error number of the failure.
+// 0 once the file exists empty, else the error number of the failure. It is written as every
+// file is, through a new file that takes its name; a link left at the name that leads nowhere is
+// never followed to create the file it names elsewhere.
 int createEmpty(const std::string& path) {
-    errno = 0;
-    std::ofstream out(fs::u8path(path), std::ios::binary);
-    if (!out) return errorNumberFromErrno(errno, err::kPathFileAccess);
-    return 0;
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(fs::u8path(path), ec))) return err::kPathFileAccess;
+    return replaceFile(fs::u8path(path), {});
 }
 
 }  // namespace
@@ -72,7 +73,7 @@ void openComments(UserPort& user, ProgramStarter& starter, const std::string& vi
             "Commentaires", MessageIcon::Question, MessageButtons::YesNo);
         if (answer != Answer::Yes) return;
         if (const int number = createEmpty(comments)) {
-            reportError(user, number);
+            reportError(user, number, comments);
             return;
         }
     }

@@ -10,10 +10,12 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "core/error_report.h"
 #include "core/vb_error.h"
 #include "video/frame_source.h"
 
@@ -52,6 +54,12 @@ constexpr long kFramesCheckedAtOpen = 12;
 // Attempts at seeking further and further back before decoding from the start of the file.
 constexpr int kSeekAttempts = 5;
 
+// The largest images accepted, 8K UHD either way round: a file declaring larger ones is refused
+// before anything is decoded, since one such image alone would take gigabytes.
+constexpr int kLongestSide = 7680;
+constexpr int kShortestSide = 4320;
+constexpr std::int64_t kMostPixels = std::int64_t{kLongestSide} * kShortestSide;
+
 std::string ffmpegText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
@@ -62,10 +70,37 @@ std::string ffmpegText(int code) {
     throw VbError(err::kBadFileFormat, detail);
 }
 
+// A failure of the libraries: memory that could not be had is said as such, anything else is a
+// file the program cannot read.
+[[noreturn]] void libraryFailure(int code) {
+    if (code == AVERROR(ENOMEM)) throw VbError(err::kOutOfMemory, ffmpegText(code));
+    badFormat(ffmpegText(code));
+}
+
+void checkFrameSize(int width, int height) {
+    const int longest = std::max(width, height);
+    const int shortest = std::min(width, height);
+    if (longest <= kLongestSide && shortest <= kShortestSide) return;
+    throw ToldError(err::kBadFileFormat, "frame too large",
+                    "Images trop grandes : " + std::to_string(width) + " × " +
+                        std::to_string(height) + " pixels (au plus " +
+                        std::to_string(kLongestSide) + " × " + std::to_string(kShortestSide) + ")");
+}
+
 // The libraries write their remarks on the error output; our messages are the program's own.
 void quietLibraries() {
     static std::once_flag once;
     std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+}
+
+// The name handed to the libraries: the local file named, whatever the name looks like. The
+// libraries read names as URLs ("http://...", "concat:a|b", "file:x" relative to the current
+// folder), so the name becomes an absolute path behind an explicit "file:".
+std::string localFileUrl(const std::string& path) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(fs::u8path(path), ec);
+    if (ec) throw VbError(errorNumberFromErrorCode(ec), ec.message());
+    return "file:" + absolute.u8string();
 }
 
 // A file that does not exist, or that is no regular file, is reported as such before the
@@ -141,7 +176,7 @@ private:
     VideoImage m_image;
 };
 
-FfmpegFrameSource::FfmpegFrameSource(const std::string& path) : m_path(path) {
+FfmpegFrameSource::FfmpegFrameSource(const std::string& path) : m_path(localFileUrl(path)) {
     quietLibraries();
     checkFileExists(path);
     m_packet.reset(av_packet_alloc());
@@ -162,13 +197,36 @@ FfmpegFrameSource::FfmpegFrameSource(const std::string& path) : m_path(path) {
 void FfmpegFrameSource::openInput() {
     m_format.reset();
     AVFormatContext* format = nullptr;
-    int r = avformat_open_input(&format, m_path.c_str(), nullptr, nullptr);
-    if (r < 0) badFormat(ffmpegText(r));
+    // Local files only, for the file named and for every file it refers to (a playlist or a
+    // concatenation list): no network, no other protocol. A name is never a pattern for a
+    // numbered series of pictures either.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av_dict_set(&options, "pattern_type", "none", 0);
+    int r = avformat_open_input(&format, m_path.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (r < 0) libraryFailure(r);
     m_format.reset(format);
-    r = avformat_find_stream_info(format, nullptr);
-    if (r < 0) badFormat(ffmpegText(r));
+    // The size the headers declare is checked before the stream information is looked for,
+    // which decodes; where the headers say nothing, the decoders it uses refuse larger images.
+    // (A cover picture is not the video: it is never shown, so its size does not matter.)
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        const AVStream* stream = format->streams[i];
+        const AVCodecParameters* p = stream->codecpar;
+        const bool cover = (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) != 0;
+        if (p->codec_type == AVMEDIA_TYPE_VIDEO && !cover) checkFrameSize(p->width, p->height);
+    }
+    std::vector<AVDictionary*> streamOptions(format->nb_streams, nullptr);
+    for (AVDictionary*& o : streamOptions) {
+        av_dict_set_int(&o, "max_pixels", kMostPixels, 0);
+    }
+    r = avformat_find_stream_info(format, streamOptions.empty() ? nullptr : streamOptions.data());
+    for (AVDictionary*& o : streamOptions) av_dict_free(&o);
+    if (r < 0) libraryFailure(r);
     m_stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (m_stream < 0) badFormat("no video stream");
+    checkFrameSize(format->streams[m_stream]->codecpar->width,
+                   format->streams[m_stream]->codecpar->height);
     // Only the video's packets are of any use: the others are not even read.
     for (unsigned i = 0; i < format->nb_streams; ++i) {
         if (static_cast<int>(i) != m_stream) format->streams[i]->discard = AVDISCARD_ALL;
@@ -185,14 +243,16 @@ void FfmpegFrameSource::openDecoder() {
     m_codec.reset(avcodec_alloc_context3(decoder));
     if (!m_codec) throw VbError(err::kOutOfMemory);
     int r = avcodec_parameters_to_context(m_codec.get(), parameters);
-    if (r < 0) badFormat(ffmpegText(r));
+    if (r < 0) libraryFailure(r);
     m_codec->pkt_timebase = m_timeBase;
     // Slices only: threads decoding several frames at once would hold frames back, and the next
     // image must come out of the packet that holds it.
     m_codec->thread_count = 0;
     m_codec->thread_type = FF_THREAD_SLICE;
+    // A stream whose images grow larger part-way is refused image by image.
+    m_codec->max_pixels = kMostPixels;
     r = avcodec_open2(m_codec.get(), decoder, nullptr);
-    if (r < 0) badFormat(ffmpegText(r));
+    if (r < 0) libraryFailure(r);
     m_width = parameters->width;
     m_height = parameters->height;
     if (m_width <= 0 || m_height <= 0) badFormat("no image size");
@@ -326,7 +386,7 @@ bool FfmpegFrameSource::receiveFrame() {
             return true;
         }
         if (r == AVERROR_EOF) return false;
-        if (r != AVERROR(EAGAIN)) badFormat(ffmpegText(r));
+        if (r != AVERROR(EAGAIN)) libraryFailure(r);
         if (m_drained) return false;
         r = av_read_frame(m_format.get(), m_packet.get());
         if (r < 0) {
@@ -374,7 +434,12 @@ bool FfmpegFrameSource::keyFrameBetween(std::int64_t after, std::int64_t upTo) c
 const VideoImage& FfmpegFrameSource::frame(long k) {
     if (k < 0 || k >= m_count) throw VbError(err::kSubscript);
     if (k == m_shown) return m_image;
-    return m_counting ? frameByCounting(k) : frameByTimestamp(k);
+    try {
+        return m_counting ? frameByCounting(k) : frameByTimestamp(k);
+    } catch (const std::bad_alloc&) {
+        m_shown = -1;
+        throw VbError(err::kOutOfMemory);
+    }
 }
 
 const VideoImage& FfmpegFrameSource::frameByTimestamp(long k) {
@@ -465,7 +530,11 @@ void FfmpegFrameSource::convert() {
 }  // namespace
 
 std::unique_ptr<FrameSource> openVideoFile(const std::string& path) {
-    return std::make_unique<FfmpegFrameSource>(path);
+    try {
+        return std::make_unique<FfmpegFrameSource>(path);
+    } catch (const std::bad_alloc&) {
+        throw VbError(err::kOutOfMemory);
+    }
 }
 
 }  // namespace velmora

@@ -53,7 +53,7 @@ void setCount(VideoContext& ctx, long n) { ctx.vs().count = n; }
 // A failure of the media control (a frame that cannot be decoded) is told, and the handler goes
 // on with its next step.
 void report(VideoContext& ctx, const VbError& error) {
-    const auto shown = errorMessageFor(error.number(), error.detail());
+    const auto shown = errorMessageFor(error);
     ctx.user.message(shown ? shown->text : error.what(), kErrorTitle, MessageIcon::Information,
                      MessageButtons::Ok);
 }

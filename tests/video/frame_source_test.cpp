@@ -4,11 +4,13 @@
 #include "video/frame_source.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
 
+#include "core/error_report.h"
 #include "core/vb_error.h"
 #include "support/test_videos.h"
 
@@ -152,6 +154,105 @@ TEST(FrameSource, AFileItCannotReadIsAnErrorOfTheTableNeverACrash) {
         } catch (const VbError& e) {
             EXPECT_EQ(e.number(), c.error);
         }
+    }
+}
+
+// Names that the libraries would read as URLs open the local file of that name, relative to the
+// current folder, and nothing else: not the file behind "file:", not two files joined, not the
+// network.
+TEST(FrameSource, ANameIsTheLocalFileItNamesNeverAUrl) {
+    SKIP_WITHOUT_FFMPEG();
+    const TestVideo made = test::mjpegAvi(25);
+    std::ifstream in(test::cachedTestVideo(made), std::ios::binary);
+    const std::string video((std::istreambuf_iterator<char>(in)), {});
+    const std::string text = "ce n'est pas une vidéo\n";
+    const fs::path folder = fs::path(::testing::TempDir()) / "velmora-url-names";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "http:" / "host");
+    struct Name {
+        const char* name;
+        const std::string& content;
+        long frames;  // 0: refused as a file the decoder cannot read
+    };
+    const Name cases[] = {
+        {"file:a.mpg", text, 0},
+        {"concat:a.mpg|a.mpg", text, 0},
+        {"file:b.avi", video, made.frames},
+        {"http://host/x.avi", video, made.frames},
+    };
+    std::ofstream(folder / "a.mpg", std::ios::binary) << video;
+    for (const Name& c : cases) std::ofstream(folder / c.name, std::ios::binary) << c.content;
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    for (const Name& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            const auto source = openVideoFile(c.name);
+            EXPECT_EQ(source->frameCount(), c.frames);
+            EXPECT_EQ(numberOf(source->frame(c.frames - 1)), c.frames - 1);
+        } catch (const VbError& e) {
+            EXPECT_EQ(c.frames, 0) << e.what();
+            EXPECT_EQ(e.number(), err::kBadFileFormat);
+        }
+    }
+    fs::current_path(before);
+}
+
+// An MJPEG AVI whose images claim 16000 × 16000 pixels: in its headers and its pictures, or in
+// its pictures only. Either is refused without making room for one such image (a gigabyte):
+// from the headers, with the size in the message; from the pictures, as images that cannot be
+// decoded.
+TEST(FrameSource, ImagesLargerThan8KAreRefusedBeforeTheyAreDecoded) {
+    SKIP_WITHOUT_FFMPEG();
+    std::ifstream in(test::cachedTestVideo(test::mjpegAvi(25)), std::ios::binary);
+    const std::string small((std::istreambuf_iterator<char>(in)), {});
+    const auto put = [](std::string& bytes, std::size_t at, int value, int size, bool big) {
+        for (int i = 0; i < size; ++i) {
+            const int shift = 8 * (big ? size - 1 - i : i);
+            bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> shift) & 0xFF);
+        }
+    };
+    const auto patched = [&](bool headers) {
+        std::string bytes = small;
+        if (headers) {
+            // The main AVI header's width and height, and the stream's bitmap header's.
+            const std::size_t avih = bytes.find("avih") + 8;
+            put(bytes, avih + 32, 16000, 4, false);
+            put(bytes, avih + 36, 16000, 4, false);
+            const std::size_t strf = bytes.find("strf") + 8;
+            put(bytes, strf + 4, 16000, 4, false);
+            put(bytes, strf + 8, 16000, 4, false);
+        }
+        // Each picture's start-of-frame segment: height, then width.
+        const std::string sof("\xFF\xC0\x00\x11\x08", 5);
+        for (std::size_t at = bytes.find(sof); at != std::string::npos;
+             at = bytes.find(sof, at + 1)) {
+            put(bytes, at + 5, 16000, 2, true);
+            put(bytes, at + 7, 16000, 2, true);
+        }
+        return bytes;
+    };
+    const fs::path folder = fs::path(::testing::TempDir()) / "velmora-large-videos";
+    fs::create_directories(folder);
+    for (bool headers : {true, false}) {
+        SCOPED_TRACE(headers ? "declared in the headers" : "in the pictures only");
+        const fs::path path = folder / (headers ? "declared.avi" : "pictures.avi");
+        std::ofstream(path, std::ios::binary) << patched(headers);
+        try {
+            const auto source = openVideoFile(path.string());
+            EXPECT_FALSE(headers) << "opened";
+            source->frame(0);
+            ADD_FAILURE() << "decoded";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), err::kBadFileFormat);
+            if (headers) {
+                EXPECT_EQ(errorMessageFor(e)->text,
+                          "Images trop grandes : 16000 × 16000 pixels (au plus 7680 × 4320)");
+            }
+        }
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        EXPECT_LT(usage.ru_maxrss, 300 * 1024) << "kilobytes at the peak";
     }
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/error_report.h"
 #include "core/key_codes.h"
 #include "core/number_format.h"
 #include "exchange/launcher.h"
@@ -604,6 +605,39 @@ TEST_F(VideoModuleTest, CommentsOpenInTheEditorWithTheFileAsItsOwnWord) {
     menu("mnucommentaires");
     EXPECT_EQ(starter.starts.size(), starts);
     EXPECT_FALSE(fs::exists(comments));
+}
+
+// A comment file that cannot be made is told with its name; a link left at its name that leads
+// nowhere is not followed to create the file it names elsewhere.
+TEST_F(VideoModuleTest, ACommentFileThatCannotBeMadeIsToldWithItsName) {
+    fs::create_directories(m_folder);
+    const std::string editor = (m_folder / "editeur").string();
+    std::ofstream(editor) << "#!/bin/sh\n";
+    const fs::path elsewhere = m_folder / "ailleurs.txt";
+    fs::remove(m_folder / "lien.txt");
+    fs::create_symlink(elsewhere, m_folder / "lien.txt");
+    struct Case {
+        fs::path video;
+        const char* text;
+    };
+    const Case cases[] = {
+        {m_folder / "lien.avi", "Erreur d'accès au chemin ou au fichier"},
+        {m_folder / "absent" / "chute.avi", "Chemin d'accès introuvable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.video.string());
+        openVideo(c.video.string());
+        video().editor = editor;
+        m_user.messages.clear();
+        m_user.answers.push_back(Answer::Yes);
+        menu("mnucommentaires");
+        const std::string comments = fs::path(c.video).replace_extension(".txt").string();
+        ASSERT_EQ(m_user.messages.size(), 2u);
+        EXPECT_EQ(m_user.messages[1].text, std::string(c.text) + " (" + comments + ")");
+        EXPECT_EQ(m_user.messages[1].title, kErrorTitle);
+        EXPECT_TRUE(starter.starts.empty());
+    }
+    EXPECT_FALSE(fs::exists(elsewhere));
 }
 
 TEST_F(VideoModuleTest, WindowCommandsTableurFermerAndHelp) {
