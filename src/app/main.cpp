@@ -10,6 +10,7 @@
 
 #include "core/ini_settings.h"
 #include "session/file_commands.h"
+#include "ui/application.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
 
@@ -63,7 +64,7 @@ int main(int argc, char* argv[]) {
         return velmora::ui::runBatch(request, std::cerr);
     }
 
-    QApplication app(argc, argv);
+    velmora::ui::Application app(argc, argv);
     QApplication::setApplicationName("Velmora");
     // The program speaks French: so do the dialogs that Qt draws itself (file dialog, colour and
     // font dialogs, text box menus).
