@@ -34,7 +34,7 @@ void placeMeasuredTrajectory(SessionContext& ctx) {
     }
     // What the differences of the pointed positions left below their rounding reads 0. The
     // positions now have the drawing's magnitude, as the pointed ones had when differenced.
-    clearRoundingNoise(ctx.table, 1, ctx.table.pointCount(), s.dt);
+    clearRoundingNoise(ctx.table, 0, ctx.table.pointCount(), s.dt);
     s.plotStyle = kLargeCrossesStyle;
     analysis.marks.clear();
     s.vx0 = 0;

@@ -111,7 +111,7 @@ TEST_F(OpenedScene, PendulumSetUpClearsTheOldScene) {
 // the parameter dialog.
 TEST_F(OpenedScene, AStepWithoutAFiniteEndTimeIsRefused) {
     start();
-    open(withRecord("law_spring.dat", 14, "1,1e308,1.6e-19,9.81,200,3"));
+    open(withRecord("law_spring.dat", 13, "1,1e308,1.6e-19,9.81,200,3"));
     EXPECT_EQ(m_user.texts(), std::vector<std::string>{"Format de fichier incorrect"});
     EXPECT_EQ(state().dt, 0.01);
 
