@@ -83,7 +83,10 @@ QRect freeScreenArea(MainWindow& main) {
     const QScreen* screen = main.screen();
     QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1600, 1000);
     const QMenuBar* bar = main.menuBar();
-    const int belowBar = bar->mapToGlobal(QPoint(0, bar->height())).y();
+    int belowBar = bar->mapToGlobal(QPoint(0, bar->height())).y();
+    // Before the window manager has framed the main window (a file opened from the command line
+    // at start-up), its title bar will still push the menu bar down.
+    if (main.frameGeometry().top() == main.geometry().top()) belowBar += frameExtra(main).height();
     if (belowBar > area.top() && belowBar < area.bottom()) area.setTop(belowBar);
     return area;
 }

@@ -72,7 +72,11 @@ private slots:
             if (!child->isWindow()) continue;
             ++windows;
             connect(child, &QObject::destroyed, [main, &reached] {
-                // The controller is still whole: its model answers.
+                // Still inside the main window's own destructor, before its members (the
+                // controller among them) go: the window is still a MainWindow, and its
+                // controller's model answers.
+                QObject* object = main;
+                if (qobject_cast<velmora::ui::MainWindow*>(object) == nullptr) return;
                 if (main->controller().state().dt > 0) ++reached;
             });
         }

@@ -3,6 +3,7 @@
 // the main window's menu bar or its parameter dialog, on a large screen or a small one.
 #include "ui/window_placement.h"
 
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 
