@@ -240,6 +240,12 @@ public:
         return StepFlow::Continue;
     }
 
+    // The tool's prompt ends with the tool, whatever ended it.
+    void disarmed() override {
+        std::string& text = m_ctx.view.panel(1).text;
+        if (text == kPointHint) text = m_ctx.interaction.statusHint;
+    }
+
 private:
     AnalysisContext& m_ctx;
 };
@@ -433,7 +439,11 @@ void potentialOffsetCommand(AnalysisContext& ctx) {
 void drawEnergyMarks(AnalysisContext& ctx) {
     const long n = ctx.table.pointCount();
     for (long i : ctx.analysis.marks.energy) {
-        if (i >= 1 && i <= n) energyPointReadout(ctx, i);
+        if (i < 1 || i > n) continue;
+        // The replay writes the point's energies into the readout, over the run's values: their
+        // captions come with them, so that no energy is read as a position.
+        showEnergyCaptions(ctx);
+        energyPointReadout(ctx, i);
     }
 }
 

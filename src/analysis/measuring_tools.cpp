@@ -138,6 +138,16 @@ void dottedColumn(Context& ctx, double x, Colour colour) {
     }
 }
 
+// The axes drawn again over what erasing a rubber line or a crosshair took from them: erasing
+// draws in the background colour, which would leave gaps in the axes it crossed.
+void restoreAxes(AnalysisContext& ctx) {
+    const FrameRegisters& r = ctx.forces.frameRegisters;
+    const Colour fore = ctx.surface.foreColour();
+    if (r.axesDrawn) drawAxes(ctx);
+    changeaxes(ctx);
+    ctx.surface.setForeColour(fore);
+}
+
 // Runs `plot` for value = from, from + step, … up to `to` included, the way a counted loop with
 // a step does.
 template <typename Plot>
@@ -222,6 +232,11 @@ protected:
         return true;
     }
     Colour pointerColour() const { return m_ctx.analysis.pointerColour; }
+    // The tool's prompt ends with the tool, whatever ended it.
+    void endPrompt() {
+        std::string& text = m_ctx.view.panel(1).text;
+        if (text == m_hint) text = m_ctx.interaction.statusHint;
+    }
 
     AnalysisContext& m_ctx;
 
@@ -265,7 +280,10 @@ public:
         return StepFlow::Continue;
     }
 
-    void disarmed() override { m_ctx.view["mnuposi"].checked = false; }
+    void disarmed() override {
+        m_ctx.view["mnuposi"].checked = false;
+        endPrompt();
+    }
 
 private:
     void eraseCrosshair() {
@@ -273,6 +291,7 @@ private:
         const Colour background = m_ctx.surface.backColour();
         dottedRow(m_ctx, m_y, background);
         dottedColumn(m_ctx, m_x, background);
+        restoreAxes(m_ctx);
         m_shown = false;
     }
 
@@ -297,6 +316,7 @@ public:
         const Colour colour = pointerColour();
         dottedLine(m_ctx.surface, p.firstX, p.firstY, p.previousX, p.previousY,
                    m_ctx.surface.backColour());
+        restoreAxes(m_ctx);
         cross(m_ctx.surface, p.firstX, p.firstY, kCrossHalf, colour);
         if (kind() == ToolKind::Angle) dottedRow(m_ctx, p.firstY, colour);
         dottedLine(m_ctx.surface, p.firstX, p.firstY, x, y, colour);
@@ -347,6 +367,7 @@ public:
             m_ctx.view["mnudistance"].checked = false;
             m_ctx.view[iconControlName(18)].border = false;
         }
+        endPrompt();
     }
 };
 
@@ -414,6 +435,7 @@ public:
     void disarmed() override {
         m_ctx.view[m_k.menu].checked = false;
         m_ctx.view[iconControlName(m_k.icon)].border = false;
+        endPrompt();
     }
 
 private:

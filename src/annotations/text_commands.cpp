@@ -89,10 +89,11 @@ void backgroundCommand(AnnotationContext& ctx) {
 void fontCommand(AnnotationContext& ctx) {
     Model& s = ctx.state;
     Annotations& a = ctx.annotations;
-    const auto chosen = ctx.user.chooseFont(s.windowFont);
+    const auto chosen = ctx.user.chooseFont(s.windowFont, s.windowForeColour);
     if (!chosen) return;
-    s.windowFont = *chosen;
-    ctx.surface.setFont(*chosen);
+    s.windowFont = chosen->font;
+    s.windowForeColour = chosen->colour;
+    ctx.surface.setFont(chosen->font);
     AnnotationText& next = a.texts[slot(a.textCount)];
     next.font = s.windowFont;
     next.foreColour = s.windowForeColour;

@@ -11,6 +11,7 @@
 #include "core/ini_settings.h"
 #include "help/guide_location.h"
 #include "session/file_commands.h"
+#include "ui/application.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
 
@@ -75,7 +76,7 @@ int main(int argc, char* argv[]) {
         return velmora::ui::runBatch(request, std::cerr);
     }
 
-    QApplication app(argc, argv);
+    velmora::ui::Application app(argc, argv);
     QApplication::setApplicationName("Velmora");
     // The program speaks French: so do the dialogs that Qt draws itself (file dialog, colour and
     // font dialogs, text box menus).

@@ -49,7 +49,8 @@ struct WorldFrame {
     double fieldScale = kDefaultFieldScale;
     double originX = 0, originY = 0;    // drawing units
     double originXm = 0, originYm = 0;  // screen metres
-    bool originSet() const { return originXm != 0 && originYm != 0; }
+    // G is placed when either coordinate is non-zero: a G on the line x = 0 or y = 0 is placed.
+    bool originSet() const { return originXm != 0 || originYm != 0; }
 };
 
 struct NumberFormats {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,12 @@ public:
     };
 
     void setScale(double left, double top, double right, double bottom) override;
+    void clipTo(double left, double top, double right, double bottom) override {
+        clip = {left, top, right, bottom};
+    }
+    void noClip() override { clip.reset(); }
+    // The rectangle drawing is kept inside (left, top, right, bottom), when there is one.
+    std::optional<std::array<double, 4>> clip;
     void line(double x1, double y1, double x2, double y2, Colour colour) override;
     void box(double x1, double y1, double x2, double y2, Colour colour) override;
     void filledBox(double x1, double y1, double x2, double y2, Colour colour) override;

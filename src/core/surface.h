@@ -57,6 +57,10 @@ public:
     virtual void setDrawWidth(int pixels) = 0;
     virtual void clear() = 0;  // fills everything with the back colour
     virtual void setPointer(PointerShape shape) = 0;
+    // Keeps what is drawn from now on inside the rectangle (drawing units), or anywhere again. A
+    // surface that cannot clip draws everywhere. `clear` still fills everything.
+    virtual void clipTo(double /*left*/, double /*top*/, double /*right*/, double /*bottom*/) {}
+    virtual void noClip() {}
 
     void setCurrentPosition(double x, double y) {
         m_currentX = x;

@@ -32,6 +32,12 @@ struct CalendarDate {
     int day = 1;
 };
 
+// What the font dialog gives: the font and the colour of the text.
+struct FontChoice {
+    FontSpec font;
+    Colour colour = 0;
+};
+
 // Everything that asks or tells the user. The Qt implementation shows real dialogs; tests use a
 // scripted user that answers from a queue.
 class UserPort {
@@ -46,7 +52,7 @@ public:
     virtual std::optional<FileDialogResult> openFile(const FileDialogRequest& request) = 0;
     virtual std::optional<FileDialogResult> saveFile(const FileDialogRequest& request) = 0;
     virtual std::optional<Colour> chooseColour(Colour initial) = 0;
-    virtual std::optional<FontSpec> chooseFont(const FontSpec& initial) = 0;
+    virtual std::optional<FontChoice> chooseFont(const FontSpec& initial, Colour initialColour) = 0;
     virtual void beep() = 0;
     // The yield that every long loop calls so that buttons and keys act while it runs.
     virtual void processEvents() = 0;
@@ -93,7 +99,7 @@ public:
     std::optional<FileDialogResult> openFile(const FileDialogRequest&) override { return {}; }
     std::optional<FileDialogResult> saveFile(const FileDialogRequest&) override { return {}; }
     std::optional<Colour> chooseColour(Colour) override { return {}; }
-    std::optional<FontSpec> chooseFont(const FontSpec&) override { return {}; }
+    std::optional<FontChoice> chooseFont(const FontSpec&, Colour) override { return {}; }
     void beep() override {}
     void processEvents() override {}
     bool displayDue() override { return false; }

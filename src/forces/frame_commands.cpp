@@ -212,6 +212,8 @@ bool placeOrigin(ForcesContext& ctx, const PointerEvent& event) {
     f.originX = event.x;
     f.originY = event.y;
     ctx.view["mnuvitesse"].enabled = true;
+    // The graph windows need only G.
+    ctx.view["mnufenetres"].enabled = true;
     return true;
 }
 

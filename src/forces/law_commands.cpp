@@ -499,7 +499,17 @@ void drawLawForces(ForcesContext& ctx) {
     const ForceList& list = ctx.forces.list;
     auto draw = [&ctx](const Force& slot, const std::string& name) {
         if (slot.fx == 0 && slot.fy == 0) return;
-        slotVector(ctx, slot, name, false, true);
+        if (slot.pointX != 0 || slot.pointY != 0) {
+            slotVector(ctx, slot, name, false, true);
+            return;
+        }
+        // A law force read from a file comes without its point of application (the file keeps
+        // only its components): it acts on the body, at G. Without G there is nowhere to draw it.
+        if (!originPlaced(ctx.state)) return;
+        Force atG = slot;
+        atG.pointX = ctx.state.frame.forceScale * originUnitsX(ctx);
+        atG.pointY = ctx.state.frame.forceScale * originUnitsY(ctx);
+        slotVector(ctx, atG, name, false, true);
     };
     if (s.frictionMode == friction::kFluid || s.motionKind == motion::kFluidFriction) {
         draw(list.fluidFriction, fluidFrictionName(list));

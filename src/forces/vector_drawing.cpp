@@ -320,9 +320,7 @@ double originUnitsY(const ForcesContext& ctx) {
     return f.originY != 0 ? f.originY : f.originYm / f.lengthScale;
 }
 
-bool originPlaced(const Model& state) {
-    return state.frame.originXm != 0 || state.frame.originYm != 0;
-}
+bool originPlaced(const Model& state) { return state.frame.originSet(); }
 
 void printInline(Surface& surface, const std::string& text) {
     const double x = surface.currentX();

@@ -136,9 +136,14 @@ bool pendulumPass(PendulumContext& ctx) {
     });
     // The pendulum at rest at its initial angle, the field g in bold, and no stop at a height:
     // the bob never goes below G0.
+    // The old scene goes: a trajectory and the marks on it were computed from another origin.
+    // The scene is drawn again from the state, the pendulum among it at its new angle.
     steps.runAction([&] {
         p.initialAngle = theta;
-        drawPendulum(ctx, true);
+        ctx.table.setPointCount(0);
+        ctx.analysis.marks.clear();
+        p.angleText.clear();
+        ctx.scene.redessinetout();
     });
     steps.runAction([&] {
         s.paused = false;
@@ -158,6 +163,8 @@ void pendulumCommand(PendulumContext& ctx) {
 
 void applyPendulumMenus(Context& ctx) {
     for (const char* menu : kDisabledMenus) ctx.view[menu].enabled = false;
+    // The set-up places G0, the pendulum's origin: its θ(t) window is in the Fenêtres menu.
+    ctx.view["mnufenetres"].enabled = true;
     ctx.view["mnutéta"].enabled = true;
 }
 

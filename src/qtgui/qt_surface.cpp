@@ -84,6 +84,7 @@ QPainter& QtSurface::painter(Colour colour) {
         m_painter->setRenderHint(QPainter::Antialiasing, false);
         m_painter->setRenderHint(QPainter::TextAntialiasing, false);
         m_penColour = kNoColour;
+        applyClip();
     }
     // A run draws thousands of points in one colour: set the pen only when it changes.
     if (colour != m_penColour || m_drawWidth != m_penWidth) {
@@ -95,6 +96,30 @@ QPainter& QtSurface::painter(Colour colour) {
         m_penWidth = m_drawWidth;
     }
     return *m_painter;
+}
+
+void QtSurface::clipTo(double left, double top, double right, double bottom) {
+    m_clip = QRectF(QPointF(left, top), QPointF(right, bottom)).normalized();
+    applyClip();
+}
+
+void QtSurface::noClip() {
+    m_clip = QRectF();
+    applyClip();
+}
+
+void QtSurface::applyClip() {
+    if (!m_painter) return;
+    if (m_clip.isNull()) {
+        m_painter->setClipping(false);
+        return;
+    }
+    // The pixels of the rectangle's outline are inside it.
+    const QRectF pixels =
+        QRectF(toPixels(m_clip.left(), m_clip.top()), toPixels(m_clip.right(), m_clip.bottom()))
+            .normalized()
+            .adjusted(0, 0, 1, 1);
+    m_painter->setClipRect(pixels);
 }
 
 void QtSurface::changed(const QRectF& pixels) {
@@ -139,6 +164,7 @@ void QtSurface::updateMapping() {
     }
     m_signX = m_right < m_left ? -1 : 1;
     m_signY = m_bottom < m_top ? -1 : 1;
+    applyClip();
 }
 
 QPointF QtSurface::toPixels(double x, double y) const {

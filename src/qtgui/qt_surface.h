@@ -68,6 +68,8 @@ public:
     void setForeColour(Colour colour) override { m_foreColour = colour; }
     void setBackColour(Colour colour) override { m_backColour = colour; }
     void setDrawWidth(int pixels) override { m_drawWidth = pixels < 1 ? 1 : pixels; }
+    void clipTo(double left, double top, double right, double bottom) override;
+    void noClip() override;
     void clear() override;
     void setPointer(PointerShape shape) override;
 
@@ -83,6 +85,7 @@ private:
     const QPaintDevice* paintDevice() const;
     QPainter& painter(Colour colour);
     void updateMapping();
+    void applyClip();
     // Records that `pixels` (logical, before the pen's width) were drawn on.
     void changed(const QRectF& pixels);
 
@@ -100,6 +103,8 @@ private:
     double m_signX = 1, m_signY = 1;  // -1 for an axis whose units decrease across the image
     QRectF m_dirty;
     int m_drawWidth = 1;
+    // The clip rectangle in drawing units; empty: no clip.
+    QRectF m_clip;
     Colour m_penColour = kNoColour;
     int m_penWidth = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -186,8 +187,11 @@ bool passThroughBoxes(SessionContext& ctx, Model& model) {
     };
     const auto readDt = [&] {
         model.dt = readBack(ctx, "txtparam(0)");
-        // A step so small that its display reads back as 0 would never advance.
-        if (!(model.dt > 0)) throw VbError(err::kBadFileFormat);
+        // A step so small that its display reads back as 0 would never advance; one so large
+        // that the run's end time N·dt is no number would end after one point.
+        if (!(model.dt > 0) || !std::isfinite(model.dt * model.N)) {
+            throw VbError(err::kBadFileFormat);
+        }
     };
     return attempt(ctx, show) && attempt(ctx, readDt) &&
            attempt(ctx, [&] { model.m = readBack(ctx, "txtparam(1)"); }) &&
@@ -232,7 +236,8 @@ bool openSimulationFile(SessionContext& ctx, const std::string& path) {
     ctx.document.pendulum = pendulum;
     s.ini.filterIndex = withTrajectory ? kTrajectoryFiles : kDataFiles;
     ctx.document.files.fileDialogExtension = withTrajectory ? ".tra" : ".dat";
-    if (withTrajectory) v["mnufenetres"].enabled = true;
+    // The graph windows need only G: a file that has one opens with them available.
+    if (withTrajectory || s.frame.originSet()) v["mnufenetres"].enabled = true;
     // Every value of the "Valeurs" panel is the file's, the signs of q and g included.
     showParameterLabels(ctx);
 

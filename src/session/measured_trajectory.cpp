@@ -1,5 +1,6 @@
 #include "session/measured_trajectory.h"
 
+#include "core/rounding_noise.h"
 #include "session/scene_redraw.h"
 #include "video/video_module.h"
 
@@ -31,6 +32,9 @@ void placeMeasuredTrajectory(SessionContext& ctx) {
         ctx.table.x(k) += f.originXm;
         ctx.table.y(k) += f.originYm;
     }
+    // What the differences of the pointed positions left below their rounding reads 0. The
+    // positions now have the drawing's magnitude, as the pointed ones had when differenced.
+    clearRoundingNoise(ctx.table, 0, ctx.table.pointCount(), s.dt);
     s.plotStyle = kLargeCrossesStyle;
     analysis.marks.clear();
     s.vx0 = 0;

@@ -213,6 +213,11 @@ void parameterOk(SessionContext& ctx, int tab) {
         if (steps >= kMinSteps && steps <= kMaxSteps) return Flow::Continue;
         return refuse(ctx, "Saisie incorrecte : Réessayer");
     });
+    // A step for which the run's end time N·dt is no number would end the run after one point.
+    ok.run([&] {
+        if (std::isfinite(readBox(ctx, kDtTab) * readBox(ctx, kStepsTab))) return Flow::Continue;
+        return refuse(ctx, "Saisie incorrecte : Réessayer");
+    });
     ok.runAction([&] { s.dt = readBox(ctx, kDtTab); });
     ok.runAction([&] { v["lbldt"].caption = ctx.format(s.dt, s.formats.formatParam); });
     ok.runAction([&] { refreshImageDt(ctx); });

@@ -120,11 +120,14 @@ void pointerRelease(SessionContext& ctx, int button, int shift, double x, double
         if (tool == nullptr || tool->kind() == ToolKind::MoveForce) return StepFlow::Continue;
         return tool->release(event);
     });
-    // The drag is over.
+    // The drag is over. A measuring tool still armed for its next measure keeps its prompt.
     steps.runAction([&] {
         in.pointer.buttonHeld = false;
         in.pointer.forgetFirstPoint();
-        if (!textOperationRunning(in)) ctx.view.panel(1).text = in.statusHint;
+        if (textOperationRunning(in)) return;
+        const ArmedTool* tool = in.armed();
+        const bool measuring = tool != nullptr && isMeasuringTool(tool->kind());
+        ctx.view.panel(1).text = measuring ? tool->statusHint() : in.statusHint;
     });
 }
 

@@ -13,6 +13,7 @@
 #include "core/pending_colour.h"
 #include "core/plot_style.h"
 #include "core/readout_panel.h"
+#include "core/rounding_noise.h"
 #include "core/vb_error.h"
 #include "forces/law_parameters.h"
 #include "forces/vector_drawing.h"
@@ -140,6 +141,7 @@ void beginRun(SessionContext& ctx) {
 // What ends every run, once the table holds its points: the observers told, the status hint
 // back, the menus the run disabled enabled again.
 void endRun(SessionContext& ctx) {
+    clearRoundingNoise(ctx.table, 1, ctx.table.pointCount(), ctx.state.dt);
     for (RunObserver* observer : ctx.runObservers) observer->runEnded();
     ctx.view.panel(1).text = ctx.interaction.statusHint;
     for (const char* menu : {"mnufenetres", "mnuoutils", "mnutracé"}) {
@@ -225,14 +227,17 @@ void rungexy(SessionContext& ctx) {
     if (s.plotStyle == kPavingStyle)
         drawPaving(ctx.surface, f.originX, f.originY, s.ini.trajectoryColour);
 
+    // The readout shows the last point stored, never the first one outside the area, which is
+    // computed but not kept: the readout and the table agree on the last point.
+    MotionPoint shown = p;
     RunReadout readout(ctx.view);
     RunPacer pacer(ctx, [&] {
         const std::string& pattern = s.formats.formatValue;
         const char sep = ctx.separator();
-        readout.x.caption = formatNumber(p.x - f.originXm, pattern, sep);
-        readout.y.caption = formatNumber(f.originYm - p.y, pattern, sep);
-        readout.vx.caption = formatNumber(p.vx, pattern, sep);
-        readout.vy.caption = formatNumber(p.vy, pattern, sep);
+        readout.x.caption = formatNumber(shown.x - f.originXm, pattern, sep);
+        readout.y.caption = formatNumber(f.originYm - shown.y, pattern, sep);
+        readout.vx.caption = formatNumber(shown.vx, pattern, sep);
+        readout.vy.caption = formatNumber(shown.vy, pattern, sep);
         readout.t.caption = formatNumber(pointTime, pattern, sep);
     });
     const long lastIndex = static_cast<long>(s.N);
@@ -275,10 +280,11 @@ void rungexy(SessionContext& ctx) {
         table.ax(i) = mean.x;
         table.ay(i) = mean.y;
         s.runTime += s.dt;
-        pointTime = s.runTime;
         pacer.slowDownWait();
 
         if (insideArea(f, p.x, p.y)) {
+            shown = p;
+            pointTime = s.runTime;
             tracepoint(ctx);
             for (RunObserver* observer : ctx.runObservers) observer->pointComputed(i);
         } else {

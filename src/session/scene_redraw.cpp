@@ -86,6 +86,13 @@ void redessinetout(SessionContext& ctx) {
 
     surface.clear();
     surface.setPointer(PointerShape::Hourglass);
+    // Zoomed, the drawing stays inside the enlarged area: thick vectors and whatever crosses its
+    // edges would otherwise spill over the panels around it.
+    if (f.scaleWindow.isNormal()) {
+        surface.noClip();
+    } else {
+        surface.clipTo(f.drawLeft, f.drawTop, f.drawRight, f.drawBottom);
+    }
 
     // The status bar, the "Valeurs" panel and the run buttons follow the window's size, which is
     // only known at normal size. The stop-at limits go back to the edges of the area.

@@ -147,7 +147,9 @@ void HelpWindow::showTopic() {
         const QSignalBlocker quiet(m_list);
         m_list->setCurrentRow(m_topics.selectedRow());
     }
-    m_list->scrollToItem(m_list->currentItem(), QAbstractItemView::PositionAtCenter);
+    // Scrolled only as far as needed to show it: a list that moved under the pointer of a click
+    // would hand the highlight to whatever entry came under it.
+    m_list->scrollToItem(m_list->currentItem(), QAbstractItemView::EnsureVisible);
     m_text->setText(shownText(m_topics.text()));
     m_menuName->setText(qs(m_topics.menuName()));
     m_seeAlso->clear();

@@ -21,6 +21,7 @@
 #include "ui/presented_menus.h"
 #include "ui/status_panels.h"
 #include "ui/widget_units.h"
+#include "ui/window_placement.h"
 #include "video/image_commands.h"
 #include "video/image_drawing.h"
 #include "video/media_control.h"
@@ -192,23 +193,19 @@ void ImageWindow::run(const std::function<void(ImageContext&)>& command) {
 void ImageWindow::place() {
     const Geometry& g = module().view[kImageWindow].geometry;
     // Room for the picture at its own size and for the whole menu bar, within the designed
-    // size's width at least, on the screen.
-    const QScreen* screen = m_main.screen();
-    const QRect available =
-        screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1600, 1000);
+    // size's width at least, in the screen's free space.
+    const QRect available = freeScreenArea(m_main);
     const int menuWidth = m_menuBar != nullptr ? m_menuBar->sizeHint().width() + 8 : 0;
     const QSize wanted = sizeHint()
                              .expandedTo(QSize(std::max(twipsToPixels(this, g.width), menuWidth),
                                                twipsToPixels(this, 4500)))
-                             .boundedTo(available.size() - QSize(16, 48));
+                             .boundedTo(available.size() - frameExtra(m_main));
     resize(wanted);
-    QPoint at = m_main.geometry().topLeft() +
-                QPoint(twipsToPixels(this, g.left), twipsToPixels(this, g.top));
-    at.setX(std::clamp(at.x(), available.left(),
-                       std::max(available.left(), available.right() - wanted.width())));
-    at.setY(std::clamp(at.y(), available.top(),
-                       std::max(available.top(), available.bottom() - wanted.height())));
-    move(at);
+    // Where the design puts it, unless that covers the main window's menu bar or the parameter
+    // dialog, through which the step between the pictures is typed.
+    const QPoint at = m_main.geometry().topLeft() +
+                      QPoint(twipsToPixels(this, g.left), twipsToPixels(this, g.top));
+    placeClear(*this, m_main, wanted, mainWindowControls(m_main), at);
 }
 
 void ImageWindow::mirror() {

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -186,6 +187,10 @@ MainWindow::MainWindow(IniLocation iniLocation, QWidget* parent)
     m_controller.attachGraphSurfaces(graphs[0]->surface(), graphs[1]->surface());
     installThetaWindow(*this);
     installEnergyWindow(*this);
+    // The frames that ask something of the user open in front of every child window.
+    for (const char* frame : {"SSTab", "Frmmodif", "frmParamètres", "cadreoptionimprimante"}) {
+        floatAboveChildWindows(m_widgets.at(frame));
+    }
     m_pacingTimer = new QTimer(this);
     m_pacingTimer->setTimerType(Qt::PreciseTimer);
     connect(m_pacingTimer, &QTimer::timeout, this, [this] { m_controller.timerTick(); });
@@ -195,6 +200,49 @@ MainWindow::MainWindow(IniLocation iniLocation, QWidget* parent)
         m_controller.resize(m_controller.window());
         sync();
     });
+}
+
+namespace {
+
+// A floating frame's keys that its controls leave go on to the main window, as they would from a
+// frame drawn on it (F1, the key I and Esc of the print wait).
+class ForwardedKeys : public QObject {
+public:
+    ForwardedKeys(QWidget& window, QObject* parent) : QObject(parent), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            QCoreApplication::sendEvent(&m_window, event);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& m_window;
+};
+
+}  // namespace
+
+void MainWindow::floatAboveChildWindows(QWidget* frame) {
+    // The child windows (graphs, energies, θ(t), video, trajectory) stay above the main window
+    // and so above anything drawn on it: the frame becomes a window of its own, without a title
+    // bar, that the mirror places where the design puts it on the drawing.
+    frame->setParent(this, Qt::Tool | Qt::FramelessWindowHint);
+    frame->installEventFilter(new ForwardedKeys(*this, frame));
+}
+
+MainWindow::~MainWindow() {
+    // QWidget's destructor deletes the children only after the members, the controller among
+    // them, are gone: the windows, frames and hooks that reach into it are deleted first.
+    m_syncHooks.clear();
+    m_user.onProcessEvents = nullptr;
+    const auto children = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QPointer<QWidget>& child :
+         QList<QPointer<QWidget>>(children.begin(), children.end())) {
+        if (child && child->isWindow()) delete child.data();
+    }
 }
 
 void MainWindow::load() {
@@ -688,11 +736,20 @@ void MainWindow::sync() {
         }
         if (widget->isEnabled() != c.enabled) widget->setEnabled(c.enabled);
         if (c.hasGeometry) {
-            const QRect rect(twipsToPixels(c.geometry.left), twipsToPixels(c.geometry.top),
-                             twipsToPixels(c.geometry.width), twipsToPixels(c.geometry.height));
+            QRect rect(twipsToPixels(c.geometry.left), twipsToPixels(c.geometry.top),
+                       twipsToPixels(c.geometry.width), twipsToPixels(c.geometry.height));
+            // A frame floating as its own window stands at its place on the drawing.
+            if (widget->isWindow()) rect.translate(m_canvas->mapToGlobal(QPoint(0, 0)));
             if (widget->geometry() != rect) widget->setGeometry(rect);
         }
-        if (widget->isVisibleTo(widget->parentWidget()) != c.visible) widget->setVisible(c.visible);
+        if (widget->isVisibleTo(widget->parentWidget()) != c.visible) {
+            widget->setVisible(c.visible);
+            // Shown, a floating frame comes in front of the child windows and takes the keys.
+            if (c.visible && widget->isWindow()) {
+                widget->raise();
+                widget->activateWindow();
+            }
+        }
     }
     if (auto* tabs = qobject_cast<QTabWidget*>(m_widgets["SSTab"])) {
         for (int i = 0; i < 5; ++i) {

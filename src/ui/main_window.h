@@ -48,6 +48,8 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(IniLocation iniLocation, QWidget* parent = nullptr);
+    // The child windows hold references into the controller: they go before it does.
+    ~MainWindow() override;
 
     MainController& controller() { return m_controller; }
     Canvas* canvas() const { return m_canvas; }
@@ -89,6 +91,7 @@ private:
     void buildScaleBox(QWidget* parent);
     void buildValuesPanel(QWidget* parent);
     void buildHiddenFrames(QWidget* parent);
+    void floatAboveChildWindows(QWidget* frame);
     void buildStatusBar();
     void chooseMenuItem(const std::string& key);
     void updateMetrics();

@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDate>
+#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "qtgui/qt_surface.h"
@@ -47,6 +51,17 @@ QStringList filterExtensions(const std::string& filter) {
     return out;
 }
 
+QWidget* QtUserPort::dialogParent() const {
+    // A dialog belongs to the window the user is working in: the main window or one of its child
+    // windows (graphs, energies, θ(t), video, trajectory). Owned by that window, the dialog is
+    // stacked in front of it; owned by the main window, it could open under a child window.
+    QWidget* active = QApplication::activeWindow();
+    for (QWidget* w = active; w != nullptr; w = w->parentWidget()) {
+        if (w == m_parent) return active;
+    }
+    return m_parent;
+}
+
 QtUserPort::QtUserPort(QWidget* parent) : m_parent(parent) {
     m_clock.start();
     m_lateMirror.setSingleShot(true);
@@ -55,7 +70,7 @@ QtUserPort::QtUserPort(QWidget* parent) : m_parent(parent) {
 
 Answer QtUserPort::message(const std::string& text, const std::string& title, MessageIcon icon,
                            MessageButtons buttons) {
-    QMessageBox box(m_parent);
+    QMessageBox box(dialogParent());
     box.setWindowTitle(QString::fromStdString(title));
     // Messages join their lines with carriage returns, as the program has always written them.
     box.setText(QString::fromStdString(text).replace("\r\n", "\n").replace('\r', '\n'));
@@ -125,7 +140,7 @@ Answer QtUserPort::message(const std::string& text, const std::string& title, Me
 
 std::string QtUserPort::inputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) {
-    QInputDialog dialog(m_parent);
+    QInputDialog dialog(dialogParent());
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setTextValue(QString::fromStdString(defaultText));
@@ -137,7 +152,7 @@ std::string QtUserPort::inputBox(const std::string& prompt, const std::string& t
 
 std::optional<FileDialogResult> QtUserPort::fileDialog(const FileDialogRequest& request,
                                                        bool save) {
-    QFileDialog dialog(m_parent, QString::fromStdString(request.title));
+    QFileDialog dialog(dialogParent(), QString::fromStdString(request.title));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = toNameFilters(request.filter);
@@ -182,23 +197,64 @@ std::optional<FileDialogResult> QtUserPort::saveFile(const FileDialogRequest& re
 }
 
 std::optional<Colour> QtUserPort::chooseColour(Colour initial) {
-    const QColor c = QColorDialog::getColor(toQColor(initial), m_parent, "Couleur");
+    const QColor c = QColorDialog::getColor(toQColor(initial), dialogParent(), "Couleur");
     if (!c.isValid()) return {};
     return fromQColor(c);
 }
 
-std::optional<FontSpec> QtUserPort::chooseFont(const FontSpec& initial) {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, toQFont(initial), m_parent, "Police");
-    if (!ok) return {};
-    FontSpec spec;
-    spec.name = f.family().toStdString();
-    spec.size = f.pointSizeF();
-    spec.bold = f.bold();
-    spec.italic = f.italic();
-    spec.underline = f.underline();
-    spec.strikeOut = f.strikeOut();
-    return spec;
+std::optional<FontChoice> QtUserPort::chooseFont(const FontSpec& initial, Colour initialColour) {
+    // Qt's font dialog has no colour: it is embedded in a dialog of our own, with the colour of
+    // the text chosen beside it, so that "Police" sets the font and its colour together.
+    QDialog dialog(dialogParent());
+    dialog.setWindowTitle("Police");
+    auto* fonts = new QFontDialog(toQFont(initial), &dialog);
+    fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    fonts->setWindowFlags(Qt::Widget);
+    QColor colour = toQColor(initialColour);
+    auto* swatch = new QLabel(&dialog);
+    swatch->setObjectName("fontColourSwatch");
+    swatch->setFixedSize(48, 20);
+    swatch->setFrameShape(QFrame::Box);
+    swatch->setAutoFillBackground(true);
+    const auto showColour = [swatch, &colour] {
+        QPalette palette = swatch->palette();
+        palette.setColor(QPalette::Window, colour);
+        swatch->setPalette(palette);
+    };
+    showColour();
+    auto* colourButton = new QPushButton("C&ouleur...", &dialog);
+    colourButton->setObjectName("fontColourButton");
+    QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
+        const QColor c = QColorDialog::getColor(colour, &dialog, "Couleur");
+        if (!c.isValid()) return;
+        colour = c;
+        showColour();
+    });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText("OK");
+    buttons->button(QDialogButtonBox::Cancel)->setText("Annuler");
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* colourRow = new QHBoxLayout;
+    colourRow->addWidget(new QLabel("Couleur :", &dialog));
+    colourRow->addWidget(swatch);
+    colourRow->addWidget(colourButton);
+    colourRow->addStretch();
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(fonts);
+    layout->addLayout(colourRow);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QFont f = fonts->currentFont();
+    FontChoice choice;
+    choice.font.name = f.family().toStdString();
+    choice.font.size = f.pointSizeF();
+    choice.font.bold = f.bold();
+    choice.font.italic = f.italic();
+    choice.font.underline = f.underline();
+    choice.font.strikeOut = f.strikeOut();
+    choice.colour = fromQColor(colour);
+    return choice;
 }
 
 void QtUserPort::beep() { QApplication::beep(); }

@@ -22,6 +22,8 @@ class QtUserPort : public UserPort {
 public:
     explicit QtUserPort(QWidget* parent = nullptr);
     void setParent(QWidget* parent) { m_parent = parent; }
+    // The window the dialogs open over.
+    QWidget* dialogParent() const;
     // Mirrors the model into the window; runs at the screen's pace while a long loop yields, and
     // before a wait, so the window shows the latest state.
     std::function<void()> onProcessEvents;
@@ -33,7 +35,7 @@ public:
     std::optional<FileDialogResult> openFile(const FileDialogRequest& request) override;
     std::optional<FileDialogResult> saveFile(const FileDialogRequest& request) override;
     std::optional<Colour> chooseColour(Colour initial) override;
-    std::optional<FontSpec> chooseFont(const FontSpec& initial) override;
+    std::optional<FontChoice> chooseFont(const FontSpec& initial, Colour initialColour) override;
     void beep() override;
     void processEvents() override;
     void waitForEvents() override;

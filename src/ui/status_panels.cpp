@@ -26,8 +26,17 @@ QStatusBar* StatusPanels::build(QWidget* parent) {
 
 void StatusPanels::mirror(const Presentation& view) const {
     for (std::size_t i = 0; i < m_panels.size(); ++i) {
+        QLabel* panel = m_panels[i];
         const QString text = qs(view.status[i].text);
-        if (m_panels[i]->text() != text) m_panels[i]->setText(text);
+        if (panel->text() == text) continue;
+        panel->setText(text);
+        // A panel never shows less than its text ("dt = 33.33 ms", "y vers le bas"): its share
+        // of the window's width grows to it. The long prompt of panel 1 keeps its share only,
+        // or it would widen the window past the screen.
+        if (i == 0) continue;
+        const int margins = 2 * panel->frameWidth() + panel->contentsMargins().left() +
+                            panel->contentsMargins().right() + 2 * panel->margin() + 4;
+        panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance(text) + margins);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "ui/main_window.h"
 #include "ui/presented_menus.h"
 #include "ui/widget_units.h"
+#include "ui/window_placement.h"
 #include "video/trajectory_window.h"
 
 namespace velmora::ui {
@@ -121,9 +122,17 @@ void VideoTrajectoryWindow::run(const std::function<void(VideoContext&)>& comman
 void VideoTrajectoryWindow::place() {
     const Geometry& g = module().view[kTrajectoryWindow].geometry;
     m_placing = true;
-    resize(std::max(80, twipsToPixels(this, g.width)), std::max(80, twipsToPixels(this, g.height)));
-    move(m_main.geometry().topLeft() +
-         QPoint(twipsToPixels(this, g.left), twipsToPixels(this, g.top)));
+    const QSize size(std::max(80, twipsToPixels(this, g.width)),
+                     std::max(80, twipsToPixels(this, g.height)));
+    resize(size);
+    // Beside the video window, whose picture is pointed, and clear of the main window's menus.
+    std::vector<QRect> keepClear;
+    const auto* video = m_main.findChild<QWidget*>(QString::fromUtf8(kVideoWindow));
+    if (video != nullptr && video->isVisible()) keepClear.push_back(video->frameGeometry());
+    for (const QRect& r : mainWindowControls(m_main)) keepClear.push_back(r);
+    placeClear(*this, m_main, size, keepClear,
+               m_main.geometry().topLeft() +
+                   QPoint(twipsToPixels(this, g.left), twipsToPixels(this, g.top)));
     m_placing = false;
     m_placed = g;
 }

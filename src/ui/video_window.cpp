@@ -25,6 +25,7 @@
 #include "ui/status_panels.h"
 #include "ui/video_trajectory_window.h"
 #include "ui/widget_units.h"
+#include "ui/window_placement.h"
 #include "video/video_commands.h"
 
 namespace velmora::ui {
@@ -331,18 +332,12 @@ void VideoWindow::place() {
     // The designed size at least, and room for the frame at its own size, on the screen.
     const QSize design(twipsToPixels(this, g.width), twipsToPixels(this, g.height));
     QSize wanted = sizeHint().expandedTo(design);
-    const QScreen* screen = m_main.screen();
-    const QRect available =
-        screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1600, 1000);
-    wanted = wanted.boundedTo(available.size() - QSize(16, 48));
+    wanted = wanted.boundedTo(freeScreenArea(m_main).size() - frameExtra(m_main));
     resize(wanted);
-    QPoint at = m_main.geometry().topLeft() +
-                QPoint(twipsToPixels(this, g.left), twipsToPixels(this, g.top));
-    at.setX(std::clamp(at.x(), available.left(),
-                       std::max(available.left(), available.right() - wanted.width())));
-    at.setY(std::clamp(at.y(), available.top(),
-                       std::max(available.top(), available.bottom() - wanted.height())));
-    move(at);
+    // Where the design puts it, unless that covers the main window's menu bar or parameters.
+    const QPoint at = m_main.geometry().topLeft() +
+                      QPoint(twipsToPixels(this, g.left), twipsToPixels(this, g.top));
+    placeClear(*this, m_main, wanted, mainWindowControls(m_main), at);
     m_placedGeometry = g;
 }
 

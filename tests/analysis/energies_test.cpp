@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "core/number_format.h"
 #include "session/run_fixture.h"
 
 namespace velmora {
@@ -252,6 +254,38 @@ TEST_F(EnergyTest, ColouredLabelsLeaveTheOriginLetterInItsColour) {
         EXPECT_EQ(t.colour, kBlack);
     }
     EXPECT_TRUE(sawG);
+}
+
+// Whatever redraws the scene, the energies replayed at a chosen point are shown under their own
+// captions, never under the run's x(m), y(m), vx(m/s).
+TEST_F(EnergyTest, RedrawsShowTheReplayedEnergiesUnderTheirCaptions) {
+    projectile(0.01, 200);
+    const std::vector<std::function<void()>> redraws = {
+        [&] { controller.command("mnuredessine"); },
+        [&] {
+            controller.command("mnuzoom");
+            controller.pointerPress(1, 0, 1500, 1500);
+            controller.pointerMove(1, 0, 8000, 6000);
+            controller.pointerRelease(1, 0, 8000, 6000);
+        },
+        [&] { controller.command("mnutailllenormale"); },
+    };
+    controller.command("mnuenergiepoint");
+    controller.pointerPress(1, 0, px(50), py(50));
+    controller.pointerRelease(1, 0, px(50), py(50));
+    const Energies e = energiesAt(a(), 50);
+    const auto shown = [&](double value) { return formatNumber(value, "0.00E-0", '.'); };
+    for (std::size_t k = 0; k < redraws.size(); ++k) {
+        redraws[k]();
+        EXPECT_EQ(view["lblv"].caption, "Ec(J)") << k;
+        EXPECT_EQ(view["lblalpha"].caption, "Ep(J)") << k;
+        EXPECT_EQ(view["lblvx"].caption, "E(J)") << k;
+        EXPECT_EQ(view["lblvalv"].caption, shown(e.kinetic)) << k;
+        EXPECT_EQ(view["lblvalalpha"].caption, shown(e.potential)) << k;
+        EXPECT_EQ(view["lblvalvx"].caption, shown(e.total())) << k;
+        EXPECT_FALSE(view["lblvalvy"].visible) << k;
+        EXPECT_FALSE(view["lblvalvy2"].visible) << k;
+    }
 }
 
 }  // namespace

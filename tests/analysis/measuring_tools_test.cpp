@@ -423,5 +423,92 @@ TEST_F(MeasuringTools, VectorsKeptFollowTheTrajectoryThroughRedrawsAndARunSwitch
     EXPECT_FALSE(view[iconControlName(20)].border);
 }
 
+// The status bar follows the tool: a vector tool ready for its next point keeps its prompt, and
+// a tool switched off by another command takes its prompt with it.
+struct PromptCase {
+    const char* menu;
+    const char* prompt;
+};
+
+class ToolPrompt : public MeasuringTools, public ::testing::WithParamInterface<PromptCase> {};
+
+TEST_P(ToolPrompt, StaysWhileArmedAndEndsWithTheTool) {
+    const PromptCase& c = GetParam();
+    placeOrigin(2000, 6000);
+    s.motionKind = motion::kUniformField;
+    forces.fields.gy = -kG;
+    s.vx0 = 3;
+    s.vy0 = 6;
+    run();
+    controller.command(c.menu);
+    EXPECT_EQ(view.panel(1).text, c.prompt);
+    click(px(30), py(30));
+    ASSERT_NE(interaction.armed(), nullptr);
+    EXPECT_EQ(view.panel(1).text, c.prompt);
+    // Opening the Energies submenu switches the tools off.
+    controller.command("mnuenergies");
+    EXPECT_EQ(interaction.armed(), nullptr);
+    EXPECT_EQ(view.panel(1).text, interaction.statusHint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, ToolPrompt,
+    ::testing::Values(
+        PromptCase{"mnuvite",
+                   "Click gauche pour sélectioner le point où représenter le vecteur vitesse"},
+        PromptCase{"mnuaccélération",
+                   "Click gauche pour sélectioner le point où représenter le vecteur accélération"},
+        PromptCase{"mnudistance",
+                   "Click gauche pour sélectioner le 1er point, puis tirer sans relâcher jusqu'au "
+                   "2ème point"}));
+
+// Erasing a rubber line or the crosshair draws over it in the background colour: the axes it
+// crossed are drawn again after each erasure, whole.
+TEST_F(MeasuringTools, RubberLinesAndTheCrosshairLeaveTheAxesWhole) {
+    placeOrigin(3000, 4000);
+    controller.command("mnuaxes");
+    ASSERT_TRUE(forces.frameRegisters.axesDrawn);
+    const Colour axes = forces.frameRegisters.axesColour;
+    for (const char* tool : {"mnudistance", "MnuAngle", "mnuposi"}) {
+        SCOPED_TRACE(tool);
+        controller.command(tool);
+        surface.forget();
+        // Across the x axis, then back above it: the first rubber line is erased.
+        controller.pointerPress(1, 0, 2000, 3000);
+        controller.pointerMove(1, 0, 6000, 5000);
+        controller.pointerMove(1, 0, 6000, 3500);
+        const auto& drawn = surface.primitives();
+        std::size_t lastErased = 0;
+        for (std::size_t k = 0; k < drawn.size(); ++k) {
+            if (drawn[k].colour == surface.backColour()) lastErased = k;
+        }
+        ASSERT_GT(lastErased, 0u);
+        bool xAxis = false, yAxis = false;
+        for (std::size_t k = lastErased + 1; k < drawn.size(); ++k) {
+            const auto& p = drawn[k];
+            if (p.kind != Kind::Line || p.colour != axes) continue;
+            xAxis = xAxis || (p.x1 == 3000 && p.y1 == 4000 && p.x2 == s.frame.drawRight);
+            yAxis = yAxis || (p.x1 == 3000 && p.y1 == 4000 && p.y2 == s.frame.drawTop);
+        }
+        EXPECT_TRUE(xAxis);
+        EXPECT_TRUE(yAxis);
+        controller.pointerRelease(1, 0, 6000, 3500);
+    }
+}
+
+// Zoomed, the drawing is kept inside the enlarged area; back at normal size it is not.
+TEST_F(MeasuringTools, TheZoomedDrawingIsClippedToItsArea) {
+    placeOrigin(3000, 4000);
+    controller.command("mnuzoom");
+    controller.pointerPress(1, 0, 2500, 2000);
+    controller.pointerMove(1, 0, 6000, 5000);
+    controller.pointerRelease(1, 0, 6000, 5000);
+    ASSERT_EQ(s.frame.zoomFactor, 8);
+    ASSERT_TRUE(surface.clip.has_value());
+    EXPECT_EQ(*surface.clip, (std::array<double, 4>{2500, 2000, 6000, 5000}));
+    controller.command("mnutailllenormale");
+    EXPECT_FALSE(surface.clip.has_value());
+}
+
 }  // namespace
 }  // namespace velmora

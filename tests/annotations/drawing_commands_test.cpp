@@ -536,6 +536,25 @@ TEST_F(AnnotationsTest, TheFontAndColourChosenGoToTheNextTextAndStayForTheOnesAf
     EXPECT_EQ(state().windowFont, times);
 }
 
+// "Police" chooses the text's colour with its font: the next texts are written in it.
+TEST_F(AnnotationsTest, TheFontDialogsColourWritesTheNextTexts) {
+    FontSpec bold;
+    bold.bold = true;
+    m_user.fonts.push_back(bold);
+    m_user.fontColours.push_back(kRed);
+    command("mnupolice");
+    write("Premier", 3000, 3000);
+    write("Second", 3000, 4000);
+    ASSERT_EQ(annotations().textCount, 2);
+    for (const char* text : {"Premier", "Second"}) {
+        const auto drawn = textsDrawn(text);
+        ASSERT_EQ(drawn.size(), 1u) << text;
+        EXPECT_EQ(drawn[0].colour, kRed) << text;
+        EXPECT_EQ(drawn[0].font, bold) << text;
+    }
+    EXPECT_EQ(annotations().texts[1].foreColour, kRed);
+}
+
 TEST_F(AnnotationsTest, TheBackgroundColourGoesToTheDrawingAndItsFramesAndTheSceneIsRedrawn) {
     const Colour pale = rgb(255, 255, 200);
     m_user.colours.push_back(pale);

@@ -44,7 +44,7 @@ public:
     std::optional<FileDialogResult> openFile(const FileDialogRequest&) override { return {}; }
     std::optional<FileDialogResult> saveFile(const FileDialogRequest&) override { return {}; }
     std::optional<Colour> chooseColour(Colour) override { return {}; }
-    std::optional<FontSpec> chooseFont(const FontSpec&) override { return {}; }
+    std::optional<FontChoice> chooseFont(const FontSpec&, Colour) override { return {}; }
     void beep() override {}
     void processEvents() override {}
     double clockSeconds() override { return 0; }

@@ -223,16 +223,24 @@ TEST_F(PendulumSetupTest, RedrawShowsThePendulumAndG0InPlaceOfG) {
     EXPECT_EQ(std::count(written.begin(), written.end(), "G"), 1);
 }
 
-TEST_F(PendulumSetupTest, ANewSetUpPrintsOverThePreviousAngle) {
+// A new set-up starts from a cleared drawing: nothing of the previous pendulum (its angle, its
+// thread) is drawn after the drawing was cleared.
+TEST_F(PendulumSetupTest, ANewSetUpLeavesNothingOfThePreviousOne) {
     setUpPendulum("1", "20");
     m_surface.forget();
     setUpPendulum("1", "30");
-    const Colour back = m_surface.backColour();
-    bool erased = false;
-    for (const Primitive& p : m_surface.ofKind(Kind::Text)) {
-        if (p.text == "20.0 °") erased = p.colour == back;
+    const auto& drawn = m_surface.primitives();
+    std::size_t cleared = drawn.size();
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+        if (drawn[k].kind == Kind::Clear) cleared = k;
     }
-    EXPECT_TRUE(erased);
+    ASSERT_LT(cleared, drawn.size());
+    bool newAngle = false;
+    for (std::size_t k = cleared; k < drawn.size(); ++k) {
+        EXPECT_NE(drawn[k].text, "20.0 °");
+        newAngle = newAngle || drawn[k].text == "30.0 °";
+    }
+    EXPECT_TRUE(newAngle);
 }
 
 }  // namespace

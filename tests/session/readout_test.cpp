@@ -47,6 +47,7 @@ public:
     using ControllerTest::m_controller;
     using ControllerTest::m_user;
     using ControllerTest::state;
+    using ControllerTest::table;
 
     void SetUp() override {
         start("9,81");
@@ -115,6 +116,16 @@ const ReadoutCase kCases[] = {
          return {{"L(m)", t.value(s * 10700)}, {"h(m)", t.value(s * 6300)}};
      }},
     {"AfterARun", [](ReadoutTest& t) { t.run(); }, [](ReadoutTest& t) { return t.lastPoint(); }},
+    // A run that ends at the edge of the area: the first point outside is computed but not kept,
+    // and the readout ends on the last point the table holds.
+    {"AfterARunLeavingTheArea",
+     [](ReadoutTest& t) {
+         t.state().vx0 = 40;
+         t.command("mnutracé");
+         ASSERT_GT(t.table().pointCount(), 10);
+         ASSERT_LT(t.table().pointCount(), 1000);
+     },
+     [](ReadoutTest& t) { return t.lastPoint(); }},
     // The redraw replays the trajectory: its values stand under its captions, not under "B(T)".
     {"RedrawOfARunInTheFieldB",
      [](ReadoutTest& t) {

@@ -62,11 +62,17 @@ std::optional<Colour> ScriptedUser::chooseColour(Colour) {
     return c;
 }
 
-std::optional<FontSpec> ScriptedUser::chooseFont(const FontSpec&) {
+std::optional<FontChoice> ScriptedUser::chooseFont(const FontSpec&, Colour initialColour) {
     if (fonts.empty()) return std::nullopt;
-    auto f = fonts.front();
+    const auto f = fonts.front();
     fonts.pop_front();
-    return f;
+    if (!f) return std::nullopt;
+    Colour colour = initialColour;
+    if (!fontColours.empty()) {
+        colour = fontColours.front();
+        fontColours.pop_front();
+    }
+    return FontChoice{*f, colour};
 }
 
 void ScriptedUser::processEvents() {

@@ -32,6 +32,8 @@ public:
     std::deque<std::optional<FileDialogResult>> files;
     std::deque<std::optional<Colour>> colours;
     std::deque<std::optional<FontSpec>> fonts;
+    // The colour chosen beside each font; an empty queue keeps the colour the dialog opened on.
+    std::deque<Colour> fontColours;
 
     std::vector<Shown> messages;
     std::vector<Asked> prompts;
@@ -53,7 +55,7 @@ public:
     std::optional<FileDialogResult> openFile(const FileDialogRequest& request) override;
     std::optional<FileDialogResult> saveFile(const FileDialogRequest& request) override;
     std::optional<Colour> chooseColour(Colour initial) override;
-    std::optional<FontSpec> chooseFont(const FontSpec& initial) override;
+    std::optional<FontChoice> chooseFont(const FontSpec& initial, Colour initialColour) override;
     void beep() override { ++beeps; }
     void processEvents() override;
     // The clock moves on by the wait, which processes the events once.

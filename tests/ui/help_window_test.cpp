@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +95,31 @@ private slots:
         help = velmora::ui::openHelpWindow(*m_window);
         QVERIFY(help);
         QCOMPARE(help->list()->currentItem()->text(), QStringLiteral("Nouveau"));
+        help->close();
+    }
+
+    // The entry clicked is the one shown and highlighted, even when the list must scroll to
+    // show it and the pointer moves a little before the button goes up.
+    void aClickedEntryStaysTheHighlightedOne() {
+        QTest::keyClick(m_window.get(), Qt::Key_F1);
+        HelpWindow* help = velmora::ui::openHelpWindow(*m_window);
+        QVERIFY(help);
+        QListWidget* list = help->list();
+        const auto found = list->findItems(QStringLiteral("Pendule simple"), Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        list->scrollToItem(found[0], QAbstractItemView::PositionAtBottom);
+        const QPoint at = list->visualItemRect(found[0]).center();
+        QWidget* viewport = list->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+        const QPoint moved = at + QPoint(1, 1);
+        QMouseEvent drag(QEvent::MouseMove, moved, viewport->mapToGlobal(moved), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &drag);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, moved);
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("Pendule simple"));
+        QVERIFY(list->currentItem()->isSelected());
+        QCOMPARE(list->selectedItems().size(), 1);
+        QCOMPARE(help->menuName()->text(), QStringLiteral("Forces"));
         help->close();
     }
 

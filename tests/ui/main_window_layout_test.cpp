@@ -132,6 +132,10 @@ private:
     // The widget a control's widget must be a child of: its container's, or the drawing area.
     QWidget* expectedParent(const Presentation& view, const std::string& name) const {
         const std::string& parent = view[name].parent;
+        // The frames that ask the user something float above the child windows, held by the
+        // main window as windows of their own.
+        const QWidget* widget = m_window->control(name);
+        if (parent.empty() && widget != nullptr && widget->isWindow()) return m_window.get();
         if (parent.empty()) return m_window->canvas();
         if (parent.rfind("SSTab(", 0) == 0) {
             auto* tabs = qobject_cast<QTabWidget*>(m_window->control("SSTab"));
@@ -183,7 +187,9 @@ private:
             if (parent != nullptr && widget->parentWidget() != parent) {
                 fail(name, "is not held by the widget of " + QString::fromStdString(c.parent));
             }
-            const QRect wanted(pixels(g.left), pixels(g.top), pixels(g.width), pixels(g.height));
+            QRect wanted(pixels(g.left), pixels(g.top), pixels(g.width), pixels(g.height));
+            // A floating frame stands at its place on the drawing.
+            if (widget->isWindow()) wanted.translate(m_window->canvas()->mapToGlobal(QPoint(0, 0)));
             const QRect actual = widget->geometry();
             if (std::abs(actual.left() - wanted.left()) > 1 ||
                 std::abs(actual.top() - wanted.top()) > 1 ||

@@ -26,6 +26,7 @@
 #include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/qt_printer.h"
+#include "ui/widget_units.h"
 
 using velmora::ui::MainWindow;
 
@@ -196,6 +197,27 @@ private slots:
         m_window->menuAction("mnuimprime")->trigger();
         QVERIFY(!QFile::exists(m_pdf));
         QVERIFY(!m_window->control("cadreoptionimprimante")->isVisible());
+    }
+
+    // The options frame floats above every child window of the program (they all stay above the
+    // main window's own frames): a window of its own at its place on the drawing, active, and
+    // the keys its controls leave still reach the main window (Esc gives up the wait).
+    void theOptionsFrameOpensInFrontOfTheChildWindows() {
+        QWidget* frame = m_window->control("cadreoptionimprimante");
+        QTimer::singleShot(0, m_window.get(), [this, frame] {
+            QTRY_VERIFY(frame->isVisible());
+            QVERIFY(frame->isWindow());
+            using velmora::ui::twipsToPixels;
+            const QPoint designed = m_window->canvas()->mapToGlobal(
+                QPoint(twipsToPixels(m_window.get(), 1320), twipsToPixels(m_window.get(), 1920)));
+            QCOMPARE(frame->geometry().topLeft(), designed);
+            QTRY_VERIFY(frame->isActiveWindow());
+            QTest::keyClick(frame->findChild<QRadioButton*>("Optimpressioncouleur(0)"),
+                            Qt::Key_Escape);
+        });
+        m_window->menuAction("mnuimprime")->trigger();
+        QVERIFY(!QFile::exists(m_pdf));
+        QTRY_VERIFY(!frame->isVisible());
     }
 
     // The Print key during the screen-copy wait puts the window's picture on the clipboard.
