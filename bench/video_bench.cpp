@@ -2,7 +2,9 @@
 // window stepping through the video) and a random image (a typed image number, a click on the
 // position bar), beside the `ffmpeg` command extracting the same frames. Prints the ratios at the
 // end: the next image must take under a third of the frame duration, a random image less than
-// the command-line tool.
+// the command-line tool. On a 1080p H.264 file with long groups of pictures, "Précédent" right
+// after "Suivant" through the pointing windows' source (the last images kept) beside the frame
+// source alone, which must seek back and decode the group again: the ratio must be at least 5.
 //
 //   video_bench [--benchmark_repetitions=N]
 //
@@ -14,11 +16,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "video/cached_frames.h"
 #include "video/frame_source.h"
 
 namespace {
@@ -58,6 +62,15 @@ std::vector<long> randomFrames() {
 
 const std::vector<long> kRandom = randomFrames();
 
+// A phone's 1080p video with a key frame every ten seconds, the worst case of stepping back.
+Clip kLongGop{"h264-1080p",
+              "mp4",
+              "-c:v libx264 -preset ultrafast -crf 28 -g 250 -keyint_min 250 -sc_threshold 0 "
+              "-pix_fmt yuv420p",
+              {}};
+constexpr int kLongGopFrames = 250;
+constexpr int kBackSteps = 8;
+
 bool makeClips(const fs::path& folder) {
     fs::create_directories(folder);
     for (Clip& clip : kClips) {
@@ -68,7 +81,12 @@ bool makeClips(const fs::path& folder) {
             clip.path + "'";
         if (std::system(command.c_str()) != 0) return false;
     }
-    return true;
+    kLongGop.path = (folder / "h264-1080p.mp4").string();
+    const std::string command =
+        "ffmpeg -nostdin -v error -y -f lavfi -i testsrc2=size=1920x1080:rate=" +
+        std::to_string(kRate) + " -frames:v " + std::to_string(kLongGopFrames) + " " +
+        kLongGop.options + " '" + kLongGop.path + "'";
+    return std::system(command.c_str()) == 0;
 }
 
 // Extracts frame k with the command-line tool, decoded to raw pixels and thrown away, as a
@@ -112,6 +130,25 @@ void BM_CommandNext(benchmark::State& state, const Clip* clip) {
 void BM_CommandRandom(benchmark::State& state, const Clip* clip) {
     std::size_t i = 0;
     for (auto _ : state) commandFrame(*clip, kRandom[i++ % kRandom.size()]);
+}
+
+// "Précédent" right after "Suivant", in the middle of a group of pictures: only the step back is
+// timed, through the frame source alone or with the last images kept.
+void BM_Back(benchmark::State& state, bool kept) {
+    std::unique_ptr<FrameSource> source = velmora::openVideoFile(kLongGop.path);
+    if (kept) source = velmora::cachedFrames(std::move(source));
+    long k = 100;
+    source->frame(k);
+    for (auto _ : state) {
+        state.PauseTiming();
+        source->frame(k + 1);  // "Suivant"
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(source->frame(k).pixels.data());  // "Précédent"
+        state.PauseTiming();
+        k = k + 1 < kLongGopFrames - 1 ? k + 1 : 100;
+        source->frame(k);
+        state.ResumeTiming();
+    }
 }
 
 // Keeps the time per image of every benchmark (the median with repetitions) while the console
@@ -162,6 +199,14 @@ int main(int argc, char** argv) {
             ->UseRealTime()
             ->Iterations(kRandomFrames);
     }
+    benchmark::RegisterBenchmark("source/back/h264-1080p", BM_Back, false)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(kBackSteps);
+    benchmark::RegisterBenchmark("kept/back/h264-1080p", BM_Back, true)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(kBackSteps);
     benchmark::Initialize(&argc, argv);
     LatencyReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -183,6 +228,15 @@ int main(int argc, char** argv) {
                     commandNext, next / frameMs, random, commandRandom,
                     commandRandom > 0 ? random / commandRandom : 0.0);
     }
-    std::printf("Targets: next/frame under 0.333; random/ffmpeg under 1.\n");
+    const double sourceBack = reporter.milliseconds["source/back/h264-1080p"];
+    const double keptBack = reporter.milliseconds["kept/back/h264-1080p"];
+    std::printf(
+        "\n\"Précédent\" after \"Suivant\", 1920x1080 H.264, a key frame every %d images:\n",
+        kLongGopFrames);
+    std::printf("  frame source alone %.2f ms, last images kept %.3f ms: %.0f times faster\n",
+                sourceBack, keptBack, keptBack > 0 ? sourceBack / keptBack : 0.0);
+    std::printf(
+        "Targets: next/frame under 0.333; random/ffmpeg under 1; back at least 5 times "
+        "faster.\n");
     return 0;
 }

@@ -72,7 +72,8 @@ Answer QtUserPort::message(const std::string& text, const std::string& title, Me
                            MessageButtons buttons) {
     QMessageBox box(dialogParent());
     box.setWindowTitle(QString::fromStdString(title));
-    // Messages join their lines with carriage returns, as the program has always written them.
+    // The message texts separate their lines with CR LF or a lone CR, the line ends of the
+    // program's files; a Qt label breaks lines only on LF.
     box.setText(QString::fromStdString(text).replace("\r\n", "\n").replace('\r', '\n'));
     switch (icon) {
         case MessageIcon::None:

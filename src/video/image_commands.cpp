@@ -31,8 +31,6 @@ namespace fs = std::filesystem;
 // The main file dialog's filter index of pictures, which "&Fermer" leaves for the next Open.
 constexpr std::int16_t kPictureFilterIndex = 3;
 
-bool hasMark(double x, double y) { return x != 0 || y != 0; }
-
 std::string lowerAscii(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
@@ -126,9 +124,7 @@ void menusForNewPointing(ImageContext& ctx) {
 // itself is left out while "Suivant" has reached it without a click on it.
 long lastMarkedImage(ImageContext& ctx, bool second) {
     const long count = std::min<long>(ctx.is().count, MeasureTable::kRows - 1);
-    const auto k = static_cast<std::size_t>(count);
-    const MeasureTable& m = ctx.marks;
-    const bool marked = second ? hasMark(m.x2[k], m.y2[k]) : hasMark(m.x1[k], m.y1[k]);
+    const bool marked = hasMark(ctx.marks, count, second);
     return marked ? count : count - 1;
 }
 
@@ -406,16 +402,7 @@ void alignCommand(ImageContext& ctx, bool horizontal) {
     ImageState& is = ctx.is();
     MeasureTable& m = ctx.marks;
     const long last = std::min<long>(is.count, MeasureTable::kRows - 1);
-    for (long i = 1; i <= last; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        if (horizontal) {
-            m.y1[k] = m.y1[0];
-            if (is.twoPoints) m.y2[k] = m.y2[0];
-        } else {
-            m.x1[k] = m.x1[0];
-            if (is.twoPoints) m.x2[k] = m.x2[0];
-        }
-    }
+    alignMarks(m, last, is.twoPoints, horizontal);
     redrawPicture(ctx);
     if (horizontal) showValues(ctx, last, false);
 }

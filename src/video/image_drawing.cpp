@@ -5,11 +5,7 @@
 
 namespace velmora {
 
-namespace {
-
-bool hasMark(double x, double y) { return x != 0 || y != 0; }
-
-}  // namespace
+namespace {}  // namespace
 
 void drawImageSign(Surface& surface, bool yDownward) {
     drawOrientationStrokes(surface, yDownward, kImageSignColour);
@@ -50,16 +46,16 @@ void redrawPicture(ImageContext& ctx) {
     for (long i = 0; i <= last; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const bool current = i == is.image;
-        if (hasMark(m.x1[k], m.y1[k])) {
+        if (hasMark(m, i, false)) {
             drawCross(picture, m.x1[k] / s, m.y1[k] / s, kImageMarkHalf,
                       current ? field : ctx.textColour);
         }
-        if (is.twoPoints && hasMark(m.x2[k], m.y2[k])) {
+        if (is.twoPoints && hasMark(m, i, true)) {
             drawCross(picture, m.x2[k] / s, m.y2[k] / s, kImageMarkHalf,
                       current ? velocity : ctx.textColour);
         }
     }
-    if (hasMark(m.x1[0], m.y1[0])) drawOriginLetter(ctx, m.x1[0] / s, m.y1[0] / s);
+    if (hasMark(m, 0, false)) drawOriginLetter(ctx, m.x1[0] / s, m.y1[0] / s);
 }
 
 }  // namespace velmora

@@ -1,11 +1,16 @@
 #include "video/media_control.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "video/cached_frames.h"
 
 namespace velmora {
 
-void MediaControl::open(std::unique_ptr<FrameSource> source) {
+void MediaControl::open(std::unique_ptr<FrameSource> file) {
     close();
+    // The last images shown are kept, so that stepping back to one costs a copy, not a decoding.
+    std::unique_ptr<FrameSource> source = cachedFrames(std::move(file));
     const VideoImage& first = source->frame(0);
     m_source = std::move(source);
     m_image = &first;

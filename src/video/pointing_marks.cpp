@@ -1,5 +1,6 @@
 #include "video/pointing_marks.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -18,6 +19,25 @@ constexpr Stroke kUpSign[] = {{100, 400, 400, 400}, {400, 400, 350, 370}, {400, 
 constexpr double kDots = 20;
 
 }  // namespace
+
+bool hasMark(const MeasureTable& marks, long i, bool second) {
+    if (i < 0 || i >= MeasureTable::kRows) return false;
+    const auto k = static_cast<std::size_t>(i);
+    return second ? marks.x2[k] != 0 || marks.y2[k] != 0 : marks.x1[k] != 0 || marks.y1[k] != 0;
+}
+
+void alignMarks(MeasureTable& m, long last, bool twoPoints, bool horizontal) {
+    for (long i = 1; i <= std::min<long>(last, MeasureTable::kRows - 1); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (horizontal) {
+            m.y1[k] = m.y1[0];
+            if (twoPoints) m.y2[k] = m.y2[0];
+        } else {
+            m.x1[k] = m.x1[0];
+            if (twoPoints) m.x2[k] = m.x2[0];
+        }
+    }
+}
 
 void drawCross(Surface& surface, double x, double y, double half, Colour colour) {
     surface.line(x - half, y, x + half, y, colour);

@@ -3,9 +3,18 @@
 #include <utility>
 #include <vector>
 
+#include "core/measure_table.h"
 #include "core/surface.h"
 
 namespace velmora {
+
+// Whether image i carries its first (or second) mark. A mark is stored as its position; an image
+// without one keeps 0 in both coordinates, and images outside the table have none.
+bool hasMark(const MeasureTable& marks, long i, bool second);
+
+// "Axe x" (`horizontal`) and "Axe y": the marks of images 1 to `last` moved onto the horizontal
+// or vertical line through the marks of image 0, the second marks too with `twoPoints`.
+void alignMarks(MeasureTable& marks, long last, bool twoPoints, bool horizontal);
 
 // The marks both pointing modules draw, in their windows' own units (twips).
 

@@ -5,11 +5,7 @@
 
 namespace velmora {
 
-namespace {
-
-bool hasMark(double x, double y) { return x != 0 || y != 0; }
-
-}  // namespace
+namespace {}  // namespace
 
 void drawMarkCross(Surface& surface, double f, double x, double y, Colour colour) {
     surface.line(f * x - kMarkCrossHalf, y, f * x + kMarkCrossHalf, y, colour);
@@ -51,11 +47,11 @@ void drawMarks(VideoContext& ctx, long i, std::optional<Colour> colour) {
     const double f = ctx.vs().xFactor;
     Surface& surface = *ctx.video.trajectory;
     const MeasureTable& m = ctx.marks;
-    if (hasMark(m.x1[k], m.y1[k])) {
+    if (hasMark(m, i, false)) {
         drawMarkCross(surface, f, m.x1[k] / s, m.y1[k] / s,
                       colour.value_or(markColour(ctx, false)));
     }
-    if (ctx.vs().twoPoints && hasMark(m.x2[k], m.y2[k])) {
+    if (ctx.vs().twoPoints && hasMark(m, i, true)) {
         drawMarkCross(surface, f, m.x2[k] / s, m.y2[k] / s, colour.value_or(markColour(ctx, true)));
     }
 }

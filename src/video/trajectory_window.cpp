@@ -77,8 +77,6 @@ ControlState& control(VideoContext& ctx, const std::string& name) {
 }
 bool checked(VideoContext& ctx, const std::string& name) { return control(ctx, name).checked; }
 
-bool hasMark(double x, double y) { return x != 0 || y != 0; }
-
 // The images whose marks are drawn: 0 to count - 1, within the table.
 long drawnImages(VideoContext& ctx) {
     return std::clamp<long>(ctx.vs().count, 0, MeasureTable::kRows);
@@ -139,9 +137,9 @@ void drawGrid(VideoContext& ctx, bool second) {
     const MeasureTable& t = ctx.marks;
     for (long i = 0; i < drawnImages(ctx); ++i) {
         const auto k = static_cast<std::size_t>(i);
+        if (!hasMark(t, i, second)) continue;
         const double x = second ? t.x2[k] : t.x1[k];
         const double y = second ? t.y2[k] : t.y1[k];
-        if (!hasMark(x, y)) continue;
         surface.line(f * x / s, m, f * x / s, h - m, kBlack);
         surface.line(m, y / s, w - m, y / s, kBlack);
     }
@@ -152,7 +150,7 @@ void drawGrid(VideoContext& ctx, bool second) {
 bool relativePosition(VideoContext& ctx, long i, double& x, double& y) {
     const auto k = static_cast<std::size_t>(i);
     const MeasureTable& t = ctx.marks;
-    if (!hasMark(t.x1[k], t.y1[k]) || !hasMark(t.x2[k], t.y2[k])) return false;
+    if (!hasMark(t, i, false) || !hasMark(t, i, true)) return false;
     const double s = ctx.state.frame.lengthScale;
     const double f = ctx.vs().xFactor;
     const TrajectoryWindowState& w = window(ctx);
@@ -206,11 +204,11 @@ void drawMarks(VideoContext& ctx, bool first, bool second, const std::string& la
     const MeasureTable& t = ctx.marks;
     auto draw = [&](long i, std::optional<Colour> colour) {
         const auto k = static_cast<std::size_t>(i);
-        if (first && hasMark(t.x1[k], t.y1[k])) {
+        if (first && hasMark(t, i, false)) {
             drawMarkCross(surface, f, t.x1[k] / s, t.y1[k] / s,
                           colour.value_or(markColour(ctx, false)));
         }
-        if (second && hasMark(t.x2[k], t.y2[k])) {
+        if (second && hasMark(t, i, true)) {
             drawMarkCross(surface, f, t.x2[k] / s, t.y2[k] / s,
                           colour.value_or(markColour(ctx, true)));
         }

@@ -45,8 +45,6 @@ std::string lastThree(const std::string& name) {
     return name.size() <= 3 ? name : name.substr(name.size() - 3);
 }
 
-bool hasMark(double x, double y) { return x != 0 || y != 0; }
-
 long count(VideoContext& ctx) { return ctx.vs().count; }
 void setCount(VideoContext& ctx, long n) { ctx.vs().count = n; }
 
@@ -238,12 +236,12 @@ void pointAt(VideoContext& ctx, double x, double y) {
     auto& ys = second ? m.y2 : m.y1;
     // The old cross of this mark goes; the same mark of the image before gets its normal colour
     // back; the new one is drawn in light red.
-    if (hasMark(xs[k], ys[k])) {
+    if (hasMark(m, n, second)) {
         drawMarkCross(trajectory, fx, xs[k] / s, ys[k] / s, trajectory.backColour());
     }
     xs[k] = s * x;
     ys[k] = s * y;
-    if (n > 0 && hasMark(xs[k - 1], ys[k - 1])) {
+    if (hasMark(m, n - 1, second)) {
         drawMarkCross(trajectory, fx, xs[k - 1] / s, ys[k - 1] / s, markColour(ctx, second));
     }
     drawMarkCross(trajectory, fx, x, y, kCurrentMarkColour);
@@ -373,16 +371,7 @@ void returnCommand(VideoContext& ctx, bool second) {
 void alignCommand(VideoContext& ctx, bool horizontal) {
     MeasureTable& m = ctx.marks;
     const long last = std::min<long>(count(ctx), MeasureTable::kRows - 1);
-    for (long i = 1; i <= last; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        if (horizontal) {
-            m.y1[k] = m.y1[0];
-            if (ctx.vs().twoPoints) m.y2[k] = m.y2[0];
-        } else {
-            m.x1[k] = m.x1[0];
-            if (ctx.vs().twoPoints) m.x2[k] = m.x2[0];
-        }
-    }
+    alignMarks(m, last, ctx.vs().twoPoints, horizontal);
     showValues(ctx, last, false);
     redessine(ctx);
 }
