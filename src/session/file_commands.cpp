@@ -24,6 +24,8 @@
 #include "session/video_session.h"
 #include "session/window_lifecycle.h"
 #include "video/image_commands.h"
+#include "video/measured_return.h"
+#include "video/trajectory_file.h"
 #include "video/video_commands.h"
 
 namespace velmora {
@@ -254,6 +256,50 @@ bool openSimulationFile(SessionContext& ctx, const std::string& path) {
     return true;
 }
 
+// A pointing's trajectory file opened in the main window (from the desktop, the command line or
+// "Ouvrir"): its marks become the measured motion, at its scale and its dt, exactly as "Premier
+// point" hands them back from the pointing window, so that a pupil's pointing can be looked at
+// again without its video.
+bool openPointedMarks(SessionContext& ctx, const std::string& path) {
+    Model& s = ctx.state;
+    std::ifstream in;
+    if (!attempt(ctx, [&] { openForReading(pathFromUtf8(path), in); })) return abandonOpen(ctx);
+    const TrajectoryFileRead read = readTrajectoryFile(in);
+    const TrajectoryFile& file = read.file;
+    if (!read.valid || !(file.dt > 0) || !std::isfinite(file.dt) || !(file.lengthScale > 0)) {
+        gestionerreurs(ctx.user, VbError(err::kBadFileFormat));
+        return abandonOpen(ctx);
+    }
+    reinitialise(ctx);
+    s.untitled = false;
+    s.fileName = titleOf(path);
+    s.measuredData = true;
+    s.dt = file.dt;
+    showDt(ctx);
+    s.frame.lengthScale = file.lengthScale;
+    ctx.view["txtechelle"].caption =
+        ctx.format(kUnitsPerCentimetre * file.lengthScale, s.formats.formatValue);
+    ctx.surface.clear();
+    resizeWindow(ctx);
+    MeasureTable marks;
+    // The images pointed, as the pointing window counts them, and never more than the file holds.
+    const long count = std::min<long>(
+        {file.count, static_cast<long>(file.rows.size()), long{MeasureTable::kRows}});
+    for (long i = 0; i < count; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        marks.x1[k] = file.rows[k][0];
+        marks.y1[k] = file.rows[k][1];
+        marks.x2[k] = file.rows[k][2];
+        marks.y2[k] = file.rows[k][3];
+    }
+    if (!returnToMainWindow(ctx, marks, count, false, {})) {
+        ctx.user.message("Il faut au moins trois images pointées pour étudier le mouvement.",
+                         "Velmora", MessageIcon::Warning, MessageButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
 bool openChosen(SessionContext& ctx, const std::string& path) {
     ctx.document.files.lastDialogTitle = titleOf(path);
     ctx.document.files.lastDialogFolder = folderOfChosenFile(path);
@@ -262,6 +308,8 @@ bool openChosen(SessionContext& ctx, const std::string& path) {
             return openVideo(ctx, path);
         case OpenedKind::Picture:
             return openPicture(ctx, path);
+        case OpenedKind::PointedMarks:
+            return openPointedMarks(ctx, path);
         case OpenedKind::Ignored:
             return true;
         case OpenedKind::Simulation:
@@ -312,7 +360,8 @@ OpenedKind openedKind(const std::string& name) {
     if (isVideoName(name)) return OpenedKind::Video;
     const std::string lower = lowerAscii(lastThree(name));
     if (isPictureName(name)) return OpenedKind::Picture;
-    for (const char* ignored : {"vid", "txt", "doc", "htm", "exe", "rrr", "rw3"}) {
+    if (lower == "vid") return OpenedKind::PointedMarks;
+    for (const char* ignored : {"txt", "doc", "htm", "exe", "rrr", "rw3"}) {
         if (lower == ignored) return OpenedKind::Ignored;
     }
     return OpenedKind::Simulation;

@@ -18,7 +18,8 @@ inline constexpr const char* kOpenFilter =
 // exact case, and the videos of cameras and phones, "mp4", "mov", ..., any case), picture ("bmp",
 // "gif", "jpg", "dib", any case, and PNG and JPEG files), kinds it leaves alone ("vid", "txt",
 // "doc", "htm", "exe", "rrr", "rw3", any case), anything else a simulation file.
-enum class OpenedKind { Video, Picture, Ignored, Simulation };
+// PointedMarks: a pointing's trajectory file (".vid"), whose marks become the measured motion.
+enum class OpenedKind { Video, Picture, PointedMarks, Ignored, Simulation };
 OpenedKind openedKind(const std::string& name);
 
 // Frames the video module advances per image: 3 for MPEG-1 files, 1 for AVI.

@@ -348,8 +348,8 @@ std::string usageText() {
 std::string helpText(const std::string& guidePage) {
     std::string text = usageText();
     text +=
-        "\nSans option, Velmora ouvre sa fenêtre, et FICHIER (.dat, .tra, vidéo ou image)\n"
-        "comme le ferait « Ouvrir ».\n"
+        "\nSans option, Velmora ouvre sa fenêtre, et FICHIER (.dat, .tra, .vid, vidéo ou\n"
+        "image) comme le ferait « Ouvrir ».\n"
         "\nAvec --batch, Velmora lit FICHIER sans fenêtre et fait ce que demandent les\n"
         "options :\n";
     // Names and values in one column as wide as the widest of them.

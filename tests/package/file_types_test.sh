@@ -66,12 +66,14 @@ expect "pointage.vid" "$trajectory"
 expect_not "mesures.dat" "$simulation"
 expect_not "presque.dat" "$simulation"
 
-default=$(xdg-mime query default "$simulation")
 entry=$(basename "$desktop")
-if [[ "$default" == "$entry" ]]; then
-  echo "ok: $simulation opens with $default"
-else
-  echo "FAIL: $simulation opens with '$default', expected '$entry'"
-  failures=$((failures + 1))
-fi
+for type in "$simulation" "$trajectory"; do
+  default=$(xdg-mime query default "$type")
+  if [[ "$default" == "$entry" ]]; then
+    echo "ok: $type opens with $default"
+  else
+    echo "FAIL: $type opens with '$default', expected '$entry'"
+    failures=$((failures + 1))
+  fi
+done
 ((failures == 0))

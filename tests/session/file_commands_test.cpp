@@ -15,6 +15,7 @@
 #include "exchange/simulation_fixture.h"
 #include "session/window_lifecycle.h"
 #include "support/controller_fixture.h"
+#include "video/trajectory_file.h"
 
 namespace velmora {
 namespace {
@@ -187,6 +188,52 @@ TEST_F(FileCommandsTest, OpenDispatchesOnTheLastThreeCharacters) {
             EXPECT_EQ(table().pointCount(), 0);
         }
     }
+}
+
+// A pointing saved as a trajectory file opens on its own as the measured motion: a free fall
+// pointed every 40 ms gives back g at every image, the file's dt and scale; a file too short to
+// study or damaged says so and leaves no motion behind.
+TEST_F(FileCommandsTest, APointingsTrajectoryFileOpensAsTheMeasuredMotion) {
+    constexpr double g = 9.81;
+    TrajectoryFile fall;
+    fall.lengthScale = 0.5 / 3000;
+    fall.distanceText = "0.5";
+    fall.dt = 0.04;
+    fall.count = 9;
+    for (long k = 0; k <= fall.count; ++k) {
+        const double t = k * fall.dt;
+        fall.rows.push_back({0.3 + 0.5 * t, 0.1 + 0.5 * g * t * t, 0, 0});
+    }
+    writeBytes(path("chute.vid"), trajectoryFileText(fall));
+    open("chute.vid");
+    EXPECT_TRUE(m_user.messages.empty());
+    EXPECT_TRUE(state().measuredData);
+    EXPECT_EQ(state().fileName, "chute.vid");
+    EXPECT_DOUBLE_EQ(state().dt, 0.04);
+    EXPECT_DOUBLE_EQ(state().frame.lengthScale, fall.lengthScale);
+    ASSERT_GE(table().pointCount(), 7);
+    for (long i = 1; i < table().pointCount(); ++i) {
+        SCOPED_TRACE(i);
+        // y upward in the main window.
+        EXPECT_NEAR(table().vy(i), -g * i * 0.04, 1e-9);
+        EXPECT_NEAR(table().ay(i), -g, 1e-9);
+        EXPECT_NEAR(table().vx(i), 0.5, 1e-9);
+    }
+
+    fall.count = 2;
+    fall.rows.resize(3);
+    writeBytes(path("court.vid"), trajectoryFileText(fall));
+    open("court.vid");
+    ASSERT_EQ(m_user.messages.size(), 1u);
+    EXPECT_NE(m_user.messages[0].text.find("trois images"), std::string::npos);
+    EXPECT_EQ(table().pointCount(), 0);
+
+    m_user.messages.clear();
+    writeBytes(path("abime.vid"), "\"1 point\",#FALSE#\r\n");
+    open("abime.vid");
+    ASSERT_EQ(m_user.messages.size(), 1u);
+    EXPECT_EQ(m_user.messages[0].text, "Format de fichier incorrect");
+    EXPECT_FALSE(state().measuredData);
 }
 
 TEST_F(FileCommandsTest, ReplacingAFileAsksFirstAndNoLeavesItUntouched) {
