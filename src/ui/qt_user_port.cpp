@@ -55,6 +55,7 @@ QtUserPort::QtUserPort(QWidget* parent) : m_parent(parent) {
 
 Answer QtUserPort::message(const std::string& text, const std::string& title, MessageIcon icon,
                            MessageButtons buttons) {
+    ++m_eventRounds;
     QMessageBox box(m_parent);
     box.setWindowTitle(QString::fromStdString(title));
     // Messages join their lines with carriage returns, as the program has always written them.
@@ -125,6 +126,7 @@ Answer QtUserPort::message(const std::string& text, const std::string& title, Me
 
 std::string QtUserPort::inputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) {
+    ++m_eventRounds;
     QInputDialog dialog(m_parent);
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setLabelText(QString::fromStdString(prompt));
@@ -137,6 +139,7 @@ std::string QtUserPort::inputBox(const std::string& prompt, const std::string& t
 
 std::optional<FileDialogResult> QtUserPort::fileDialog(const FileDialogRequest& request,
                                                        bool save) {
+    ++m_eventRounds;
     QFileDialog dialog(m_parent, QString::fromStdString(request.title));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -182,12 +185,14 @@ std::optional<FileDialogResult> QtUserPort::saveFile(const FileDialogRequest& re
 }
 
 std::optional<Colour> QtUserPort::chooseColour(Colour initial) {
+    ++m_eventRounds;
     const QColor c = QColorDialog::getColor(toQColor(initial), m_parent, "Couleur");
     if (!c.isValid()) return {};
     return fromQColor(c);
 }
 
 std::optional<FontSpec> QtUserPort::chooseFont(const FontSpec& initial) {
+    ++m_eventRounds;
     bool ok = false;
     const QFont f = QFontDialog::getFont(&ok, toQFont(initial), m_parent, "Police");
     if (!ok) return {};
@@ -218,6 +223,7 @@ void QtUserPort::processEvents() {
     const qint64 now = m_clock.elapsed();
     if (now - m_lastYield < kYieldIntervalMs) return;
     m_lastYield = now;
+    ++m_eventRounds;
     if (now - m_lastMirror >= kYieldIntervalMs) mirror();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
@@ -239,6 +245,7 @@ void QtUserPort::waitForEvents() {
     }
     m_mirrorsBeforeSleep = m_mirrors;
     m_lastYield = m_clock.elapsed();
+    ++m_eventRounds;
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     m_wokeAt = m_clock.nsecsElapsed();
 }
@@ -246,6 +253,7 @@ void QtUserPort::waitForEvents() {
 void QtUserPort::pause(double seconds) {
     // The window shows the state before the wait; the wait sleeps between the events it
     // processes, in a loop of its own that a timer ends.
+    ++m_eventRounds;
     mirror();
     QEventLoop loop;
     QTimer::singleShot(std::max(0, static_cast<int>(seconds * 1000)), &loop, &QEventLoop::quit);
