@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/vb_error.h"
+#include "video/ffmpeg_module.h"
 #include "video/frame_source.h"
 
 extern "C" {
@@ -464,7 +465,7 @@ void FfmpegFrameSource::convert() {
 
 }  // namespace
 
-std::unique_ptr<FrameSource> openVideoFile(const std::string& path) {
+std::unique_ptr<FrameSource> openFfmpegVideoFile(const std::string& path) {
     return std::make_unique<FfmpegFrameSource>(path);
 }
 
