@@ -48,7 +48,8 @@ protected:
 
 TEST_P(ReplayReadout, LastPointReadoutsEqualAFreshRuns) {
     const ReplayCase& c = GetParam();
-    user.everyCall = [this] { controller.timerTick(); };
+    // The pacing timer ticks whenever the events get their turn.
+    user.everyCall = [this] { interaction.timerTick = -1; };
     placeOrigin(3000, 5000);
 
     const Readouts expected = freshRun(c.redrawN, c.slowDown);
