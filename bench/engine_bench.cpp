@@ -102,11 +102,13 @@ void BM_Ours(benchmark::State& bs, const Problem* problem) {
     const Document d = stateFor(*problem);
     const Model& s = d.model;
     const Acceleration c = constantAcceleration(s, d.forces);
+    // Prepared once, as a run prepares it when nothing happens between its steps.
+    const Rk4Stepper stepper(lawParameters(s, d.forces), c);
     for (auto _ : bs) {
         MotionPoint p{s.frame.originXm, s.frame.originYm, s.vx0, s.vy0};
         Acceleration mean, meanSum;
         for (int i = 0; i < kStepsPerIteration; ++i) {
-            if (rk4Step(lawParameters(s, d.forces), p, s.dt, c, mean) != StepStatus::Stepped) {
+            if (stepper.step(p, s.dt, mean) != StepStatus::Stepped) {
                 bs.SkipWithError("the step ended the run");
                 break;
             }
@@ -205,9 +207,8 @@ double disagreement(const Problem& problem) {
     const Acceleration c = constantAcceleration(s, d.forces);
     MotionPoint p{s.frame.originXm, s.frame.originYm, s.vx0, s.vy0};
     Acceleration mean;
-    for (int i = 0; i < kStepsPerIteration; ++i) {
-        rk4Step(lawParameters(s, d.forces), p, s.dt, c, mean);
-    }
+    const Rk4Stepper stepper(lawParameters(s, d.forces), c);
+    for (int i = 0; i < kStepsPerIteration; ++i) stepper.step(p, s.dt, mean);
     OdeState u{s.frame.originXm, s.frame.originYm, s.vx0, s.vy0};
     withOdeSystem(d, [&](auto system) {
         boost::numeric::odeint::runge_kutta4<OdeState> stepper;

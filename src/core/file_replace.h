@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <ostream>
 #include <string>
 
 namespace velmora {
@@ -16,5 +18,11 @@ namespace velmora {
 // missing, 75 for a folder in the file's place or a file or folder that may not be written, 61
 // when the disk is full, 52 for a name the file system layer cannot spell.
 int replaceFile(const std::filesystem::path& target, const std::string& bytes);
+
+// The same, with the bytes written by `write` to a stream that sends them to the new file as they
+// come, so that a large file (a trajectory of a million points) is never held whole in memory.
+// `write` must only write: a failure of the file is found and reported after it returns.
+int replaceFile(const std::filesystem::path& target,
+                const std::function<void(std::ostream&)>& write);
 
 }  // namespace velmora

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cmath>
+#include <new>
+#include <type_traits>
+#include <utility>
 
 #include "core/model.h"
 
@@ -13,8 +16,9 @@ struct Acceleration {
     double x = 0, y = 0;  // m/s², y upward
 };
 
-// Everything the laws read, copied out of the document at every step: a command run between two
-// steps may change any of it. Positions are screen metres (y downward).
+// Everything the laws read, copied out of the document when a run prepares its step, and again
+// whenever a command may have run between two steps, since it may change any of it. Positions are
+// screen metres (y downward).
 struct LawParameters {
     int kind = motion::kConstantForces;
     int frictionMode = friction::kNone;
@@ -325,17 +329,69 @@ template <class Law>
     return lawTouched(a) ? StepStatus::SteppedIntoContact : StepStatus::Stepped;
 }
 
+// Whether a law divides by the mass through Mass::per, which raises the error for m = 0 at the
+// law's first evaluation.
+template <class Law, class = void>
+struct HasMass : std::false_type {};
+template <class Law>
+struct HasMass<Law, std::void_t<decltype(std::declval<Law>().mass)>> : std::true_type {};
+
 }  // namespace motion_detail
 
-// One classical fourth-order Runge-Kutta step of length h from `p`, with the constant part `c`.
-// Advances `p` and gives the step's mean acceleration (k1 + 2k2 + 2k3 + k4)/6 in `mean`, unless
-// the point already touches the attracting body of Newton's law at the start of the step: then
-// `p` is left alone. The run and the benchmark both call this one function; the run loop, not the
+// One classical fourth-order Runge-Kutta step of length h from `p`, with the constant part `c`:
+// step() advances `p` and gives the step's mean acceleration (k1 + 2k2 + 2k3 + k4)/6 in `mean`,
+// unless the point already touches the attracting body of Newton's law at the start of the step:
+// then `p` is left alone. The law of the kind is chosen once, with the values it reads, not at
+// every step; a loop that lets commands run between its steps prepares it again when they may
+// have changed the document. The run and the benchmark both step with it; the run loop, not the
 // step, tells the user about a contact.
-[[gnu::always_inline]] inline StepStatus rk4Step(const LawParameters& law, MotionPoint& p, double h,
-                                                 Acceleration c, Acceleration& mean) {
-    return motion_detail::withLaw<true>(
-        law, c, [&](const auto& a) { return motion_detail::rk4With(p, h, mean, a); });
-}
+class Rk4Stepper {
+public:
+    Rk4Stepper(const LawParameters& law, Acceleration c) { prepare(law, c); }
+
+    void prepare(const LawParameters& law, Acceleration c) {
+        motion_detail::withLaw<true>(law, c, [this](const auto& a) {
+            using Law = std::decay_t<decltype(a)>;
+            static_assert(sizeof(Law) <= sizeof m_law && alignof(Law) <= alignof(double) &&
+                          std::is_trivially_copyable_v<Law>);
+            new (m_law) Law(a);
+            if constexpr (motion_detail::HasMass<Law>::value) {
+                // With m = 0 the first evaluation raises the error: the step does it at once,
+                // and every other step runs without the guard.
+                m_step = a.mass.m == 0 ? &zeroMass : &stepWith<Law>;
+            } else {
+                m_step = &stepWith<Law>;
+            }
+        });
+    }
+
+    // As rk4Step with the prepared law.
+    StepStatus step(MotionPoint& p, double h, Acceleration& mean) const {
+        return m_step(m_law, p, h, mean);
+    }
+
+private:
+    using StepFunction = StepStatus (*)(const unsigned char*, MotionPoint&, double, Acceleration&);
+
+    template <class Law>
+    static StepStatus stepWith(const unsigned char* stored, MotionPoint& p, double h,
+                               Acceleration& mean) {
+        // A copy of its own for the step, whose values stay in registers and whose contact flag
+        // starts clear.
+        Law a = *std::launder(reinterpret_cast<const Law*>(stored));
+        if constexpr (motion_detail::HasMass<Law>::value) {
+            // Known at preparation: lets the compiler drop the mass guard of every evaluation.
+            if (a.mass.m == 0) __builtin_unreachable();
+        }
+        return motion_detail::rk4With(p, h, mean, a);
+    }
+
+    static StepStatus zeroMass(const unsigned char*, MotionPoint&, double, Acceleration&) {
+        motion_detail::divisionByZero();
+    }
+
+    alignas(double) unsigned char m_law[12 * sizeof(double)];
+    StepFunction m_step = nullptr;
+};
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "core/user_port.h"
@@ -414,23 +415,50 @@ std::optional<double> toDouble(bool negative, std::string_view integer, std::str
     return negative ? -value : value;
 }
 
+// A pattern split into its sections, each parsed once.
+struct CompiledPattern {
+    std::string source;
+    std::vector<bool> empty;  // per section
+    std::vector<Pattern> sections;
+};
+
+// The program formats with a handful of patterns, thousands of times in a redraw or a table:
+// each is parsed the first time it is used and kept. The cache is per thread, and bounded in
+// case a caller builds patterns on the fly.
+const CompiledPattern& compiled(std::string_view pattern) {
+    constexpr std::size_t kKept = 32;
+    thread_local std::vector<std::unique_ptr<CompiledPattern>> cache;
+    for (const auto& entry : cache) {
+        if (entry->source == pattern) return *entry;
+    }
+    if (cache.size() >= kKept) cache.erase(cache.begin());
+    auto entry = std::make_unique<CompiledPattern>();
+    entry->source = std::string(pattern);
+    for (const std::string_view section : splitSections(pattern)) {
+        entry->empty.push_back(section.empty());
+        entry->sections.push_back(parsePattern(section));
+    }
+    cache.push_back(std::move(entry));
+    return *cache.back();
+}
+
 }  // namespace
 
 std::string formatNumber(double value, std::string_view pattern, char decimalSeparator) {
     if (!std::isfinite(value)) return notFinite(value);
     if (pattern.empty()) return formatGeneral(value, decimalSeparator);
-    const std::vector<std::string_view> sections = splitSections(pattern);
-    std::string_view chosen = sections[0];
+    const CompiledPattern& sections = compiled(pattern);
+    std::size_t chosen = 0;
     bool signShown = value < 0;
-    if (value < 0 && sections.size() >= 2 && !sections[1].empty()) {
+    if (value < 0 && sections.sections.size() >= 2 && !sections.empty[1]) {
         // The negative section writes its own sign, if any.
-        chosen = sections[1];
+        chosen = 1;
         signShown = false;
-    } else if (value == 0 && sections.size() >= 3 && !sections[2].empty()) {
-        chosen = sections[2];
+    } else if (value == 0 && sections.sections.size() >= 3 && !sections.empty[2]) {
+        chosen = 2;
     }
-    if (chosen.empty()) return formatGeneral(value, decimalSeparator);
-    return formatSection(std::fabs(value), signShown, parsePattern(chosen), decimalSeparator);
+    if (sections.empty[chosen]) return formatGeneral(value, decimalSeparator);
+    return formatSection(std::fabs(value), signShown, sections.sections[chosen], decimalSeparator);
 }
 
 std::string formatGeneral(double value, char decimalSeparator) {

@@ -67,9 +67,16 @@ public:
     // formatting values that nobody would see; it always brings them up to date before it waits
     // or ends.
     virtual bool displayDue() { return true; }
+    // A count that moves whenever the window's events, and so the commands they run, may have had
+    // their turn (a yield, a wait, a dialog). A loop that keeps values read from the document
+    // reads them again when it moves. A user that cannot tell gives a new count at every call.
+    virtual unsigned long eventRounds() { return ++m_unknownRounds; }
     // Seconds since an arbitrary start, to a fraction of a second.
     virtual double clockSeconds() = 0;
     virtual CalendarDate today() = 0;
+
+private:
+    unsigned long m_unknownRounds = 0;
 };
 
 // A user who never presses anything: the engine uses it when it runs without a window.
@@ -103,6 +110,9 @@ public:
     void beep() override {}
     void processEvents() override {}
     bool displayDue() override { return false; }
+    // Nobody acts between the steps of a run: a batch user's yield at most resumes a run paused
+    // at a stop-at limit, which changes none of the values a step reads.
+    unsigned long eventRounds() override { return 0; }
     double clockSeconds() override { return 0; }
     CalendarDate today() override { return {}; }
 };

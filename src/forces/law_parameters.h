@@ -7,7 +7,6 @@
 namespace velmora {
 
 // The values the laws read, taken from the model and the fields and point O of this subsystem.
-// Inline: the run builds them before every step.
 inline LawParameters lawParameters(const Model& s, const ForcesState& forces) {
     LawParameters law;
     law.kind = s.motionKind;

@@ -49,12 +49,14 @@ bool QtSurface::beginPainting() {
 }
 
 bool QtSurface::endPainting() {
+    drawWaitingLines();
     const bool ended = !m_painter || !m_painter->isActive() || m_painter->end();
     m_painter.reset();
     return ended;
 }
 
 void QtSurface::resizeImage(QSize pixels, qreal devicePixelRatio) {
+    drawWaitingLines();
     m_painter.reset();
     const QSize device(std::max(1, qRound(pixels.width() * devicePixelRatio)),
                        std::max(1, qRound(pixels.height() * devicePixelRatio)));
@@ -72,11 +74,29 @@ void QtSurface::resizeImage(QSize pixels, qreal devicePixelRatio) {
 }
 
 const QImage& QtSurface::image() {
+    drawWaitingLines();
     m_painter.reset();
     return m_image;
 }
 
 QPainter& QtSurface::painter(Colour colour) {
+    drawWaitingLines();
+    return penPainter(colour);
+}
+
+void QtSurface::drawWaitingLines() {
+    if (m_lines.empty()) return;
+    penPainter(m_linesColour).drawLines(m_lines.data(), static_cast<int>(m_lines.size()));
+    m_lines.clear();
+}
+
+void QtSurface::setDrawWidth(int pixels) {
+    const int width = pixels < 1 ? 1 : pixels;
+    if (width != m_drawWidth) drawWaitingLines();
+    m_drawWidth = width;
+}
+
+QPainter& QtSurface::penPainter(Colour colour) {
     if (!m_painter) {
         m_painter = std::make_unique<QPainter>(paintDevice());
         m_painter->setBrush(Qt::NoBrush);
@@ -99,11 +119,14 @@ QPainter& QtSurface::painter(Colour colour) {
 }
 
 void QtSurface::clipTo(double left, double top, double right, double bottom) {
+    // Lines already waiting were drawn under the clip that held when they were drawn.
+    drawWaitingLines();
     m_clip = QRectF(QPointF(left, top), QPointF(right, bottom)).normalized();
     applyClip();
 }
 
 void QtSurface::noClip() {
+    drawWaitingLines();
     m_clip = QRectF();
     applyClip();
 }
@@ -179,7 +202,17 @@ QPointF QtSurface::toUnits(QPointF p) const {
 void QtSurface::line(double x1, double y1, double x2, double y2, Colour colour) {
     const QPointF a = toPixels(x1, y1);
     const QPointF b = toPixels(x2, y2);
-    painter(colour).drawLine(a, b);
+    if (m_device == nullptr) {
+        // Drawn as it would be alone: one call for many lines draws each the same way.
+        constexpr std::size_t kMostWaiting = 4096;
+        if (!m_lines.empty() && (colour != m_linesColour || m_lines.size() >= kMostWaiting)) {
+            drawWaitingLines();
+        }
+        m_lines.emplace_back(a, b);
+        m_linesColour = colour;
+    } else {
+        painter(colour).drawLine(a, b);
+    }
     setCurrentPosition(x2, y2);
     changed(QRectF(a, b));
 }
@@ -273,6 +306,8 @@ void QtSurface::clear() {
         setCurrentPosition(m_left, m_top);
         return;
     }
+    // Whatever waited to be drawn is covered by the fill.
+    m_lines.clear();
     m_painter.reset();
     m_image.fill(toQColor(m_backColour));
     if (!m_background.isNull()) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/surface.h"
 
@@ -67,7 +68,7 @@ public:
     void setFont(const FontSpec& font) override;
     void setForeColour(Colour colour) override { m_foreColour = colour; }
     void setBackColour(Colour colour) override { m_backColour = colour; }
-    void setDrawWidth(int pixels) override { m_drawWidth = pixels < 1 ? 1 : pixels; }
+    void setDrawWidth(int pixels) override;
     void clipTo(double left, double top, double right, double bottom) override;
     void noClip() override;
     void clear() override;
@@ -83,7 +84,12 @@ public:
 private:
     QPaintDevice* paintDevice();
     const QPaintDevice* paintDevice() const;
+    // The painter with the pen of `colour`, after the lines waiting to be drawn.
     QPainter& painter(Colour colour);
+    // The same without drawing the waiting lines first.
+    QPainter& penPainter(Colour colour);
+    // Draws the lines waiting in m_lines.
+    void drawWaitingLines();
     void updateMapping();
     void applyClip();
     // Records that `pixels` (logical, before the pen's width) were drawn on.
@@ -107,6 +113,12 @@ private:
     QRectF m_clip;
     Colour m_penColour = kNoColour;
     int m_penWidth = 0;
+    // A run or a redraw draws its markers as thousands of short lines in one colour: on the image
+    // they wait here and go to the painter in one call, until anything else is drawn or the image
+    // is read. Their colour; the pen width is the current one, which waits for them to be drawn
+    // before it changes.
+    std::vector<QLineF> m_lines;
+    Colour m_linesColour = kNoColour;
 };
 
 }  // namespace velmora::ui

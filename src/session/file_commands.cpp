@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
-#include <sstream>
 
 #include "core/command_numbers.h"
 #include "core/error_report.h"
@@ -322,14 +321,14 @@ bool openChosen(SessionContext& ctx, const std::string& path) {
 bool saveTo(SessionContext& ctx, const std::string& path) {
     Model& s = ctx.state;
     const bool withTrajectory = isTrajectoryName(path);
-    // Formed in memory first: only the file operations can fail.
-    std::ostringstream bytes;
-    writeSimulation(bytes, s, ctx.forces, ctx.document.annotations, ctx.table, withTrajectory,
-                    &ctx.document.pendulum);
-    // The bytes go through a temporary file, so that a save failing part-way leaves the previous
-    // file as it was.
+    // The records are written straight to a temporary file, so that a save failing part-way leaves
+    // the previous file as it was, and a long trajectory is never held whole in memory.
     const auto write = [&] {
-        if (const int number = replaceFile(pathFromUtf8(path), bytes.str())) throw VbError(number);
+        const int number = replaceFile(pathFromUtf8(path), [&](std::ostream& out) {
+            writeSimulation(out, s, ctx.forces, ctx.document.annotations, ctx.table, withTrajectory,
+                            &ctx.document.pendulum);
+        });
+        if (number != 0) throw VbError(number);
     };
     if (!attempt(ctx, write)) return false;
     s.ini.filterIndex = withTrajectory ? kTrajectoryFiles : kDataFiles;

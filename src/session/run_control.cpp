@@ -241,6 +241,10 @@ void rungexy(SessionContext& ctx) {
         readout.t.caption = formatNumber(pointTime, pattern, sep);
     });
     const long lastIndex = static_cast<long>(s.N);
+    // The law is chosen once; a command run between two steps may change the values it reads,
+    // so it is prepared again whenever events have had their turn.
+    Rk4Stepper stepper(lawParameters(s, ctx.forces), c);
+    unsigned long eventRounds = ctx.user.eventRounds();
 
     for (;;) {
         if (!(s.runTime < s.endTime() && insideArea(f, p.x, p.y))) break;
@@ -259,9 +263,11 @@ void rungexy(SessionContext& ctx) {
         Acceleration mean;
         StepStatus status = StepStatus::Stepped;
         try {
-            // The law's values are read afresh at every step: a command run between two steps
-            // may change them.
-            status = rk4Step(lawParameters(s, ctx.forces), p, s.dt, c, mean);
+            if (const unsigned long rounds = ctx.user.eventRounds(); rounds != eventRounds) {
+                eventRounds = rounds;
+                stepper.prepare(lawParameters(s, ctx.forces), c);
+            }
+            status = stepper.step(p, s.dt, mean);
         } catch (...) {
             // The failed step was not stored: the count stays the number of rows that hold values.
             --s.stepIndex;

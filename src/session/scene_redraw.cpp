@@ -192,6 +192,16 @@ void redessinetout(SessionContext& ctx) {
     // (the readout "B(T)" of a field B), so that the readout ends on the last point, captioned.
     if (ctx.table.pointCount() > 0) readout::showRun(ctx.view);
     const std::string& pattern = s.formats.formatValue;
+    const auto showReadouts = [&](long i) {
+        v["lblvalv"].caption = ctx.format(ctx.table.x(i) - f.originXm, pattern);
+        v["lblvalalpha"].caption = ctx.format(f.originYm - ctx.table.y(i), pattern);
+        v["lblvalvx"].caption = ctx.format(ctx.table.vx(i), pattern);
+        v["lblvalvy"].caption = ctx.format(ctx.table.vy(i), pattern);
+        v["lblvalvy2"].caption = ctx.format(s.runTime, pattern);
+    };
+    // Without the slow-down no event is processed during the replay, so only the last point's
+    // readouts can ever be seen: they alone are formatted, after the loop.
+    long shown = 0;
     for (long i = 1; i <= ctx.table.pointCount(); ++i) {
         if (s.slowDown) {
             while (ctx.interaction.timerTick != -1) ctx.user.waitForEvents();
@@ -200,13 +210,15 @@ void redessinetout(SessionContext& ctx) {
         s.stepIndex = i;
         tracepoint(ctx);
         s.runTime = ctx.table.time(i, s.dt);
-        v["lblvalv"].caption = ctx.format(ctx.table.x(i) - f.originXm, pattern);
-        v["lblvalalpha"].caption = ctx.format(f.originYm - ctx.table.y(i), pattern);
-        v["lblvalvx"].caption = ctx.format(ctx.table.vx(i), pattern);
-        v["lblvalvy"].caption = ctx.format(ctx.table.vy(i), pattern);
-        v["lblvalvy2"].caption = ctx.format(s.runTime, pattern);
+        if (s.slowDown) {
+            showReadouts(i);
+            shown = i;
+        }
         plotGraphPoint(graphs, i);
         modetraceteta(pendulum, i);
+    }
+    if (ctx.table.pointCount() > 0 && shown != ctx.table.pointCount()) {
+        showReadouts(ctx.table.pointCount());
     }
 
     // The initial velocity, on top of the trajectory.

@@ -120,7 +120,9 @@ void Canvas::resizeEvent(QResizeEvent*) {
 
 MainWindow::MainWindow(IniLocation iniLocation, QWidget* parent)
     : QMainWindow(parent),
-      m_surface(QSize(1200, 800)),
+      // The image is made at the canvas's size when the canvas first gets it, not once here and
+      // again there: nothing drawn before is kept, since the first resize redraws the scene.
+      m_surface(QSize(1, 1)),
       m_user(this),
       m_controller(m_surface, m_user, std::move(iniLocation)) {
     setWindowTitle("Velmora");

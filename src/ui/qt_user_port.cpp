@@ -70,6 +70,7 @@ QtUserPort::QtUserPort(QWidget* parent) : m_parent(parent) {
 
 Answer QtUserPort::message(const std::string& text, const std::string& title, MessageIcon icon,
                            MessageButtons buttons) {
+    ++m_eventRounds;
     QMessageBox box(dialogParent());
     box.setWindowTitle(QString::fromStdString(title));
     // The message texts separate their lines with CR LF or a lone CR, the line ends of the
@@ -141,6 +142,7 @@ Answer QtUserPort::message(const std::string& text, const std::string& title, Me
 
 std::string QtUserPort::inputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) {
+    ++m_eventRounds;
     QInputDialog dialog(dialogParent());
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setLabelText(QString::fromStdString(prompt));
@@ -153,6 +155,7 @@ std::string QtUserPort::inputBox(const std::string& prompt, const std::string& t
 
 std::optional<FileDialogResult> QtUserPort::fileDialog(const FileDialogRequest& request,
                                                        bool save) {
+    ++m_eventRounds;
     QFileDialog dialog(dialogParent(), QString::fromStdString(request.title));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -198,12 +201,14 @@ std::optional<FileDialogResult> QtUserPort::saveFile(const FileDialogRequest& re
 }
 
 std::optional<Colour> QtUserPort::chooseColour(Colour initial) {
+    ++m_eventRounds;
     const QColor c = QColorDialog::getColor(toQColor(initial), dialogParent(), "Couleur");
     if (!c.isValid()) return {};
     return fromQColor(c);
 }
 
 std::optional<FontChoice> QtUserPort::chooseFont(const FontSpec& initial, Colour initialColour) {
+    ++m_eventRounds;
     // Qt's font dialog has no colour: it is embedded in a dialog of our own, with the colour of
     // the text chosen beside it, so that "Police" sets the font and its colour together.
     QDialog dialog(dialogParent());
@@ -275,6 +280,7 @@ void QtUserPort::processEvents() {
     const qint64 now = m_clock.elapsed();
     if (now - m_lastYield < kYieldIntervalMs) return;
     m_lastYield = now;
+    ++m_eventRounds;
     if (now - m_lastMirror >= kYieldIntervalMs) mirror();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
@@ -296,6 +302,7 @@ void QtUserPort::waitForEvents() {
     }
     m_mirrorsBeforeSleep = m_mirrors;
     m_lastYield = m_clock.elapsed();
+    ++m_eventRounds;
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     m_wokeAt = m_clock.nsecsElapsed();
 }
@@ -303,6 +310,7 @@ void QtUserPort::waitForEvents() {
 void QtUserPort::pause(double seconds) {
     // The window shows the state before the wait; the wait sleeps between the events it
     // processes, in a loop of its own that a timer ends.
+    ++m_eventRounds;
     mirror();
     QEventLoop loop;
     QTimer::singleShot(std::max(0, static_cast<int>(seconds * 1000)), &loop, &QEventLoop::quit);

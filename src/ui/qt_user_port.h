@@ -41,6 +41,7 @@ public:
     void waitForEvents() override;
     void pause(double seconds) override;
     bool displayDue() override;
+    unsigned long eventRounds() override { return m_eventRounds; }
     double clockSeconds() override;
     CalendarDate today() override;
 
@@ -54,6 +55,8 @@ private:
     qint64 m_lastMirror = -1000;
     qint64 m_lastYield = -1000;
     long m_mirrors = 0;  // mirrors so far
+    // Every entry into Qt's event processing (yields, waits, dialogs) so far.
+    unsigned long m_eventRounds = 0;
     // The mirrors counted when the last wait began to sleep, and when it woke (ns; long ago
     // once the loop yields otherwise): a wait that follows at once a wait during which the
     // window was mirrored has nothing new to show.

@@ -17,6 +17,7 @@
 
 #include "core/error_report.h"
 #include "core/vb_error.h"
+#include "video/ffmpeg_module.h"
 #include "video/frame_source.h"
 
 extern "C" {
@@ -529,7 +530,7 @@ void FfmpegFrameSource::convert() {
 
 }  // namespace
 
-std::unique_ptr<FrameSource> openVideoFile(const std::string& path) {
+std::unique_ptr<FrameSource> openFfmpegVideoFile(const std::string& path) {
     try {
         return std::make_unique<FfmpegFrameSource>(path);
     } catch (const std::bad_alloc&) {

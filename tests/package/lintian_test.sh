@@ -13,9 +13,10 @@ trap 'rm -rf "$tmp"' EXIT
 (cd "$build" && "$cpack" -G DEB -B "$tmp" >"$tmp/cpack.log" 2>&1) || { cat "$tmp/cpack.log"; exit 1; }
 deb=$(ls "$tmp"/velmora_*.deb)
 
-# Every file lies under /usr/bin or /usr/share, and none comes from a build or source folder.
+# Every file lies under /usr/bin, /usr/lib/velmora (the video module, loaded when a video is first
+# opened) or /usr/share, and none comes from a build or source folder.
 files=$(dpkg-deb -c "$deb" | awk '{print $NF}')
-stray=$(grep -vE '^\./usr/(bin|share)(/|$)|^\./$|^\./usr/$' <<<"$files" || true)
+stray=$(grep -vE '^\./usr/(bin|share|lib/velmora)(/|$)|^\./usr/lib/$|^\./$|^\./usr/$' <<<"$files" || true)
 leaked=$(grep -E 'CMakeFiles|_test|\.o$|\.a$|CMakeCache|/tests?/|/build/' <<<"$files" || true)
 if [[ -n "$stray$leaked" ]]; then
   echo "FAIL: files that are not the program's:"; echo "$stray$leaked"; exit 1

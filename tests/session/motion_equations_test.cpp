@@ -449,6 +449,19 @@ TEST_P(DivisionByZero, RaisesError11) {
     } catch (const VbError& e) {
         EXPECT_EQ(e.number(), err::kDivisionByZero);
     }
+    // The run's step raises it at its first evaluation too, and leaves the point where it was.
+    const Rk4Stepper stepper(lawParameters(s, forces), {0, 0});
+    MotionPoint p{10, 10, 0, 0};
+    Acceleration mean;
+    try {
+        stepper.step(p, 0.01, mean);
+        ADD_FAILURE() << "no error from the step";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), err::kDivisionByZero);
+    }
+    EXPECT_EQ(p.x, 10);
+    EXPECT_EQ(p.y, 10);
+    EXPECT_EQ(p.vx, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DivisionByZero,
@@ -456,7 +469,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, DivisionByZero,
                                            ZeroCase{"CoulombOnO", 6, 0, 1},
                                            ZeroCase{"MagneticSolidAtRest", 9, 2, 1},
                                            ZeroCase{"ElectricSolidAtRest", 10, 2, 1},
-                                           ZeroCase{"FluidFrictionWithoutMass", 1, 0, 0}),
+                                           ZeroCase{"FluidFrictionWithoutMass", 1, 0, 0},
+                                           ZeroCase{"SpringWithoutMass", 3, 0, 0},
+                                           ZeroCase{"MagneticWithoutMass", 9, 0, 0},
+                                           ZeroCase{"CoulombWithoutMass", 6, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunFixture, ThePointOnOrInsideTheBodyIsNotedAndTheAccelerationStillGiven) {

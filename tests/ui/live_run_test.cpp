@@ -103,6 +103,29 @@ private slots:
         QVERIFY2(visitsWhilePaused < 16, qPrintable(QString("%1 visits").arg(visitsWhilePaused)));
     }
 
+    // A command run while the run lets the window in acts from the next step: B switched off
+    // mid-run, the electron goes straight on and leaves the area, every later step without
+    // acceleration.
+    void aFieldChangedDuringTheRunActsFromTheNextStep() {
+        state().N = 2000000;
+        long switchedAt = -1;
+        m_window->addSyncHook([&] {
+            if (!state().running || state().stepIndex < 100 || switchedAt >= 0) return;
+            switchedAt = state().stepIndex;
+            m_window->controller().forces().fields.b = 0;
+        });
+        m_window->menuAction("mnutracé")->trigger();
+        QVERIFY(switchedAt >= 100);
+        const velmora::TrajectoryTable& table = m_window->controller().table();
+        const long points = table.pointCount();
+        QVERIFY2(points > switchedAt + 1 && points < 2000000, qPrintable(QString::number(points)));
+        QVERIFY(table.ax(switchedAt) != 0 || table.ay(switchedAt) != 0);
+        for (long i = switchedAt + 1; i <= points; ++i) {
+            QCOMPARE(table.ax(i), 0.0);
+            QCOMPARE(table.ay(i), 0.0);
+        }
+    }
+
     // "Temporisation": one point per tick of the pacing timer, never faster, however often the
     // timer ticks; the drawing is still painted at the screen's pace, not at every tick.
     void theSlowDownKeepsItsPace() {
