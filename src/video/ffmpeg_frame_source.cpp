@@ -573,8 +573,11 @@ void FfmpegFrameSource::keepFramesThatDecode() {
     if (kept == promised) return;
     m_count = kept;
     if (!m_counting) m_times.resize(static_cast<std::size_t>(kept));
-    m_notice = "La fin de la vidéo est endommagée : seules ses " + std::to_string(kept) +
-               " premières images sur " + std::to_string(promised) + " peuvent être montrées.";
+    m_notice = "La fin de la vidéo est endommagée : " +
+               (kept == 1 ? std::string("seule sa première image")
+                          : "seules ses " + std::to_string(kept) + " premières images") +
+               " sur " + std::to_string(promised) +
+               (kept == 1 ? " peut être montrée." : " peuvent être montrées.");
 }
 
 // Decodes from the key frame of frame `first` to the end of the file; returns the number just
