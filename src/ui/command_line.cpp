@@ -121,6 +121,7 @@ int runVideoBatch(const CommandLine& request, std::ostream& output, std::ostream
     } catch (const VbError& error) {
         return reportVideoFailure(messages, request.file, error);
     }
+    if (!source->notice().empty()) messages << source->notice() << " (" << request.file << ")\n";
     if (request.info) {
         output << "frames: " << source->frameCount() << '\n'
                << "frame_duration: " << formatGeneral(source->frameDuration(), '.') << '\n'

@@ -126,6 +126,7 @@ public:
     int height() const override { return m_height; }
     const VideoImage& frame(long k) override;
     long framesDecoded() const override { return m_framesDecoded; }
+    std::string notice() const override { return m_notice; }
 
 private:
     void openInput();
@@ -144,6 +145,8 @@ private:
     const VideoImage& frameByTimestamp(long k);
     const VideoImage& frameByCounting(long k);
     void convert();
+    void keepFramesThatDecode();
+    long framesDecodingFrom(long first);
 
     std::string m_path;
     std::unique_ptr<AVFormatContext, FormatCloser> m_format;
@@ -175,6 +178,7 @@ private:
     long m_shown = -1;                              // the number of the frame in m_image
     long m_framesDecoded = 0;
     VideoImage m_image;
+    std::string m_notice;
 };
 
 FfmpegFrameSource::FfmpegFrameSource(const std::string& path) : m_path(localFileUrl(path)) {
@@ -193,6 +197,7 @@ FfmpegFrameSource::FfmpegFrameSource(const std::string& path) : m_path(localFile
         countFrames();
     }
     rewind();
+    keepFramesThatDecode();
 }
 
 void FfmpegFrameSource::openInput() {
@@ -526,6 +531,84 @@ void FfmpegFrameSource::convert() {
     sws_scale(m_scaler.get(), f->data, f->linesize, 0, h, target, targetStride);
     // Opaque whatever the source: no alpha comes from a video.
     for (std::uint32_t& pixel : m_image.pixels) pixel |= 0xFF000000u;
+}
+
+// The packets may promise more frames than the decoder gives (a damaged end, pictures it refuses,
+// timestamps that repeat): the count is that of the frames that can be shown, so that none is
+// offered that cannot be reached. Only the end is decoded, from its last key frame, unless that
+// fails: then from the key frame before, and so on.
+void FfmpegFrameSource::keepFramesThatDecode() {
+    const long promised = m_count;
+    long kept = 0;
+    if (!m_counting) {
+        long end = m_count;
+        auto key = std::upper_bound(m_keyTimes.begin(), m_keyTimes.end(), m_times.back());
+        while (end > 0 && kept == 0) {
+            long first = 0;
+            if (key != m_keyTimes.begin()) {
+                --key;
+                first = static_cast<long>(std::lower_bound(m_times.begin(), m_times.end(), *key) -
+                                          m_times.begin());
+                if (first >= end) continue;
+            }
+            const long reached = framesDecodingFrom(first);
+            if (reached > first) kept = reached;
+            end = first;
+        }
+        // Frames evenly spaced from the first timestamp that the decoder does not give at those
+        // times are numbered by counting them instead.
+        if (kept < promised && m_grid) {
+            m_counting = true;
+            countFrames();
+        }
+    }
+    if (m_counting) {
+        // Without timestamps a frame is reached only by decoding from the start, so the count
+        // costs no more than showing the last frame would.
+        rewind();
+        while (kept < promised && receiveFrame()) ++kept;
+    }
+    rewind();
+    m_shown = -1;
+    if (kept == 0) badFormat("no frame decodes");
+    if (kept == promised) return;
+    m_count = kept;
+    if (!m_counting) m_times.resize(static_cast<std::size_t>(kept));
+    m_notice = "La fin de la vidéo est endommagée : " +
+               (kept == 1 ? std::string("seule sa première image")
+                          : "seules ses " + std::to_string(kept) + " premières images") +
+               " sur " + std::to_string(promised) +
+               (kept == 1 ? " peut être montrée." : " peuvent être montrées.");
+}
+
+// Decodes from the key frame of frame `first` to the end of the file; returns the number just
+// past the frames from `first` on that came out whole and in order.
+long FfmpegFrameSource::framesDecodingFrom(long first) {
+    std::vector<std::int64_t> whole;
+    if (first == 0) {
+        rewind();
+    } else {
+        seekBefore(m_times[static_cast<std::size_t>(first)]);
+    }
+    try {
+        while (receiveFrame()) {
+            const bool damaged =
+                (m_frame->flags & AV_FRAME_FLAG_CORRUPT) != 0 || m_frame->decode_error_flags != 0;
+            if (!damaged && timestampOfFrame() != AV_NOPTS_VALUE) {
+                whole.push_back(timestampOfFrame());
+            }
+        }
+    } catch (const VbError& e) {
+        // A picture the decoder refuses ends what it gives; a lack of memory is no damage.
+        if (e.number() == err::kOutOfMemory) throw;
+    }
+    std::sort(whole.begin(), whole.end());
+    long k = first;
+    while (k < m_count &&
+           std::binary_search(whole.begin(), whole.end(), m_times[static_cast<std::size_t>(k)])) {
+        ++k;
+    }
+    return k;
 }
 
 }  // namespace

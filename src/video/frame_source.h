@@ -42,6 +42,9 @@ public:
     virtual const VideoImage& frame(long k) = 0;
     // How many frames the decoder has given so far: what reaching a frame cost.
     virtual long framesDecoded() const { return 0; }
+    // What the user should be told once about the file when it opens (frames at its end that
+    // cannot be shown and are not counted), empty when nothing.
+    virtual std::string notice() const { return {}; }
 };
 
 // Opens a video file with the FFmpeg libraries (AVI, MPEG-1, MP4, MOV and every other file they

@@ -177,6 +177,10 @@ void openMedia(VideoContext& ctx) {
     ctx.state.dt = ctx.vs().frameDuration * ctx.vs().framesPerImage;
     showVideoDt(ctx);
     applyTrajectoryScale(ctx);
+    if (!source.notice().empty()) {
+        ctx.user.message(source.notice(), "Vidéo endommagée", MessageIcon::Information,
+                         MessageButtons::Ok);
+    }
     if (ctx.vs().frameTimes) {
         ctx.user.message(kUnevenFramesMessage, "Intervalle de temps", MessageIcon::Information,
                          MessageButtons::Ok);

@@ -288,5 +288,69 @@ TEST(FrameSource, ATruncatedVideoGivesTheFramesItHoldsOrAnError) {
     }
 }
 
+// Files whose packets promise frames the decoder cannot give: the count is that of the frames that
+// can be shown, every one of them is reached, and the missing end is announced.
+TEST(FrameSource, ADamagedEndIsAnnouncedAndNeverCounted) {
+    SKIP_WITHOUT_FFMPEG();
+    const auto bytesOf = [](const TestVideo& video) {
+        std::ifstream in(test::cachedTestVideo(video), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    const auto putBig = [](std::string& bytes, std::size_t at, std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) {
+            bytes[at + static_cast<std::size_t>(i)] =
+                static_cast<char>((value >> (8 * (size - 1 - i))) & 0xFF);
+        }
+    };
+    // The last pictures of an MJPEG AVI declare images larger than any accepted.
+    std::string oversized = bytesOf(test::mjpegAvi(25));
+    const std::string sof("\xFF\xC0\x00\x11\x08", 5);
+    std::vector<std::size_t> pictures;
+    for (std::size_t at = oversized.find(sof); at != std::string::npos;
+         at = oversized.find(sof, at + 1)) {
+        pictures.push_back(at);
+    }
+    ASSERT_GT(pictures.size(), 5u);
+    for (std::size_t i = pictures.size() - 5; i < pictures.size(); ++i) {
+        putBig(oversized, pictures[i] + 5, 16000, 2);
+        putBig(oversized, pictures[i] + 7, 16000, 2);
+    }
+    // An MP4 whose samples all last 0 ticks, and one whose time scale is 0.
+    const std::string mp4 = bytesOf(test::h264Mp4(25));
+    std::string zeroDelta = mp4;
+    putBig(zeroDelta, zeroDelta.find("stts") + 16, 0, 4);
+    std::string zeroScale = mp4;
+    const std::size_t mdhd = zeroScale.find("mdhd");
+    ASSERT_EQ(zeroScale[mdhd + 4], 0) << "a version 0 media header";
+    putBig(zeroScale, mdhd + 16, 0, 4);
+
+    const fs::path folder = fs::path(::testing::TempDir()) / "velmora-damaged-ends";
+    fs::create_directories(folder);
+    const struct {
+        const char* name;
+        const std::string& bytes;
+    } cases[] = {{"oversized-end.avi", oversized},
+                 {"zero-delta.mp4", zeroDelta},
+                 {"zero-scale.mp4", zeroScale}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = folder / c.name;
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        try {
+            const auto source = openVideoFile(path.string());
+            const long count = source->frameCount();
+            ASSERT_GE(count, 1);
+            EXPECT_LT(count, 41);
+            EXPECT_NE(source->notice().find("endommagée"), std::string::npos) << source->notice();
+            // The last frame first, as `--frame` asks for it straight after opening.
+            EXPECT_GE(numberOf(source->frame(count - 1)), 0);
+            for (long k = 0; k < count; ++k) EXPECT_GE(numberOf(source->frame(k)), 0) << k;
+        } catch (const VbError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+    EXPECT_EQ(openVideoFile(test::cachedTestVideo(test::mjpegAvi(25)))->notice(), "");
+}
+
 }  // namespace
 }  // namespace velmora
