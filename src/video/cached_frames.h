@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <list>
 #include <memory>
+#include <string>
 
 #include "video/frame_source.h"
 
@@ -30,6 +31,7 @@ public:
     // next call.
     const VideoImage& frame(long k) override;
     long framesDecoded() const override { return m_source->framesDecoded(); }
+    std::string notice() const override { return m_source->notice(); }
 
     std::size_t imagesKept() const { return m_kept.size(); }
     std::size_t bytesKept() const;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/vb_error.h"
@@ -22,7 +23,9 @@ public:
         asked.push_back(k);
         return FakeSource::frame(k);
     }
+    std::string notice() const override { return damagedEnd; }
     std::vector<long> asked;
+    std::string damagedEnd;
 };
 
 struct Kept {
@@ -43,6 +46,10 @@ TEST(CachedFrames, StepsBackAndForthWithoutAskingTheFileAgain) {
     }
     EXPECT_EQ(source->asked, (std::vector<long>{10, 11, 12, 9}));
     EXPECT_EQ(frames.frameCount(), 100);
+    // What the file says of itself (a damaged end) reaches the window through the kept images.
+    EXPECT_EQ(frames.notice(), "");
+    source->damagedEnd = "La fin de la vidéo est endommagée";
+    EXPECT_EQ(frames.notice(), source->damagedEnd);
 }
 
 TEST(CachedFrames, KeepsAtMostFourImagesAndItsBytesButAlwaysTwo) {
