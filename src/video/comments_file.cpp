@@ -53,7 +53,7 @@ std::string chooseEditor(UserPort& user, const std::string& editor) {
 int createEmpty(const std::string& path) {
     std::error_code ec;
     if (fs::is_symlink(fs::symlink_status(fs::u8path(path), ec))) return err::kPathFileAccess;
-    return replaceFile(fs::u8path(path), {});
+    return replaceFile(fs::u8path(path), std::string());
 }
 
 }  // namespace
