@@ -17,8 +17,9 @@
 
 namespace {
 
-// The settings file lives in the program's folder on Windows, as it always has, and in the
-// user's own configuration folder elsewhere.
+// The settings file lives in the program's folder on Windows, where the installed copies keep it
+// and where the guide tells teachers to find it, and in the user's own configuration folder
+// elsewhere, where a program's folder is not the user's to write in.
 velmora::IniLocation settingsLocation() {
 #ifdef _WIN32
     return velmora::windowsIniLocation();

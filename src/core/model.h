@@ -16,8 +16,9 @@ constexpr double kDrawingHeight = 8010;
 // 390 drawing units count as one centimetre of the drawing.
 constexpr double kUnitsPerCentimetre = 390;
 
-// Reset values of the scales: 1/390 and 5/390 written to single-precision digits, as the program
-// has always stored them (they also go into the simulation files).
+// Reset values of the scales: 1/390 and 5/390 written to single-precision digits. They go into
+// the simulation files, and the files teachers already have hold these exact digits: a new
+// simulation saved with the default scales writes the same bytes, and reads back equal to them.
 constexpr double kDefaultLengthScale = 0.0025641026;
 constexpr double kDefaultForceScale = 0.0025641026;
 constexpr double kDefaultVelocityScale = 0.012820513;

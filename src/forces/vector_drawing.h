@@ -7,8 +7,9 @@
 
 namespace velmora {
 
-// The program has always turned degrees into radians with this value of π; the drawings and the
-// components computed from typed angles depend on it.
+// Degrees become radians with this value of π because the simulation files store force
+// components computed from typed angles with it: the same π gives back the typed angle and the
+// same components for a force typed today as for one read from an existing file.
 constexpr double kPi = 3.14159;
 double degreesToRadians(double degrees);
 

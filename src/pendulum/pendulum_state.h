@@ -10,8 +10,9 @@ inline constexpr double kLongestThread = 1.2;
 inline constexpr double kShortestThread = 0.2;
 inline constexpr double kLargestAngle = 0.7;
 inline constexpr double kSmallestAngle = 0.04;
-// What a first set-up starts from: a thread of 1 m, and 10° as the program has always written it
-// (10·3.14159/180).
+// What a first set-up starts from: a thread of 1 m, and 10° converted with the drawings' π
+// (10·3.14159/180), so that the set-up shows it as 10° again and a default pendulum saved today
+// writes the same digits as the pendulum files already made.
 inline constexpr double kDefaultThreadLength = 1;
 inline constexpr double kDefaultInitialAngle = 0.1745327777777778;
 

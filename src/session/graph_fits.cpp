@@ -98,14 +98,37 @@ std::string number(SessionContext& ctx, double value) {
     return fitting::formatMeasured(value, 0, ctx.separator());
 }
 
+// Each quantity a window can fit: its name on the command line (none for the energy, which the
+// batch mode does not fit), and the name and unit its result is written with.
+struct QuantityRow {
+    FittedQuantity quantity;
+    const char* commandName;
+    const char* name;
+    const char* unit;
+};
+
+constexpr QuantityRow kQuantities[] = {
+    {FittedQuantity::X, "x", "x", "m"},
+    {FittedQuantity::Y, "y", "y", "m"},
+    {FittedQuantity::Vx, "vx", "vx", "m/s"},
+    {FittedQuantity::Vy, "vy", "vy", "m/s"},
+    {FittedQuantity::Theta, "theta", "téta", "°"},
+    {FittedQuantity::Energy, nullptr, "Em", "J"},
+};
+
+const QuantityRow* quantityRow(FittedQuantity quantity) {
+    for (const QuantityRow& row : kQuantities) {
+        if (row.quantity == quantity) return &row;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 FittedQuantity fittedQuantityNamed(const std::string& name) {
-    if (name == "x") return FittedQuantity::X;
-    if (name == "y") return FittedQuantity::Y;
-    if (name == "vx") return FittedQuantity::Vx;
-    if (name == "vy") return FittedQuantity::Vy;
-    if (name == "theta") return FittedQuantity::Theta;
+    for (const QuantityRow& row : kQuantities) {
+        if (row.commandName != nullptr && name == row.commandName) return row.quantity;
+    }
     return FittedQuantity::None;
 }
 
@@ -131,28 +154,10 @@ TimeSeries quantitySeries(SessionContext& ctx, FittedQuantity quantity, TimeRang
     PendulumContext pendulum = ctx.pendulumContext();
     const bool energyDefined =
         quantity != FittedQuantity::Energy || potentialEnergyDefined(ctx.analysis);
-    switch (quantity) {
-        case FittedQuantity::X:
-            s.name = "x", s.unit = "m";
-            break;
-        case FittedQuantity::Y:
-            s.name = "y", s.unit = "m";
-            break;
-        case FittedQuantity::Vx:
-            s.name = "vx", s.unit = "m/s";
-            break;
-        case FittedQuantity::Vy:
-            s.name = "vy", s.unit = "m/s";
-            break;
-        case FittedQuantity::Theta:
-            s.name = "téta", s.unit = "°";
-            break;
-        case FittedQuantity::Energy:
-            s.name = "Em", s.unit = "J";
-            break;
-        case FittedQuantity::None:
-            return s;
-    }
+    const QuantityRow* row = quantityRow(quantity);
+    if (row == nullptr) return s;
+    s.name = row->name;
+    s.unit = row->unit;
     if (!energyDefined) return s;
     const long n = shownCount(ctx);
     for (long i = 1; i <= n; ++i) {

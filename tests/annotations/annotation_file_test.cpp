@@ -10,6 +10,7 @@
 
 #include "annotations/annotations_fixture.h"
 #include "session/scene_redraw.h"
+#include "support/file_bytes.h"
 
 namespace velmora::test {
 namespace {
@@ -19,12 +20,7 @@ namespace fs = std::filesystem;
 const fs::path kEveryKind =
     fs::path(VELMORA_TEST_DATA_DIR) / "scenes" / "annotations_every_kind.dat";
 
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using test::readBytes;
 
 class AnnotationFile : public AnnotationsTest {
 protected:

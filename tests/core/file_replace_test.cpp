@@ -16,20 +16,15 @@
 #include <vector>
 
 #include "core/vb_error.h"
+#include "support/file_bytes.h"
 
 namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using test::readBytes;
+using test::writeBytes;
 
 std::vector<std::string> namesIn(const fs::path& folder) {
     std::vector<std::string> names;

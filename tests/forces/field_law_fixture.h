@@ -10,6 +10,10 @@
 
 namespace velmora::test {
 
+// 2π to double precision, for the closed forms of periods and pulsations the runs are checked
+// against (not the drawings' rounded π).
+constexpr double kTwoPi = 6.283185307179586;
+
 class FieldLawTest : public ForcesTest {
 protected:
     void SetUp() override { start(); }

@@ -14,18 +14,14 @@
 #include "pendulum/pendulum_fixture.h"
 #include "pendulum/pendulum_state.h"
 #include "pendulum/theta_graph.h"
+#include "support/file_bytes.h"
 
 namespace velmora::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using test::readBytes;
 
 // The record of a file that starts with `tag` (a quoted text), without its CR LF.
 std::string recordTagged(const std::string& bytes, const std::string& tag) {

@@ -15,6 +15,7 @@
 #include "exchange/simulation_fixture.h"
 #include "session/window_lifecycle.h"
 #include "support/controller_fixture.h"
+#include "support/file_bytes.h"
 #include "video/trajectory_file.h"
 
 namespace velmora {
@@ -22,16 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void writeBytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using test::readBytes;
+using test::writeBytes;
 
 class FileCommandsTest : public test::ControllerTest {
 protected:

@@ -8,8 +8,6 @@
 namespace velmora::test {
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-
 class GraphFitTest : public FieldLawTest {
 protected:
     void SetUp() override { start(); }

@@ -19,6 +19,7 @@
 
 #include "core/number_format.h"
 #include "image_fixture.h"
+#include "support/file_bytes.h"
 #include "video/trajectory_window.h"
 #include "video_fixture.h"
 
@@ -27,12 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using test::readBytes;
 
 // The main window's table after a return, one row a line, with every digit kept.
 std::string tableText(const TrajectoryTable& t, double dt) {
