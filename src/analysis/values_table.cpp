@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "analysis/measuring_tools.h"
 #include "core/key_codes.h"
+#include "core/number_format.h"
 #include "core/plot_style.h"
 
 namespace velmora {
@@ -36,30 +39,35 @@ std::string digitsPattern(const Model& s, int digits) {
     return s.simplified ? "###0." + decimals : "0." + decimals + "E-0";
 }
 
-// Calls `row(number, cells)` for each row of the table of values, in order: every point, or
-// every tenth in the spaced plot styles.
-template <typename Row>
-void forEachValuesRow(AnalysisContext& ctx, Row row) {
+// One row of the table of values as numbers: the point's number in column N, then t, x and y
+// (from G, y upward), vx, vy, ax and ay.
+struct ValuesRow {
+    long number;
+    std::array<double, kColumns - 1> values;
+};
+
+// The rows of the table of values, in order: every point, or every tenth in the spaced plot
+// styles. Kept as numbers, the table shows what the trajectory was when it was asked for even if
+// a later run changes the trajectory.
+std::vector<ValuesRow> valuesRows(const AnalysisContext& ctx) {
     const Model& s = ctx.state;
     const long n = ctx.table.pointCount();
-    const std::string pattern = digitsPattern(s, ctx.analysis.valuesDigits);
     const WorldFrame& frame = s.frame;
-    auto cells = [&](long i, long number) {
-        return std::array<std::string, kColumns>{
-            std::to_string(number),
-            ctx.format(ctx.table.time(i, s.dt), pattern),
-            ctx.format(ctx.table.x(i) - frame.originXm, pattern),
-            ctx.format(frame.originYm - ctx.table.y(i), pattern),
-            ctx.format(ctx.table.vx(i), pattern),
-            ctx.format(ctx.table.vy(i), pattern),
-            ctx.format(ctx.table.ax(i), pattern),
-            ctx.format(ctx.table.ay(i), pattern)};
-    };
-    if (spacedStyle(s.plotStyle)) {
-        for (long i = 10; i <= n; i += 10) row(i / 10, cells(i, i / 10));
-    } else {
-        for (long i = 1; i <= n; ++i) row(i, cells(i, i));
+    const long step = spacedStyle(s.plotStyle) ? 10 : 1;
+    std::vector<ValuesRow> rows;
+    rows.reserve(static_cast<std::size_t>(n / step));
+    for (long i = step; i <= n; i += step) {
+        rows.push_back({i / step,
+                        {ctx.table.time(i, s.dt), ctx.table.x(i) - frame.originXm,
+                         frame.originYm - ctx.table.y(i), ctx.table.vx(i), ctx.table.vy(i),
+                         ctx.table.ax(i), ctx.table.ay(i)}});
     }
+    return rows;
+}
+
+std::string cellText(const ValuesRow& row, int column, const std::string& pattern, char separator) {
+    if (column == 0) return std::to_string(row.number);
+    return formatNumber(row.values[static_cast<std::size_t>(column - 1)], pattern, separator);
 }
 
 }  // namespace
@@ -85,7 +93,15 @@ void showValuesTable(AnalysisContext& ctx) {
     double height = kGridHeight / f;
     ControlState& control = ctx.view["MSFlexGrid"];
     GridModel& grid = ctx.view.grid;
-    grid.resize(static_cast<int>(rows), kColumns);
+    // The rows' texts are made when the grid shows (or copies) them, with the figures and the
+    // decimal separator of now.
+    auto values = std::make_shared<const std::vector<ValuesRow>>(valuesRows(ctx));
+    grid.resizeOnDemand(static_cast<int>(rows), kColumns,
+                        [values, pattern = digitsPattern(s, ctx.analysis.valuesDigits),
+                         separator = ctx.separator()](int row, int column) {
+                            return cellText((*values)[static_cast<std::size_t>(row - 1)], column,
+                                            pattern, separator);
+                        });
     grid.horizontalScrollBar = false;
     grid.verticalScrollBar = false;
     // A window lower than the design gets a horizontal scroll bar the first time.
@@ -108,10 +124,6 @@ void showValuesTable(AnalysisContext& ctx) {
     for (auto& h : grid.rowHeights) h = rowHeight;
 
     for (int c = 0; c < kColumns; ++c) grid.cell(0, c) = kHeader[c];
-    forEachValuesRow(ctx, [&](long number, const std::array<std::string, kColumns>& cells) {
-        for (int c = 0; c < kColumns; ++c) grid.cell(static_cast<int>(number), c) = cells[c];
-    });
-    ++grid.revision;
     ctx.view.panel(1).text = "Click droit sur le tableau pour l'effacer";
 }
 
@@ -130,13 +142,16 @@ void copyValuesTable(AnalysisContext& ctx) {
     std::string text;
     for (int c = 0; c < kColumns; ++c) text += std::string(c ? "\t" : "") + kHeader[c];
     text += '\n';
-    long rows = 0;
-    forEachValuesRow(ctx, [&](long, const std::array<std::string, kColumns>& cells) {
-        for (int c = 0; c < kColumns; ++c) text += (c ? "\t" : "") + cells[c];
+    const std::vector<ValuesRow> rows = valuesRows(ctx);
+    const std::string pattern = digitsPattern(ctx.state, ctx.analysis.valuesDigits);
+    for (const ValuesRow& row : rows) {
+        for (int c = 0; c < kColumns; ++c) {
+            if (c) text += '\t';
+            text += cellText(row, c, pattern, ctx.separator());
+        }
         text += '\n';
-        ++rows;
-    });
-    if (rows == 0) {
+    }
+    if (rows.empty()) {
         ctx.user.message("Aucune valeur à copier en l'absence de trajectoire", "Tableau",
                          MessageIcon::Information, MessageButtons::Ok);
         return;
@@ -154,7 +169,7 @@ std::string gridText(const GridModel& grid, int r0, int r1, int c0, int c1) {
     auto line = [&](int r) {
         for (int c = c0; c <= c1; ++c) {
             if (c > c0) text += '\t';
-            text += grid.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            text += grid.text(r, c);
         }
         text += '\n';
     };

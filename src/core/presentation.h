@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -40,11 +42,18 @@ struct StatusPanel {
 
 // The contents of the grid `MSFlexGrid`: the force table and the table of values.
 struct GridModel {
+    // Makes the text of one cell below the first row when it is read. A table of values can hold
+    // a million rows of which a dozen show: their texts are made for the rows the view asks for
+    // (or that are copied), never all ahead.
+    using RowTexts = std::function<std::string(int row, int column)>;
+
     int rows = 0;
     int cols = 0;
-    std::vector<std::vector<std::string>> cells;  // [row][column]
-    std::vector<double> rowHeights;               // twips
-    std::vector<double> columnWidths;             // twips; empty: equal widths
+    // [row][column]: every row, or only the first (the headings) when `onDemand` makes the others.
+    std::vector<std::vector<std::string>> cells;
+    RowTexts onDemand;
+    std::vector<double> rowHeights;    // twips
+    std::vector<double> columnWidths;  // twips; empty: equal widths
     bool verticalScrollBar = false;
     bool horizontalScrollBar = false;
     // Counts the fillings, so that a view shows new contents without comparing every cell.
@@ -55,12 +64,28 @@ struct GridModel {
         cols = columnCount;
         cells.assign(static_cast<std::size_t>(rowCount),
                      std::vector<std::string>(static_cast<std::size_t>(columnCount)));
+        onDemand = nullptr;
         rowHeights.assign(static_cast<std::size_t>(rowCount), 0);
         columnWidths.clear();
         ++revision;
     }
+    // `rowCount` rows whose first row is stored (cell(0, c)) and whose others `texts` makes.
+    void resizeOnDemand(int rowCount, int columnCount, RowTexts texts) {
+        resize(rowCount > 0 ? 1 : 0, columnCount);
+        rows = rowCount;
+        onDemand = std::move(texts);
+        rowHeights.assign(static_cast<std::size_t>(rowCount), 0);
+    }
     std::string& cell(int row, int column) {
         return cells.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
+    }
+    // The text of any cell, stored or made on demand; "" outside the grid.
+    std::string text(int row, int column) const {
+        if (row < 0 || column < 0 || row >= rows || column >= cols) return {};
+        if (static_cast<std::size_t>(row) < cells.size()) {
+            return cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+        }
+        return onDemand ? onDemand(row, column) : std::string();
     }
 };
 

@@ -34,8 +34,7 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     if (role == Qt::DisplayRole) {
-        return QString::fromStdString(
-            m_grid.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+        return QString::fromStdString(m_grid.text(r, c));
     }
     if (role == Qt::BackgroundRole && (r == 0 || c == 0)) return kHeadingBackground;
     return {};

@@ -9,7 +9,8 @@
 namespace velmora::ui {
 
 // The grid's contents read straight from the presentation model: a table of 8000 points is
-// never copied into widget items, and the view asks only for the cells it shows.
+// never copied into widget items, and the view asks only for the cells it shows, whose texts the
+// table of values makes only then.
 class GridTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:

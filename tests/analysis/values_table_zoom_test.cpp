@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "analysis/values_table.h"
 #include "analysis/zoom.h"
@@ -51,18 +53,19 @@ TEST_P(ValuesTableRows, OneRowPerPointOrPerTenPoints) {
     const GridModel& g = view.grid;
     ASSERT_EQ(g.rows, c.rows);
     ASSERT_EQ(g.cols, 8);
-    EXPECT_EQ(g.cells[0][0], "N");
-    EXPECT_EQ(g.cells[0][1], "t(s)");
-    EXPECT_EQ(g.cells[0][7], "ay(m/s2)");
+    EXPECT_EQ(g.text(0, 0), "N");
+    EXPECT_EQ(g.text(0, 1), "t(s)");
+    EXPECT_EQ(g.text(0, 7), "ay(m/s2)");
     EXPECT_EQ(g.verticalScrollBar, c.verticalBar);
-    const auto& last = g.cells[static_cast<std::size_t>(c.rows - 1)];
-    EXPECT_EQ(last[0], std::to_string(c.lastNumber));
+    const int lastRow = c.rows - 1;
+    const auto last = [&](int column) { return g.text(lastRow, column); };
+    EXPECT_EQ(last(0), std::to_string(c.lastNumber));
     // The point's time and x (0.01 s and 0.01 m per point), to four significant figures.
     const std::string expected =
         controller.context().format(0.01 * static_cast<double>(c.lastPoint), "0.000E-0");
-    EXPECT_EQ(last[1], expected);
-    EXPECT_EQ(last[2], expected);
-    EXPECT_EQ(last[4], "1.000E0");
+    EXPECT_EQ(last(1), expected);
+    EXPECT_EQ(last(2), expected);
+    EXPECT_EQ(last(4), "1.000E0");
     EXPECT_EQ(view.panel(1).text, "Click droit sur le tableau pour l'effacer");
     // The grid's right edge on the drawing's right bound.
     const Geometry& geo = view["MSFlexGrid"].geometry;
@@ -88,9 +91,9 @@ TEST_F(ValuesTable, DigitsChoiceAndCopyAsTabSeparatedText) {
     controller.command("mnuchiffres6");
     EXPECT_TRUE(view["mnuchiffres6"].checked);
     EXPECT_FALSE(view["mnuchiffres4"].checked);
-    EXPECT_EQ(view.grid.cells[2][1], "2.00000E-2");
+    EXPECT_EQ(view.grid.text(2, 1), "2.00000E-2");
     controller.command("mnuchiffres3");
-    EXPECT_EQ(view.grid.cells[2][4], "1.00E0");
+    EXPECT_EQ(view.grid.text(2, 4), "1.00E0");
     s.commaDecimal = true;
     controller.command("mnucopietableau");
     EXPECT_EQ(view.textToCopy,
@@ -100,6 +103,71 @@ TEST_F(ValuesTable, DigitsChoiceAndCopyAsTabSeparatedText) {
               "3\t3,00E-2\t3,00E-2\t0,00E0\t1,00E0\t0,00E0\t0,00E0\t0,00E0\n");
     // A selection: rows 2 and 3, columns t and x, under their headers.
     EXPECT_EQ(gridText(view.grid, 2, 3, 1, 2), "t(s)\tx(m)\n2.00E-2\t2.00E-2\n3.00E-2\t3.00E-2\n");
+}
+
+// The rows' texts are made only when read, yet each is the point's values formatted as they were
+// when the table was asked for: the first, a middle and the last row, every column, in both the
+// every-point and the one-in-ten styles; the whole-table copy writes the same texts; and neither a
+// later change of the decimal separator nor a new run changes a table on show.
+TEST_F(ValuesTable, RowsMadeOnDemandHoldThePointsValues) {
+    for (const int style : {0, 4}) {
+        SCOPED_TRACE(style);
+        placeOrigin(2000, 6000);
+        s.vx0 = 3;
+        s.vy0 = 5;
+        s.dt = 0.001;
+        s.N = 200;
+        s.plotStyle = style;
+        forces.fields.gy = -9.81;
+        s.motionKind = motion::kUniformField;
+        run();
+        ASSERT_EQ(table.pointCount(), 200);
+        controller.command("mnuvaleurs");
+        const GridModel& g = view.grid;
+        const long every = style == 4 ? 10 : 1;
+        ASSERT_EQ(g.rows, 200 / every + 1);
+        // Only the headings are stored.
+        EXPECT_EQ(g.cells.size(), 1u);
+
+        const std::string pattern = "0.000E-0";
+        const auto eager = [&](long i) {
+            const Context& c = controller.context();
+            return std::vector<std::string>{
+                std::to_string(i / every),      c.format(table.time(i, s.dt), pattern),
+                c.format(X(i), pattern),        c.format(Y(i), pattern),
+                c.format(table.vx(i), pattern), c.format(table.vy(i), pattern),
+                c.format(table.ax(i), pattern), c.format(table.ay(i), pattern)};
+        };
+        const auto shown = [&](int row) {
+            std::vector<std::string> texts;
+            for (int c = 0; c < g.cols; ++c) texts.push_back(g.text(row, c));
+            return texts;
+        };
+        const int lastRow = g.rows - 1;
+        std::vector<std::vector<std::string>> expected;
+        for (const int row : {1, lastRow / 2, lastRow}) {
+            expected.push_back(eager(row * every));
+            EXPECT_EQ(shown(row), expected.back()) << "row " << row;
+        }
+        // The closed form of the last point: t = 0.2 s, x = vx0·t = 0.6 m and
+        // y = vy0·t − g·t²/2 = 0.8038 m.
+        EXPECT_EQ(shown(lastRow)[1], "2.000E-1");
+        EXPECT_EQ(shown(lastRow)[2], "6.000E-1");
+        EXPECT_EQ(shown(lastRow)[3], "8.038E-1");
+
+        controller.command("mnucopietableau");
+        std::string firstLine;
+        for (const std::string& text : expected.front()) firstLine += text + '\t';
+        firstLine.back() = '\n';
+        EXPECT_NE(view.textToCopy.find("ay(m/s2)\n" + firstLine), std::string::npos);
+
+        s.commaDecimal = true;
+        s.vx0 = 1;
+        run();
+        EXPECT_EQ(shown(1), expected.front());
+        EXPECT_EQ(shown(lastRow), expected.back());
+        s.commaDecimal = false;
+    }
 }
 
 TEST_F(ValuesTable, NothingToCopyWithoutATrajectory) {
