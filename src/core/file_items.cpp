@@ -16,6 +16,13 @@ bool endsItem(int c) { return c == Traits::eof() || c == ',' || c == '\r' || c =
 }  // namespace
 
 FileItem FileItemReader::next() {
+    FileItem item;
+    next(item);
+    return item;
+}
+
+void FileItemReader::next(FileItem& item) {
+    item.text.clear();
     m_length = 0;
     while (isBlank(peek())) {
         count();
@@ -23,12 +30,14 @@ FileItem FileItemReader::next() {
     }
     const int c = peek();
     if (c == Traits::eof()) throw VbError(err::kInputPastEnd);
-    if (c == '"') {
+    item.quoted = c == '"';
+    if (item.quoted) {
         count();
         get();
-        return {quoted(), true};
+        quoted(item.text);
+    } else {
+        unquoted(item.text);
     }
-    return {unquoted(), false};
 }
 
 bool FileItemReader::atEnd() {
@@ -58,12 +67,19 @@ int FileItemReader::get() {
     }
 }
 
+int FileItemReader::advance() {
+    try {
+        return m_buffer != nullptr ? m_buffer->snextc() : Traits::eof();
+    } catch (const std::exception&) {
+        throw VbError(err::kDeviceIo);
+    }
+}
+
 void FileItemReader::count() {
     if (++m_length > kMaxItemLength) throw VbError(err::kBadFileFormat);
 }
 
-std::string FileItemReader::quoted() {
-    std::string text;
+void FileItemReader::quoted(std::string& text) {
     for (int c = get(); c != Traits::eof(); c = get()) {
         count();
         if (c == '"') {
@@ -79,19 +95,16 @@ std::string FileItemReader::quoted() {
         get();
     }
     consumeDelimiter();
-    return text;
 }
 
-std::string FileItemReader::unquoted() {
+void FileItemReader::unquoted(std::string& text) {
     // next() has already skipped the leading blanks.
-    std::string text;
-    while (!endsItem(peek())) {
+    for (int c = peek(); !endsItem(c); c = advance()) {
         count();
-        text += static_cast<char>(get());
+        text += static_cast<char>(c);
     }
     consumeDelimiter();
     while (!text.empty() && isBlank(static_cast<unsigned char>(text.back()))) text.pop_back();
-    return text;
 }
 
 void FileItemReader::consumeDelimiter() {

@@ -34,6 +34,9 @@ public:
     explicit FileItemReader(std::istream& in) : m_buffer(in.rdbuf()) {}
 
     FileItem next();
+    // The same into `item`, whose text keeps its memory from one item to the next: a file of a
+    // million points is then read without a memory allocation per number.
+    void next(FileItem& item);
 
     // True when nothing but blanks and line ends is left.
     bool atEnd();
@@ -41,10 +44,12 @@ public:
 private:
     int peek();
     int get();
+    // Moves past the current character and gives the one after it.
+    int advance();
     // Counts one more character of the current item, refusing an item that grows too long.
     void count();
-    std::string quoted();
-    std::string unquoted();
+    void quoted(std::string& text);
+    void unquoted(std::string& text);
     void consumeDelimiter();
 
     std::streambuf* m_buffer;

@@ -96,8 +96,14 @@ public:
     FileItem item() { return m_items.next(); }
     bool atEnd() { return m_items.atEnd(); }
 
-    double d() { return parseNumber<double>(m_items.next()); }
-    float s() { return parseNumber<float>(m_items.next()); }
+    double d() {
+        m_items.next(m_item);
+        return parseNumber<double>(m_item);
+    }
+    float s() {
+        m_items.next(m_item);
+        return parseNumber<float>(m_item);
+    }
     std::int16_t i() { return toInteger<std::int16_t>(d()); }
     Colour colour() { return toInteger<Colour>(d()); }
     bool flag() { return i() != 0; }
@@ -106,6 +112,7 @@ public:
 
 private:
     FileItemReader m_items;
+    FileItem m_item;  // the number being read, its memory kept for the next one
 };
 
 // ---- The records ------------------------------------------------------------------------------
