@@ -1,6 +1,7 @@
 #include "qtgui/qt_surface.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 namespace velmora::ui {
@@ -145,10 +146,22 @@ void QtSurface::applyClip() {
     m_painter->setClipRect(pixels);
 }
 
-void QtSurface::changed(const QRectF& pixels) {
+void QtSurface::changed(const QRectF& pixels) { changed(pixels.topLeft(), pixels.bottomRight()); }
+
+void QtSurface::changed(QPointF a, QPointF b) {
     // The pen's width, and a pixel either side for the rounding of coordinates.
     const double margin = m_drawWidth / 2.0 + 2;
-    m_dirty |= pixels.normalized().adjusted(-margin, -margin, margin, margin);
+    double left = std::min(a.x(), b.x()) - margin;
+    double top = std::min(a.y(), b.y()) - margin;
+    double right = std::max(a.x(), b.x()) + margin;
+    double bottom = std::max(a.y(), b.y()) + margin;
+    if (!m_dirty.isNull()) {
+        left = std::min(left, m_dirty.left());
+        top = std::min(top, m_dirty.top());
+        right = std::max(right, m_dirty.right());
+        bottom = std::max(bottom, m_dirty.bottom());
+    }
+    m_dirty.setCoords(left, top, right, bottom);
     if (onChanged) onChanged();
 }
 
@@ -190,16 +203,16 @@ void QtSurface::updateMapping() {
     applyClip();
 }
 
-QPointF QtSurface::toPixels(double x, double y) const {
-    return {(x - m_left) * m_signX * m_pixelsPerUnit, (y - m_top) * m_signY * m_pixelsPerUnitDown};
-}
-
 QPointF QtSurface::toUnits(QPointF p) const {
     return {m_left + p.x() * m_signX / m_pixelsPerUnit,
             m_top + p.y() * m_signY / m_pixelsPerUnitDown};
 }
 
 void QtSurface::line(double x1, double y1, double x2, double y2, Colour colour) {
+    if (m_muted) {
+        setCurrentPosition(x2, y2);
+        return;
+    }
     const QPointF a = toPixels(x1, y1);
     const QPointF b = toPixels(x2, y2);
     if (m_device == nullptr) {
@@ -214,10 +227,14 @@ void QtSurface::line(double x1, double y1, double x2, double y2, Colour colour) 
         painter(colour).drawLine(a, b);
     }
     setCurrentPosition(x2, y2);
-    changed(QRectF(a, b));
+    changed(a, b);
 }
 
 void QtSurface::box(double x1, double y1, double x2, double y2, Colour colour) {
+    if (m_muted) {
+        setCurrentPosition(x2, y2);
+        return;
+    }
     const QRectF r = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
     painter(colour).drawRect(r);
     setCurrentPosition(x2, y2);
@@ -225,6 +242,10 @@ void QtSurface::box(double x1, double y1, double x2, double y2, Colour colour) {
 }
 
 void QtSurface::filledBox(double x1, double y1, double x2, double y2, Colour colour) {
+    if (m_muted) {
+        setCurrentPosition(x2, y2);
+        return;
+    }
     QPainter& p = painter(colour);
     const QRectF r = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
     p.fillRect(r, toQColor(colour));
@@ -233,6 +254,10 @@ void QtSurface::filledBox(double x1, double y1, double x2, double y2, Colour col
 }
 
 void QtSurface::point(double x, double y, Colour colour) {
+    if (m_muted) {
+        setCurrentPosition(x, y);
+        return;
+    }
     QPainter& p = painter(colour);
     const QPointF c = toPixels(x, y);
     if (m_drawWidth <= 1) {
@@ -247,6 +272,10 @@ void QtSurface::point(double x, double y, Colour colour) {
 
 void QtSurface::circle(double x, double y, double radius, Colour colour, double startAngle,
                        double endAngle) {
+    if (m_muted) {
+        setCurrentPosition(x, y);
+        return;
+    }
     QPainter& p = painter(colour);
     const QPointF c = toPixels(x, y);
     // With stretched units a circle of the coordinate system is an ellipse on the image.
@@ -274,6 +303,10 @@ void QtSurface::circle(double x, double y, double radius, Colour colour, double 
 }
 
 void QtSurface::text(const std::string& utf8) {
+    if (m_muted) {
+        setCurrentPosition(m_left, m_currentY + textHeight(utf8));
+        return;
+    }
     QPainter& p = painter(m_foreColour);
     p.setFont(toQFont(m_font));
     const QString s = QString::fromStdString(utf8);

@@ -45,6 +45,11 @@ public:
     void setBackground(const QImage& picture) { m_background = picture; }
     const QImage& background() const { return m_background; }
 
+    // While muted the primitives draw nothing and only move the current position as they would.
+    // A batch run whose picture is drawn again from the table afterwards, by a redraw that starts
+    // by clearing the image, draws its points this way: none of them could be seen.
+    void setMuted(bool muted) { m_muted = muted; }
+
     // Resizes the image, keeping what was drawn in the part that remains.
     void resizeImage(QSize pixels, qreal devicePixelRatio);
     // Ends the painter so that the image can be shown; drawing starts it again when needed.
@@ -75,7 +80,10 @@ public:
     void setPointer(PointerShape shape) override;
 
     // Drawing units to the image's logical pixels, and back (a position in the widget).
-    QPointF toPixels(double x, double y) const;
+    QPointF toPixels(double x, double y) const {
+        return {(x - m_left) * m_signX * m_pixelsPerUnit,
+                (y - m_top) * m_signY * m_pixelsPerUnitDown};
+    }
     QPointF toUnits(QPointF logicalPixel) const;
     // Drawing units per logical pixel, across and down alike with square units.
     double unitsPerPixel() const { return 1 / m_pixelsPerUnit; }
@@ -94,6 +102,9 @@ private:
     void applyClip();
     // Records that `pixels` (logical, before the pen's width) were drawn on.
     void changed(const QRectF& pixels);
+    // The same for the rectangle with corners a and b, in any order: a run calls it for every
+    // line of its markers.
+    void changed(QPointF a, QPointF b);
 
     QImage m_image;
     QImage m_background;
@@ -109,6 +120,7 @@ private:
     double m_signX = 1, m_signY = 1;  // -1 for an axis whose units decrease across the image
     QRectF m_dirty;
     int m_drawWidth = 1;
+    bool m_muted = false;
     // The clip rectangle in drawing units; empty: no clip.
     QRectF m_clip;
     Colour m_penColour = kNoColour;

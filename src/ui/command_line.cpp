@@ -480,7 +480,11 @@ int runBatch(const CommandLine& request, std::ostream& output, std::ostream& mes
     }
     if (request.run) {
         controller.state().slowDown = false;
+        // The picture is the redraw's below, which clears the image and draws the table's points
+        // again: the run's own drawing could never be seen, and would cost as much again.
+        if (render) picture->setMuted(true);
         controller.command("mnutracé");
+        if (render) picture->setMuted(false);
         if (user.errorShown) return kExitFileError;
     }
     if (!request.fitQuantity.empty()) {
