@@ -31,6 +31,8 @@ public:
     // next call.
     const VideoImage& frame(long k) override;
     long framesDecoded() const override { return m_source->framesDecoded(); }
+    long packetsRead() const override { return m_source->packetsRead(); }
+    int inputsOpened() const override { return m_source->inputsOpened(); }
     std::string notice() const override { return m_source->notice(); }
 
     std::size_t imagesKept() const { return m_kept.size(); }

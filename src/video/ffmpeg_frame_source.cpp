@@ -1,5 +1,7 @@
-// The frame source over the FFmpeg libraries. The file is read once when it opens, packet by
-// packet without decoding, to count its frames and collect their timestamps; frame k is then the
+// The frame source over the FFmpeg libraries. The file is opened once and read once when it opens,
+// packet by packet, to count its frames and collect their timestamps (only the first frame is
+// decoded on the way, to check that the decoder gives its frames the packets' timestamps); the
+// last group of pictures is then decoded to make sure the end is whole. Frame k is the
 // frame whose timestamp is the k-th in display order. Asking for it seeks to the key frame before
 // it and decodes forward until that timestamp comes out; asking for the next frame decodes only
 // that frame. Files without usable timestamps (raw elementary streams) number their frames by
@@ -49,9 +51,6 @@ struct ScalerFreer {
     void operator()(SwsContext* s) const { sws_freeContext(s); }
 };
 
-// Frames decoded when the file opens to check that the timestamps collected from the packets are
-// those the decoder gives its frames.
-constexpr long kFramesCheckedAtOpen = 12;
 // Attempts at seeking further and further back before decoding from the start of the file.
 constexpr int kSeekAttempts = 5;
 
@@ -126,22 +125,29 @@ public:
     int height() const override { return m_height; }
     const VideoImage& frame(long k) override;
     long framesDecoded() const override { return m_framesDecoded; }
+    long packetsRead() const override { return m_packetsRead; }
+    int inputsOpened() const override { return m_inputsOpened; }
     std::string notice() const override { return m_notice; }
 
 private:
     void openInput();
     void openDecoder();
     void scanPackets();
+    bool sendToDecoder(const AVPacket* packet);
     void chooseTimes();
     void countFrames();
-    bool timesMatchDecoder();
+    bool timesMatchDecoder() const;
+    bool gridMatchesPackets() const;
+    int readPacket();
     void rewind();
+    void forgetDecoderPosition();
     void seekBefore(std::int64_t timestamp);
     bool receiveFrame();
     std::int64_t stampOfFrame() const;
     std::int64_t timestampOfFrame() const { return m_lastTimestamp; }
     bool decodeForwardTo(std::int64_t target);
     bool keyFrameBetween(std::int64_t after, std::int64_t upTo) const;
+    std::int64_t seekTimeOfKeyBefore(std::int64_t timestamp) const;
     const VideoImage& frameByTimestamp(long k);
     const VideoImage& frameByCounting(long k);
     void convert();
@@ -162,21 +168,36 @@ private:
 
     long m_count = 0;
     // Display timestamps (in the stream's time base) of frames 0 to count - 1, ascending, and
-    // those of the key frames; unused when the frames are counted.
+    // those of the key frames; unused when the frames are counted. m_keySeek[i] is where a seek
+    // lands on key frame i: its decoding timestamp, which some demuxers (MPEG program streams)
+    // seek by and which is never after its display timestamp.
     std::vector<std::int64_t> m_times;
     std::vector<std::int64_t> m_keyTimes;
+    std::vector<std::int64_t> m_keySeek;
+    // The packets' own timestamps, those that have one, ascending: what evenly spaced times must
+    // agree with.
+    std::vector<std::int64_t> m_packetTimes;
+    // The timestamps the decoder gave the first frame of the file, read while the packets are
+    // counted; whether one came out.
+    std::int64_t m_firstFramePts = AV_NOPTS_VALUE;
+    std::int64_t m_firstFrameBest = AV_NOPTS_VALUE;
+    bool m_firstFrameDecoded = false;
     bool m_counting = false;
     bool m_grid = false;  // the times are the declared rate's, from the first timestamp
     double m_duration = 0.04;
     bool m_even = true;
 
     // Where the decoder is: the number of the last frame it gave (-1 for none since the last
-    // seek), whether its input has reached the end of the file.
+    // seek), whether it is at the start of the file, whether its input has reached the end of
+    // the file.
     long m_decoded = -1;
+    bool m_atStart = false;
     bool m_drained = false;
     std::int64_t m_lastTimestamp = AV_NOPTS_VALUE;  // of the last frame decoded
     long m_shown = -1;                              // the number of the frame in m_image
     long m_framesDecoded = 0;
+    long m_packetsRead = 0;
+    int m_inputsOpened = 0;
     VideoImage m_image;
     std::string m_notice;
 };
@@ -190,13 +211,11 @@ FfmpegFrameSource::FfmpegFrameSource(const std::string& path) : m_path(localFile
     openInput();
     openDecoder();
     scanPackets();
-    rewind();
     chooseTimes();
     if (!m_counting && !timesMatchDecoder()) {
         m_counting = true;
         countFrames();
     }
-    rewind();
     keepFramesThatDecode();
 }
 
@@ -209,6 +228,7 @@ void FfmpegFrameSource::openInput() {
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "pattern_type", "none", 0);
+    ++m_inputsOpened;
     int r = avformat_open_input(&format, m_path.c_str(), nullptr, &options);
     av_dict_free(&options);
     if (r < 0) libraryFailure(r);
@@ -264,31 +284,67 @@ void FfmpegFrameSource::openDecoder() {
     if (m_width <= 0 || m_height <= 0) badFormat("no image size");
 }
 
+int FfmpegFrameSource::readPacket() {
+    const int r = av_read_frame(m_format.get(), m_packet.get());
+    if (r >= 0) ++m_packetsRead;
+    return r;
+}
+
+// Hands one packet (null: the end of the file) to the decoder and takes the first frame it gives,
+// if it gives one; true once the first frame is out.
+bool FfmpegFrameSource::sendToDecoder(const AVPacket* packet) {
+    AVCodecContext* codec = m_codec.get();
+    // A damaged packet is left out; the frames around it still decode.
+    avcodec_send_packet(codec, packet);
+    const int r = avcodec_receive_frame(codec, m_frame.get());
+    if (r == 0) {
+        ++m_framesDecoded;
+        m_firstFrameDecoded = true;
+        m_firstFramePts = m_frame->pts;
+        m_firstFrameBest = m_frame->best_effort_timestamp;
+        return true;
+    }
+    if (r != AVERROR(EAGAIN) && r != AVERROR_EOF) libraryFailure(r);
+    return false;
+}
+
+// The one pass over the file: every video packet is counted, with its timestamps and whether it
+// starts a key frame; the first packets also go to the decoder until it gives the first frame.
 void FfmpegFrameSource::scanPackets() {
     bool everyTimestamp = true;
     std::vector<std::int64_t> times;
-    std::vector<std::int64_t> keys;
+    std::vector<std::pair<std::int64_t, std::int64_t>> keys;  // display, seek timestamps
     AVPacket* packet = m_packet.get();
+    bool decoding = true;
     // A read error part-way (a truncated file) ends the scan: the frames before it stand.
-    while (av_read_frame(m_format.get(), packet) >= 0) {
+    while (readPacket() >= 0) {
         if (packet->stream_index == m_stream) {
             ++m_count;
             if (packet->pts == AV_NOPTS_VALUE) {
                 everyTimestamp = false;
             } else {
                 times.push_back(packet->pts);
-                if (packet->flags & AV_PKT_FLAG_KEY) keys.push_back(packet->pts);
+                if (packet->flags & AV_PKT_FLAG_KEY) {
+                    const std::int64_t dts = packet->dts;
+                    keys.emplace_back(packet->pts, dts == AV_NOPTS_VALUE
+                                                       ? packet->pts
+                                                       : std::min(dts, packet->pts));
+                }
             }
+            if (decoding && sendToDecoder(packet)) decoding = false;
         }
         av_packet_unref(packet);
     }
+    // A decoder that holds its frames back gives the first one at the end of the file.
+    if (decoding && m_count > 0) sendToDecoder(nullptr);
+    forgetDecoderPosition();
     if (m_count == 0) badFormat("no frame");
     std::sort(times.begin(), times.end());
     std::sort(keys.begin(), keys.end());
     const bool distinct = std::adjacent_find(times.begin(), times.end()) == times.end();
     const bool rateKnown = m_rate.num > 0 && m_rate.den > 0;
     if (everyTimestamp && distinct) {
-        m_times = std::move(times);
+        m_times = times;
     } else if (!times.empty() && rateKnown) {
         // Some frames carry no timestamp of their own (MPEG program streams): the frames are
         // evenly spaced at the declared rate from the first one.
@@ -302,7 +358,11 @@ void FfmpegFrameSource::scanPackets() {
     } else {
         m_counting = true;
     }
-    m_keyTimes = std::move(keys);
+    m_packetTimes = std::move(times);
+    for (const auto& key : keys) {
+        m_keyTimes.push_back(key.first);
+        m_keySeek.push_back(key.second);
+    }
 }
 
 void FfmpegFrameSource::chooseTimes() {
@@ -344,13 +404,27 @@ void FfmpegFrameSource::countFrames() {
     m_even = true;
 }
 
-bool FfmpegFrameSource::timesMatchDecoder() {
-    const long checked = std::min(m_count, kFramesCheckedAtOpen);
-    for (long k = 0; k < checked; ++k) {
-        if (!receiveFrame()) return false;
-        if (timestampOfFrame() != m_times[static_cast<std::size_t>(k)]) return false;
-    }
-    return true;
+// Whether the timestamps collected are those the decoder gives its frames. Where every packet
+// carries its own, the decoder passes them on to its frames and the first frame tells whether the
+// decoder gives the file's first frame at all (it drops pictures that refer to one before the
+// start of the file). Evenly spaced times must also agree with every timestamp the packets carry.
+bool FfmpegFrameSource::timesMatchDecoder() const {
+    if (!m_firstFrameDecoded) return false;
+    // The timestamp stampOfFrame reads, with no frame before it.
+    const std::int64_t first =
+        m_grid || m_firstFrameBest == AV_NOPTS_VALUE ? m_firstFramePts : m_firstFrameBest;
+    if (first != m_times.front()) return false;
+    return !m_grid || gridMatchesPackets();
+}
+
+bool FfmpegFrameSource::gridMatchesPackets() const {
+    // Half an interval apart is a different frame; less is rounding to the time base.
+    const std::int64_t slack =
+        std::max<std::int64_t>(0, av_rescale_q(1, av_inv_q(m_rate), m_timeBase) / 2 - 1);
+    return std::all_of(m_packetTimes.begin(), m_packetTimes.end(), [&](std::int64_t t) {
+        const auto near = std::lower_bound(m_times.begin(), m_times.end(), t - slack);
+        return near != m_times.end() && *near <= t + slack;
+    });
 }
 
 double FfmpegFrameSource::frameTime(long k) const {
@@ -359,14 +433,23 @@ double FfmpegFrameSource::frameTime(long k) const {
     return static_cast<double>(m_times[i] - m_times.front()) * av_q2d(m_timeBase);
 }
 
-// Back to the start of the file with a decoder that has forgotten everything: the file is opened
-// again, which every demuxer can do, whether it seeks or not.
-void FfmpegFrameSource::rewind() {
-    openInput();
+// The decoder forgets the frames it holds; where it is in the file is no longer known.
+void FfmpegFrameSource::forgetDecoderPosition() {
     avcodec_flush_buffers(m_codec.get());
     m_drained = false;
     m_decoded = -1;
+    m_atStart = false;
     m_lastTimestamp = AV_NOPTS_VALUE;
+}
+
+// Back to the start of the file with a decoder that has forgotten everything: the file is opened
+// again, which every demuxer can do, whether it seeks or not. Only files whose frames are
+// counted, and frames no seek reaches, come back this way.
+void FfmpegFrameSource::rewind() {
+    if (m_atStart) return;
+    openInput();
+    forgetDecoderPosition();
+    m_atStart = true;
 }
 
 void FfmpegFrameSource::seekBefore(std::int64_t timestamp) {
@@ -375,10 +458,15 @@ void FfmpegFrameSource::seekBefore(std::int64_t timestamp) {
         rewind();
         return;
     }
-    avcodec_flush_buffers(m_codec.get());
-    m_drained = false;
-    m_decoded = -1;
-    m_lastTimestamp = AV_NOPTS_VALUE;
+    forgetDecoderPosition();
+}
+
+// Where to seek for the key frame before `timestamp`: its decoding timestamp, before which no
+// part of it lies; the timestamp itself when no key frame comes before it.
+std::int64_t FfmpegFrameSource::seekTimeOfKeyBefore(std::int64_t timestamp) const {
+    const auto it = std::upper_bound(m_keyTimes.begin(), m_keyTimes.end(), timestamp);
+    if (it == m_keyTimes.begin()) return timestamp;
+    return m_keySeek[static_cast<std::size_t>(it - m_keyTimes.begin() - 1)];
 }
 
 // The next frame in display order into m_frame; false once the file has given all its frames.
@@ -394,7 +482,8 @@ bool FfmpegFrameSource::receiveFrame() {
         if (r == AVERROR_EOF) return false;
         if (r != AVERROR(EAGAIN)) libraryFailure(r);
         if (m_drained) return false;
-        r = av_read_frame(m_format.get(), m_packet.get());
+        m_atStart = false;
+        r = readPacket();
         if (r < 0) {
             // The end of the file: the decoder gives up the frames it still holds.
             avcodec_send_packet(codec, nullptr);
@@ -466,9 +555,12 @@ const VideoImage& FfmpegFrameSource::frameByTimestamp(long k) {
     // needs a picture from before the key frame, it starts further back.
     const std::int64_t interval =
         m_count > 1 ? std::max<std::int64_t>(1, m_times[1] - m_times[0]) : 1;
+    // The first seek asks for the frame's own time, which the demuxers that seek by display
+    // times land right before; the next ones for the decoding time of a key frame before it,
+    // which those that seek by decoding times (MPEG streams) need, further and further back.
     std::int64_t back = 0;
     for (int attempt = 0; attempt < kSeekAttempts; ++attempt) {
-        seekBefore(target - back);
+        seekBefore(attempt == 0 ? target : seekTimeOfKeyBefore(target - back));
         bool first = true;
         bool retry = false;
         while (receiveFrame()) {
@@ -489,7 +581,7 @@ const VideoImage& FfmpegFrameSource::frameByTimestamp(long k) {
             if (t > target) break;
         }
         if (!retry) break;
-        back = back == 0 ? 16 * interval : 4 * back;
+        if (attempt > 0) back = back == 0 ? 16 * interval : 4 * back;
     }
     rewind();
     if (decodeForwardTo(target)) return found();
@@ -497,7 +589,7 @@ const VideoImage& FfmpegFrameSource::frameByTimestamp(long k) {
 }
 
 const VideoImage& FfmpegFrameSource::frameByCounting(long k) {
-    if (k <= m_decoded) rewind();
+    if (k <= m_decoded || m_decoded < 0) rewind();
     while (m_decoded < k) {
         if (!receiveFrame()) badFormat("frame " + std::to_string(k) + " not found");
         ++m_decoded;
@@ -524,7 +616,8 @@ void FfmpegFrameSource::convert() {
                              sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
     m_image.width = w;
     m_image.height = h;
-    m_image.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    // Every word is written by the conversion: the image is not cleared first.
+    m_image.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     std::uint8_t* target[4] = {reinterpret_cast<std::uint8_t*>(m_image.pixels.data()), nullptr,
                                nullptr, nullptr};
     const int targetStride[4] = {w * 4, 0, 0, 0};
@@ -541,6 +634,10 @@ void FfmpegFrameSource::keepFramesThatDecode() {
     const long promised = m_count;
     long kept = 0;
     if (!m_counting) {
+        // These pictures are decoded only to learn which come out whole, never shown: the loop
+        // filter, which smooths the edges of blocks and detects no damage, is left out while
+        // they are, which spares a good part of decoding them.
+        m_codec->skip_loop_filter = AVDISCARD_ALL;
         long end = m_count;
         auto key = std::upper_bound(m_keyTimes.begin(), m_keyTimes.end(), m_times.back());
         while (end > 0 && kept == 0) {
@@ -555,6 +652,7 @@ void FfmpegFrameSource::keepFramesThatDecode() {
             if (reached > first) kept = reached;
             end = first;
         }
+        m_codec->skip_loop_filter = AVDISCARD_DEFAULT;
         // Frames evenly spaced from the first timestamp that the decoder does not give at those
         // times are numbered by counting them instead.
         if (kept < promised && m_grid) {
@@ -568,7 +666,8 @@ void FfmpegFrameSource::keepFramesThatDecode() {
         rewind();
         while (kept < promised && receiveFrame()) ++kept;
     }
-    rewind();
+    // The next frame asked for is reached by a seek, or by counting from the start.
+    forgetDecoderPosition();
     m_shown = -1;
     if (kept == 0) badFormat("no frame decodes");
     if (kept == promised) return;
@@ -584,23 +683,42 @@ void FfmpegFrameSource::keepFramesThatDecode() {
 // Decodes from the key frame of frame `first` to the end of the file; returns the number just
 // past the frames from `first` on that came out whole and in order.
 long FfmpegFrameSource::framesDecodingFrom(long first) {
+    const std::int64_t start = m_times[static_cast<std::size_t>(first)];
+    // A seek to the frame's own time may land after its key frame (a demuxer seeking by decoding
+    // times): then once more from the key frame's decoding time. The start of the file is
+    // reached by a seek to the first key frame's decoding time, else by opening the file again.
+    const bool canSeekEarlier =
+        first > 0 ? seekTimeOfKeyBefore(start) < start : !m_keyTimes.empty();
     std::vector<std::int64_t> whole;
-    if (first == 0) {
-        rewind();
-    } else {
-        seekBefore(m_times[static_cast<std::size_t>(first)]);
-    }
-    try {
-        while (receiveFrame()) {
-            const bool damaged =
-                (m_frame->flags & AV_FRAME_FLAG_CORRUPT) != 0 || m_frame->decode_error_flags != 0;
-            if (!damaged && timestampOfFrame() != AV_NOPTS_VALUE) {
-                whole.push_back(timestampOfFrame());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        whole.clear();
+        if (first == 0) {
+            if (attempt == 0 && canSeekEarlier) {
+                seekBefore(seekTimeOfKeyBefore(start));
+            } else {
+                rewind();
             }
+        } else {
+            seekBefore(attempt == 0 ? start : seekTimeOfKeyBefore(start));
         }
-    } catch (const VbError& e) {
-        // A picture the decoder refuses ends what it gives; a lack of memory is no damage.
-        if (e.number() == err::kOutOfMemory) throw;
+        bool landedAfter = false;
+        try {
+            while (receiveFrame()) {
+                const bool damaged = (m_frame->flags & AV_FRAME_FLAG_CORRUPT) != 0 ||
+                                     m_frame->decode_error_flags != 0;
+                const std::int64_t t = timestampOfFrame();
+                if (damaged || t == AV_NOPTS_VALUE) continue;
+                if (whole.empty() && t > start && attempt == 0 && canSeekEarlier) {
+                    landedAfter = true;
+                    break;
+                }
+                whole.push_back(t);
+            }
+        } catch (const VbError& e) {
+            // A picture the decoder refuses ends what it gives; a lack of memory is no damage.
+            if (e.number() == err::kOutOfMemory) throw;
+        }
+        if (!(landedAfter || (whole.empty() && attempt == 0 && canSeekEarlier))) break;
     }
     std::sort(whole.begin(), whole.end());
     long k = first;

@@ -42,6 +42,10 @@ public:
     virtual const VideoImage& frame(long k) = 0;
     // How many frames the decoder has given so far: what reaching a frame cost.
     virtual long framesDecoded() const { return 0; }
+    // How many packets have been read from the file so far, and how many times it was opened:
+    // what opening it and reaching frames cost in reading.
+    virtual long packetsRead() const { return 0; }
+    virtual int inputsOpened() const { return 0; }
     // What the user should be told once about the file when it opens (frames at its end that
     // cannot be shown and are not counted), empty when nothing.
     virtual std::string notice() const { return {}; }

@@ -115,6 +115,38 @@ TEST(FrameSource, SteppingForwardDecodesOnlyTheNextFrame) {
     }
 }
 
+// Opening a video opens the file once and reads its packets once to count them; all that is
+// decoded besides is the first frame and the last group of pictures (to make sure the end is
+// whole), the group before it at most when a seek lands after its key frame.
+TEST(FrameSource, OpeningReadsTheFileOnceAndDecodesOnlyItsEnds) {
+    SKIP_WITHOUT_FFMPEG();
+    const struct {
+        Case format;
+        long group;  // frames decoded to check the end: from the last key frame with a timestamp
+    } cases[] = {
+        {{"MJPEG AVI", test::mjpegAvi(25)}, 1},
+        {{"H.264 MP4", test::h264Mp4(25)}, 12},
+        {{"H.264 long GOP", longGop(test::h264Mp4(30), "h264-long.mp4")}, 48},
+        // Small MPEG-1 pictures share packets and the key frames after the first carry no
+        // timestamp of their own: the end is checked from the start, still with one opening.
+        {{"MPEG-1", test::mpeg1(25)}, 41},
+    };
+    // Frames a decoder holds back before it gives the first (its reordering of B frames).
+    constexpr long kHeldBack = 4;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format.label);
+        const auto source = openVideoFile(test::cachedTestVideo(c.format.video));
+        ASSERT_EQ(source->frameCount(), c.format.video.frames);
+        EXPECT_EQ(source->inputsOpened(), 1);
+        EXPECT_LE(source->packetsRead(), c.format.video.frames + c.group + kHeldBack);
+        EXPECT_LE(source->framesDecoded(), 1 + 2 * c.group);
+        // Reaching the first frame then reads only from the start of the file.
+        const long read = source->packetsRead();
+        EXPECT_EQ(numberOf(source->frame(0)), 0);
+        EXPECT_LE(source->packetsRead() - read, c.group + kHeldBack);
+    }
+}
+
 TEST(FrameSource, FramesThatAreNotEvenlySpacedKeepTheirOwnTimes) {
     SKIP_WITHOUT_FFMPEG();
     TestVideo video{"uneven.mkv", {"-c:v", "libx264", "-crf", "12", "-pix_fmt", "yuv420p"}, 25};
