@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
             const double t0 = processSeconds();
             const VideoImage& image = source->frame(k);
             const double t1 = processSeconds();
-            const tracking::GreyImage grey =
-                tracking::greyOf(image.width, image.height, image.pixels.data());
+            const tracking::ImageView grey =
+                tracking::viewOf(image.width, image.height, image.pixels.data());
             bool found = true;
             if (k == 0) {
                 found = follower.seed(grey, {std::atof(argv[2]), std::atof(argv[3])});

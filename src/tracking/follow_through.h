@@ -24,9 +24,10 @@ struct FollowOutcome {
     double lostScore = 0;
 };
 
-// Where the images come from: the grey picture of image k, and its time in seconds.
+// Where the images come from: a view of the picture of image k (valid until the next call), and
+// its time in seconds.
 struct ImageSeries {
-    std::function<GreyImage(long image)> picture;
+    std::function<ImageView(long image)> picture;
     std::function<double(long image)> time;
 };
 

@@ -78,7 +78,7 @@ std::optional<MapPeak> subpixelPeak(const ScoreMap& map) {
     return peak;
 }
 
-bool MarkFollower::seed(const GreyImage& image, PixelPoint at) {
+bool MarkFollower::seed(const ImageView& image, PixelPoint at) {
     const int box = std::max(3, m_settings.box);
     const int left = static_cast<int>(std::lround(at.x - (box - 1) / 2.0));
     const int top = static_cast<int>(std::lround(at.y - (box - 1) / 2.0));
@@ -93,7 +93,7 @@ bool MarkFollower::seed(const GreyImage& image, PixelPoint at) {
     return true;
 }
 
-std::optional<FollowStep> MarkFollower::next(const GreyImage& image) {
+std::optional<FollowStep> MarkFollower::next(const ImageView& image) {
     if (m_template.empty()) return std::nullopt;
     const PixelPoint predicted{m_last.x + m_velocity.x, m_last.y + m_velocity.y};
     const double speed = std::hypot(m_velocity.x, m_velocity.y);

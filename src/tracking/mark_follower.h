@@ -56,11 +56,13 @@ public:
 
     // Starts (or starts again, after a correction) on the mark centred at `at` in `image`: its
     // box becomes the template. False when the box does not fit inside the image.
-    bool seed(const GreyImage& image, PixelPoint at);
+    bool seed(const ImageView& image, PixelPoint at);
+    bool seed(const GreyImage& image, PixelPoint at) { return seed(viewOf(image), at); }
     // The mark in the next image, or nothing when it is lost: its best score is below the
     // threshold, or the window it would be looked for in leaves the image. The follower stays
     // where it was, so that a click can seed it again.
-    std::optional<FollowStep> next(const GreyImage& image);
+    std::optional<FollowStep> next(const ImageView& image);
+    std::optional<FollowStep> next(const GreyImage& image) { return next(viewOf(image)); }
 
     bool seeded() const { return !m_template.empty(); }
     const FollowSettings& settings() const { return m_settings; }

@@ -31,26 +31,20 @@ public:
     }
     long count() const { return m_count; }
     std::string fileOf(long k) const { return pictureFileName(m_name, m_name.number + k); }
-    tracking::GreyImage picture(long k) const {
-        QImage image(QString::fromStdString(fileOf(k)));
-        if (image.isNull()) return {};
-        image = image.convertToFormat(QImage::Format_RGB32);
-        tracking::GreyImage grey;
-        grey.width = image.width();
-        grey.height = image.height();
-        grey.values.reserve(static_cast<std::size_t>(grey.width) *
-                            static_cast<std::size_t>(grey.height));
-        for (int y = 0; y < image.height(); ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-            const tracking::GreyImage line = tracking::greyOf(image.width(), 1, row);
-            grey.values.insert(grey.values.end(), line.values.begin(), line.values.end());
-        }
-        return grey;
+    // The picture of image k, kept until the next call; an empty view when it cannot be read.
+    tracking::ImageView picture(long k) {
+        m_shown = QImage(QString::fromStdString(fileOf(k)));
+        if (m_shown.isNull()) return {};
+        m_shown = m_shown.convertToFormat(QImage::Format_RGB32);
+        // One row after the other with no padding: RGB32 rows are whole words.
+        return tracking::viewOf(m_shown.width(), m_shown.height(),
+                                reinterpret_cast<const std::uint32_t*>(m_shown.constBits()));
     }
 
 private:
     PictureName m_name;
     long m_count = 0;
+    QImage m_shown;
 };
 
 std::string fixed(double value, int decimals) {
@@ -109,13 +103,13 @@ int runTrackBatch(const CommandLine& request, std::ostream& output, std::ostream
             const tracking::ImageSeries images{
                 [&video](long k) {
                     const VideoImage& image = video.frame(k);
-                    return tracking::greyOf(image.width, image.height, image.pixels.data());
+                    return tracking::viewOf(image.width, image.height, image.pixels.data());
                 },
                 [&video](long k) { return video.frameTime(k); }};
             return follow(request, images, video.frameCount(), output, messages);
         }
-        const PictureSeries series(request.file);
-        if (series.count() == 0 || series.picture(0).empty()) {
+        PictureSeries series(request.file);
+        if (series.count() == 0 || series.picture(0).width == 0) {
             messages << "Velmora: " << request.file
                      << " n'est ni une vidéo ni la première image d'une série\n";
             return kExitFileError;
