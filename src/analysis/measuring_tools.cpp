@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/arrow_drawing.h"
 #include "core/pending_colour.h"
 #include "core/readout_panel.h"
 #include "core/status_prompts.h"

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "analysis/measuring_tools.h"
+#include "core/arrow_drawing.h"
 #include "core/pending_colour.h"
 #include "forces/vector_drawing.h"
 

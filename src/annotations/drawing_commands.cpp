@@ -12,6 +12,7 @@
 
 #include "annotations/annotation_drawing.h"
 #include "annotations/annotation_tool.h"
+#include "core/arrow_drawing.h"
 #include "core/guarded_steps.h"
 #include "core/number_format.h"
 #include "core/pending_colour.h"

@@ -2,30 +2,11 @@
 
 #include <string>
 
+#include "core/arrow_drawing.h"
 #include "core/colour.h"
 #include "forces/forces_context.h"
 
 namespace velmora {
-
-// Degrees become radians with this value of π because the simulation files store force
-// components computed from typed angles with it: the same π gives back the typed angle and the
-// same components for a force typed today as for one read from an existing file.
-constexpr double kPi = 3.14159;
-double degreesToRadians(double degrees);
-
-// Angle of the vector (x, y), y upward, in degrees within [−180, 180]; a vertical or null vector
-// gives 90 when y > 0, −90 otherwise.
-double anglevecteur(double x, double y);
-
-// Arrowhead at a tip in drawing units: two legs of 200 units at ±20° about the vector. Nothing is
-// drawn when the tip is not inside the window (tipX ≤ 0 or tipY ≤ 0). A colour of −1 is drawn
-// black and written back as 0 in the caller's variable. Away from normal size each leg is a fan of
-// 5z + 1 strokes (z the zoom factor) so that it stays visible; `singleStrokes` draws plain legs
-// whatever the zoom, as the axes do.
-void flechevecteur(ForcesContext& ctx, double tipX, double tipY, double alpha, Colour& colour,
-                   bool singleStrokes = false);
-// The same arrowhead in the background colour, without the position test.
-void effaceflechevecteur(ForcesContext& ctx, double tipX, double tipY, double alpha);
 
 // The small arrow drawn over a printed name to mark it as a vector, from the current text
 // position; and its eraser.
@@ -35,10 +16,6 @@ void effaceflechenom(ForcesContext& ctx);
 // Erases list force i (shaft, arrowhead, name and its small arrow) by drawing it in the
 // background colour; the fore colour is black afterwards.
 void effaceforce(ForcesContext& ctx, int i);
-
-// Pulls a pointer position inside the drawing area with a margin of 50 units; each coordinate
-// that had to be pulled in sounds a beep.
-void limitezone(ForcesContext& ctx, double& x, double& y);
 
 // Readout captions for a force ("F(N)" …, "F'x(N)" and "F'y(N)" only with rotated axes), and
 // for a length ("L(m)", "h(m)"); the readouts they do not use are hidden.

@@ -521,6 +521,42 @@ void MainController::delayChange(int milliseconds) { setTimerInterval(m_context,
 
 void MainController::plotOptionsOk() { closePlotOptions(m_context); }
 
+void MainController::fieldButtonClick(FieldButton button) {
+    switch (button) {
+        case FieldButton::Plus:
+            bPlusClick(m_context);
+            break;
+        case FieldButton::Minus:
+            bMinusClick(m_context);
+            break;
+        case FieldButton::StepTimes10:
+            bStepTimes10Click(m_context);
+            break;
+        case FieldButton::StepBy10:
+            bStepBy10Click(m_context);
+            break;
+        case FieldButton::Direction:
+            bDirectionClick(m_context);
+            break;
+        case FieldButton::Ok:
+            bOkClick(m_context);
+            break;
+    }
+}
+
+void MainController::frictionScrollChange(int value) {
+    // The mirror of the model moves the bar too; only a move by the user is a change.
+    if (m_view["HScrollfrotte"].value == value) return;
+    velmora::frictionScrollChange(m_context, value);
+}
+
+void MainController::frictionTextEnter(const std::string& typed) {
+    m_view["Txth"].caption = typed;
+    velmora::frictionTextEnter(m_context);
+}
+
+void MainController::frictionOk() { frictionOkClick(m_context); }
+
 void MainController::redessinetout() { velmora::redessinetout(m_context); }
 
 void MainController::reinitialise() { velmora::reinitialise(m_context); }

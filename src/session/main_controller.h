@@ -78,6 +78,14 @@ public:
     void delayChange(int milliseconds);
     void plotOptionsOk();
 
+    // The field frames: a button of the magnetic field's frame `cadreB`; the friction frame's
+    // scroll bar moved by the user, its box `Txth` entered with the text typed, its OK.
+    enum class FieldButton { Plus, Minus, StepTimes10, StepBy10, Direction, Ok };
+    void fieldButtonClick(FieldButton button);
+    void frictionScrollChange(int value);
+    void frictionTextEnter(const std::string& typed);
+    void frictionOk();
+
     // The grid `MSFlexGrid`: a right click, a move with Shift alone (twips), a key.
     void gridRightClick();
     void gridShiftDrag(double dxTwips, double dyTwips);

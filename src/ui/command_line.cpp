@@ -28,6 +28,7 @@
 #include "session/run_control.h"
 #include "session/scene_redraw.h"
 #include "ui/qt_printer.h"
+#include "ui/track_batch.h"
 #include "video/frame_source.h"
 #include "video/video_commands.h"
 
@@ -104,14 +105,6 @@ public:
 private:
     std::ostream& m_out;
 };
-
-// A failure of the video's frame source: its message, and the file's name.
-int reportVideoFailure(std::ostream& out, const std::string& path, const VbError& error) {
-    const auto shown = errorMessageFor(error);
-    out << kErrorTitle << ": " << (shown ? shown->text : std::string(error.what())) << " (" << path
-        << ")\n";
-    return kExitFileError;
-}
 
 // The batch mode of a video: what the video module's frame source reads of it.
 int runVideoBatch(const CommandLine& request, std::ostream& output, std::ostream& messages) {
@@ -224,10 +217,21 @@ struct LineReader {
     std::size_t at;
     CommandLine& request;
     bool sizeGiven = false;
+    bool boxGiven = false;
 
     // The value after the option being read; "" when the line ends there.
     std::string next() { return at + 1 < words.size() ? words[++at] : std::string(); }
 };
+
+// An image number (0, 1, 2...) into `number`; what is wrong when there is none.
+std::string imageNumberInto(LineReader& line, long CommandLine::*number, const char* option) {
+    bool ok = false;
+    line.request.*number = QByteArray::fromStdString(line.next()).toLong(&ok);
+    if (!ok || line.request.*number < 0) {
+        return std::string(option) + " demande un numéro d'image (0, 1, 2...)";
+    }
+    return std::string();
+}
 
 // The option's file name into `path`; what is wrong when the line ends before it.
 std::string fileNameInto(LineReader& line, std::string CommandLine::*path, const char* option) {
@@ -317,6 +321,37 @@ const BatchOption kBatchOptions[] = {
          }
          return std::string();
      }},
+    {"--track", "X,Y", "suit la marque centrée en X,Y (pixels)",
+     [](LineReader& line) {
+         CommandLine& c = line.request;
+         const QList<QByteArray> parts = QByteArray::fromStdString(line.next()).split(',');
+         bool okX = false;
+         bool okY = false;
+         if (parts.size() == 2) {
+             c.trackX = parts[0].trimmed().toDouble(&okX);
+             c.trackY = parts[1].trimmed().toDouble(&okY);
+         }
+         if (!okX || !okY || !std::isfinite(c.trackX) || !std::isfinite(c.trackY)) {
+             return std::string("--track demande X,Y en pixels de l'image, par exemple 120,84.5");
+         }
+         c.track = true;
+         return std::string();
+     }},
+    {"--from", "K", "--track depuis l'image K (depuis 0)",
+     [](LineReader& line) { return imageNumberInto(line, &CommandLine::trackFrom, "--from"); }},
+    {"--to", "L", "--track jusqu'à l'image L (ou la fin)",
+     [](LineReader& line) { return imageNumberInto(line, &CommandLine::trackTo, "--to"); }},
+    {"--box", "W", "--track : motif de W pixels (31 sinon)",
+     [](LineReader& line) {
+         CommandLine& c = line.request;
+         bool ok = false;
+         c.trackBox = QByteArray::fromStdString(line.next()).toInt(&ok);
+         if (!ok || c.trackBox < 5 || c.trackBox > 1000) {
+             return std::string("--box demande une largeur de 5 à 1000 pixels");
+         }
+         line.boxGiven = true;
+         return std::string();
+     }},
 };
 
 const BatchOption* batchOptionNamed(const std::string& name) {
@@ -327,6 +362,14 @@ const BatchOption* batchOptionNamed(const std::string& name) {
 }
 
 }  // namespace
+
+// A failure of the video's frame source: its message, and the file's name.
+int reportVideoFailure(std::ostream& out, const std::string& path, const VbError& error) {
+    const auto shown = errorMessageFor(error);
+    out << kErrorTitle << ": " << (shown ? shown->text : std::string(error.what())) << " (" << path
+        << ")\n";
+    return kExitFileError;
+}
 
 std::string fitModelsText() {
     std::string text =
@@ -420,6 +463,18 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (sizeGiven && c.renderPath.empty()) return usage("--size ne sert qu'avec --render");
     if (c.portrait && c.pdfPath.empty()) return usage("--portrait ne sert qu'avec --pdf");
     if (c.fitRanged && c.fitQuantity.empty()) return usage("--range ne sert qu'avec --fit");
+    if (c.track) {
+        if (c.run || c.exportFormat != 0 || !c.savePath.empty() || !c.renderPath.empty() ||
+            !c.pdfPath.empty() || !c.fitQuantity.empty() || c.info || c.frame >= 0) {
+            return usage("--track ne sert qu'avec une vidéo ou une série d'images, seul");
+        }
+        if (c.trackFrom < 0) return usage("--track demande --from K, l'image où la marque est");
+        if (c.trackTo >= 0 && c.trackTo < c.trackFrom) {
+            return usage("--to demande une image après celle de --from");
+        }
+    } else if (c.trackFrom >= 0 || c.trackTo >= 0 || line.boxGiven) {
+        return usage("--from, --to et --box ne servent qu'avec --track");
+    }
     if (c.info || c.frame >= 0) {
         if (c.run || c.exportFormat != 0 || !c.savePath.empty() || sizeGiven ||
             !c.pdfPath.empty() || !c.fitQuantity.empty()) {
@@ -442,6 +497,7 @@ int runBatch(const CommandLine& request, std::ostream& output, std::ostream& mes
     const bool simulationWork = request.run || request.exportFormat != 0 ||
                                 !request.savePath.empty() || !request.pdfPath.empty() ||
                                 !request.fitQuantity.empty();
+    if (request.track) return runTrackBatch(request, output, messages);
     if (request.info || request.frame >= 0 || (isVideoName(request.file) && !simulationWork)) {
         return runVideoBatch(request, output, messages);
     }

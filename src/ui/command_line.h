@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+class VbError;
+}
+
 namespace velmora::ui {
 
 // What the command line asks for.
@@ -40,6 +44,14 @@ struct CommandLine {
     std::string fitModel;
     bool fitRanged = false;
     double fitFrom = 0, fitTo = 0;
+    // A mark followed from image `trackFrom` (where its centre is at source pixel trackX, trackY)
+    // through image `trackTo` (-1: the last) with a template box `trackBox` pixels wide: one line
+    // "image t x y score" per image.
+    bool track = false;
+    double trackX = 0, trackY = 0;
+    long trackFrom = -1;
+    long trackTo = -1;
+    int trackBox = 31;
     std::string error;  // what is wrong when mode is Usage
 };
 
@@ -47,6 +59,10 @@ struct CommandLine {
 constexpr int kExitOk = 0;
 constexpr int kExitFileError = 2;
 constexpr int kExitUsage = 64;
+
+// A failure of a video's frame source in the batch mode: its message and the file's name, on
+// `out`; the batch's exit status for it.
+int reportVideoFailure(std::ostream& out, const std::string& path, const VbError& error);
 
 // `arguments` without the program's name, each as the bytes the system passed.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);

@@ -4,23 +4,25 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "forces/field_commands.h"
-#include "forces/law_commands.h"
+#include "session/main_controller.h"
 #include "ui/main_window.h"
 
 namespace velmora::ui {
 
 namespace {
 
+using FieldButton = MainController::FieldButton;
+
 struct BButton {
     const char* name;
-    void (*click)(ForcesContext&);
+    FieldButton button;
 };
 
 // The six buttons of `cadreB`; the model places them inside the frame.
 const BButton kBButtons[] = {
-    {"CmdB1", bPlusClick},      {"cmdB2", bMinusClick},     {"cmdB11", bStepTimes10Click},
-    {"cmdB22", bStepBy10Click}, {"cmdB3", bDirectionClick}, {"cmdokB", bOkClick},
+    {"CmdB1", FieldButton::Plus},         {"cmdB2", FieldButton::Minus},
+    {"cmdB11", FieldButton::StepTimes10}, {"cmdB22", FieldButton::StepBy10},
+    {"cmdB3", FieldButton::Direction},    {"cmdokB", FieldButton::Ok},
 };
 
 }  // namespace
@@ -35,8 +37,8 @@ void installFieldFrames(MainWindow& window) {
             button->setObjectName(b.name);
             button->setFocusPolicy(Qt::NoFocus);
             window.registerControl(b.name, button);
-            QObject::connect(button, &QPushButton::clicked, &window, [&window, click = b.click] {
-                click(window.controller().context());
+            QObject::connect(button, &QPushButton::clicked, &window, [&window, button = b.button] {
+                window.controller().fieldButtonClick(button);
                 window.sync();
             });
         }
@@ -45,9 +47,7 @@ void installFieldFrames(MainWindow& window) {
     if (auto* scroll = qobject_cast<QScrollBar*>(window.control("HScrollfrotte"))) {
         scroll->setRange(0, 200);
         QObject::connect(scroll, &QScrollBar::valueChanged, &window, [&window](int value) {
-            // The mirror of the model moves the bar too; only a move by the user is a change.
-            if (window.controller().view()["HScrollfrotte"].value == value) return;
-            frictionScrollChange(window.controller().context(), value);
+            window.controller().frictionScrollChange(value);
             window.sync();
         });
     }
@@ -55,14 +55,13 @@ void installFieldFrames(MainWindow& window) {
         // Registered so that what the user types reaches the model, which the wait mirrors back.
         window.registerControl("Txth", text);
         QObject::connect(text, &QLineEdit::returnPressed, &window, [&window, text] {
-            window.controller().view()["Txth"].caption = text->text().toStdString();
-            frictionTextEnter(window.controller().context());
+            window.controller().frictionTextEnter(text->text().toStdString());
             window.sync();
         });
     }
     if (auto* ok = qobject_cast<QPushButton*>(window.control("Cmdokfrotte"))) {
         QObject::connect(ok, &QPushButton::clicked, &window, [&window] {
-            frictionOkClick(window.controller().context());
+            window.controller().frictionOk();
             window.sync();
         });
     }

@@ -11,9 +11,9 @@ namespace velmora::ui {
 // quarter of the screen, so that a class reads it from the back of the room.
 QSize plotWindowDefaultSize(const QWidget& main, QSize remembered);
 
-// Where a tool window of `main` of that size opens: beside the main window when the screen has
-// room there, else in the corner of the screen that covers the fewest other open tool windows
-// (right-hand corners first, away from the menus and the parameters on the left).
+// Where a tool window of `main` whose inside measures `size` opens: beside the main window when the
+// screen has room there, else at the place nearest to it that covers the least of the main window
+// and the other open tool windows.
 QPoint freePlaceFor(const QWidget& main, const QWidget& window, QSize size);
 
 }  // namespace velmora::ui

@@ -63,6 +63,11 @@ QPoint freePlace(const QRect& screen, QSize size, const std::vector<QRect>& keep
     return best;
 }
 
+QRect screenArea(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1600, 1000);
+}
+
 QSize frameExtra(const QWidget& main) {
     const QSize extra = main.frameGeometry().size() - main.geometry().size();
     if (extra.height() >= kUsualTitleBar / 2) return extra;
@@ -80,8 +85,7 @@ std::vector<QRect> mainWindowControls(MainWindow& main) {
 }
 
 QRect freeScreenArea(MainWindow& main) {
-    const QScreen* screen = main.screen();
-    QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1600, 1000);
+    QRect area = screenArea(main);
     const QMenuBar* bar = main.menuBar();
     int belowBar = bar->mapToGlobal(QPoint(0, bar->height())).y();
     // Before the window manager has framed the main window (a file opened from the command line

@@ -18,6 +18,10 @@ class MainWindow;
 QPoint freePlace(const QRect& screen, QSize size, const std::vector<QRect>& keepClear,
                  QPoint preferred);
 
+// What the screen of `window` leaves to windows (without the panels of the desktop), or a usual
+// screen when it has none yet.
+QRect screenArea(const QWidget& window);
+
 // What a window's frame adds to its inside (title bar and borders), as the main window's shows
 // it, or a usual frame before it has one.
 QSize frameExtra(const QWidget& main);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/recording_surface.h"
+#include "support/recording_surface.h"
 #include "support/scripted_user.h"
 
 namespace velmora {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/recording_surface.h"
 #include "support/controller_fixture.h"
+#include "support/recording_surface.h"
 
 namespace velmora::test {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/recording_surface.h"
 #include "pendulum/pendulum_commands.h"
 #include "pendulum/pendulum_fixture.h"
 #include "pendulum/pendulum_state.h"
+#include "support/recording_surface.h"
 
 namespace velmora::test {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/recording_surface.h"
 #include "pendulum/pendulum_fixture.h"
 #include "pendulum/theta_graph.h"
+#include "support/recording_surface.h"
 
 namespace velmora::test {
 namespace {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/key_codes.h"
-#include "core/recording_surface.h"
 #include "core/vb_error.h"
 #include "printing/print_commands.h"
 #include "support/controller_fixture.h"
+#include "support/recording_surface.h"
 #include "support/rich_scene.h"
 
 namespace velmora::test {

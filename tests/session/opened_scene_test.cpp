@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "core/recording_surface.h"
 #include "session/scene_redraw.h"
 #include "support/controller_fixture.h"
+#include "support/recording_surface.h"
 
 namespace velmora {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "core/recording_surface.h"
 #include "session/main_controller.h"
 #include "session/scene_redraw.h"
+#include "support/recording_surface.h"
 #include "support/scripted_user.h"
 
 namespace velmora::test {

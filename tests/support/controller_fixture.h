@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/recording_surface.h"
 #include "session/main_controller.h"
+#include "support/recording_surface.h"
 #include "support/scripted_user.h"
 
 namespace velmora::test {

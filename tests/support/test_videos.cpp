@@ -38,16 +38,34 @@ std::string quoted(const std::string& word) {
     return out + "'";
 }
 
+// Noise of a pixel of a frame in [−amplitude, amplitude], the same at every run.
+int noiseAt(int x, int y, long frame, int amplitude) {
+    if (amplitude <= 0) return 0;
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093U ^
+                      static_cast<std::uint32_t>(y) * 19349663U ^
+                      static_cast<std::uint32_t>(frame) * 83492791U;
+    h ^= h >> 13;
+    h *= 0x5bd1e995U;
+    h ^= h >> 15;
+    return static_cast<int>(h % static_cast<std::uint32_t>(2 * amplitude + 1)) - amplitude;
+}
+
 // One image of the video as RGB bytes: the background, the squares of `frame`, the dot drawn
 // with the share of each pixel it covers so that its centre is exact to a fraction of a pixel.
 std::vector<unsigned char> paint(const TestVideo& video, const FallingDot& dot, long frame) {
     const int w = video.width;
     const int h = video.height;
     std::vector<unsigned char> rgb(static_cast<std::size_t>(w * h * 3), kBackground);
-    auto set = [&](int x, int y, unsigned char value) {
+    auto set = [&](int x, int y, double value) {
         const std::size_t i = static_cast<std::size_t>((y * w + x) * 3);
-        rgb[i] = rgb[i + 1] = rgb[i + 2] = value;
+        rgb[i] = rgb[i + 1] = rgb[i + 2] =
+            static_cast<unsigned char>(std::clamp(value, 0.0, 255.0));
     };
+    if (video.noise > 0) {
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) set(x, y, kBackground + noiseAt(x, y, frame, video.noise));
+        }
+    }
     for (int bit = 0; bit < kBits; ++bit) {
         const unsigned char value = (frame >> bit) & 1 ? kLight : kDark;
         for (int y = kTop; y < kTop + kSquare; ++y) {
@@ -56,6 +74,7 @@ std::vector<unsigned char> paint(const TestVideo& video, const FallingDot& dot, 
             }
         }
     }
+    if (frame >= video.hiddenFrom && frame < video.hiddenTo) return rgb;
     const double t = video.time(frame);
     const double cx = dot.x(t);
     const double cy = dot.y(t);
@@ -64,19 +83,27 @@ std::vector<unsigned char> paint(const TestVideo& video, const FallingDot& dot, 
     const int x1 = std::min(w - 1, static_cast<int>(cx + dot.radius) + 1);
     const int y0 = std::max(kTop + kSquare + 2, static_cast<int>(cy - dot.radius) - 1);
     const int y1 = std::min(h - 1, static_cast<int>(cy + dot.radius) + 1);
+    constexpr double kMid = 140;
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
+            const double background = kBackground + noiseAt(x, y, frame, video.noise);
             int inside = 0;
+            double ball = 0;
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
                     // Pixel (x, y) covers [x, x + 1) × [y, y + 1).
                     const double px = x + (sx + 0.5) / kSamples - cx;
                     const double py = y + (sy + 0.5) / kSamples - cy;
-                    if (px * px + py * py <= dot.radius * dot.radius) ++inside;
+                    if (px * px + py * py > dot.radius * dot.radius) continue;
+                    ++inside;
+                    ball += dot.textured && px * py <= 0 ? kMid : kLight;
                 }
             }
+            if (inside == 0) continue;
             const double share = static_cast<double>(inside) / (kSamples * kSamples);
-            set(x, y, static_cast<unsigned char>(kBackground + share * (kLight - kBackground)));
+            const double shade = ball / inside;
+            // Truncated to a grey level, as the pictures of the first tests were made.
+            set(x, y, std::floor(background + share * (shade - background)));
         }
     }
     return rgb;
@@ -181,6 +208,27 @@ TestVideo h264Mp4(int rate) {
         "h264-" + std::to_string(rate) + ".mp4",
         {"-c:v", "libx264", "-preset", "veryfast", "-crf", "12", "-g", "12", "-pix_fmt", "yuv420p"},
         rate};
+}
+
+FallingDot thrownBall(bool textured) {
+    FallingDot ball;
+    ball.x0 = 30.3;
+    ball.y0 = 120.6;
+    ball.vx = 180;
+    ball.vy = -220;
+    ball.g = 400;
+    ball.radius = 9;
+    ball.textured = textured;
+    return ball;
+}
+
+TestVideo throwVideo(TestVideo format, const std::string& tag, int noise) {
+    format.name = "throw-" + tag + "-" + format.name;
+    format.width = 320;
+    format.height = 240;
+    format.frames = 36;
+    format.noise = noise;
+    return format;
 }
 
 }  // namespace velmora::test

@@ -15,11 +15,15 @@ struct FallingDot {
     double x0 = 20;   // pixels
     double y0 = 25;   // pixels
     double vx = 40;   // pixels per second
+    double vy = 0;    // pixels per second, downward (negative: thrown upward)
     double g = 62.5;  // pixels per second squared
     double radius = 5;
+    // A ball with a pattern (light and mid-grey quarters, like a beach ball) instead of a plain
+    // light disc.
+    bool textured = false;
 
     double x(double t) const { return x0 + vx * t; }
-    double y(double t) const { return y0 + 0.5 * g * t * t; }
+    double y(double t) const { return y0 + vy * t + 0.5 * g * t * t; }
 };
 
 struct TestVideo {
@@ -32,6 +36,12 @@ struct TestVideo {
     // Odd frames shown this many seconds late, so that the intervals alternate (0 for a video
     // whose frames are evenly spaced).
     double oddFrameDelay = 0;
+    // Grey levels of noise added to every pixel, different in each image (0: a plain background).
+    int noise = 0;
+    // Frames from `hiddenFrom` up to `hiddenTo` (excluded) show no dot, as when the mark passes
+    // behind something.
+    long hiddenFrom = -1;
+    long hiddenTo = -1;
 
     // When frame k is shown, in seconds.
     double time(long k) const {
@@ -61,5 +71,12 @@ TestVideo mjpegAvi(int rate = 25);
 TestVideo rawAvi(int rate = 25);
 TestVideo mpeg1(int rate = 25);
 TestVideo h264Mp4(int rate = 25);
+
+// A ball thrown across a 320 × 240 picture, up then down, its centre between pixels: what the
+// tests of following a mark follow.
+FallingDot thrownBall(bool textured = false);
+// `format` made 320 × 240 and 36 images long for the thrown ball, named after `tag`, with `noise`
+// grey levels of noise on every pixel.
+TestVideo throwVideo(TestVideo format, const std::string& tag, int noise = 0);
 
 }  // namespace velmora::test

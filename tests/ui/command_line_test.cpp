@@ -134,6 +134,10 @@ private slots:
             {"--frame", "2 --render o.png"},
             {"--fit", "x linear"},
             {"--range", "0,1 --fit x linear"},
+            {"--track", "120,84.5 --from 0"},
+            {"--from", "3 --track 1,2"},
+            {"--to", "9 --track 1,2 --from 3"},
+            {"--box", "21 --track 1,2 --from 0"},
         };
         // A terminal of 80 columns shows every line whole.
         for (const QString& helpLine : help.split('\n'))

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/recording_surface.h"
 #include "pendulum/pendulum_state.h"
+#include "support/recording_surface.h"
 #include "support/scripted_user.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/recording_surface.h"
 #include "session/image_session.h"
 #include "support/controller_fixture.h"
+#include "support/recording_surface.h"
 #include "video/image_commands.h"
 
 namespace velmora::test {

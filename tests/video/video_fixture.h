@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/recording_surface.h"
 #include "core/vb_error.h"
 #include "session/video_session.h"
 #include "support/controller_fixture.h"
+#include "support/recording_surface.h"
 #include "video/video_commands.h"
 
 namespace velmora::test {

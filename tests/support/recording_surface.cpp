@@ -1,4 +1,4 @@
-#include "core/recording_surface.h"
+#include "support/recording_surface.h"
 
 namespace velmora {
 
