@@ -230,7 +230,7 @@ void EditHistory::restart(const Document& document) {
 bool EditHistory::refused(const SessionContext& ctx) { return ctx.state.running; }
 
 bool EditHistory::checkpoint(SessionContext& ctx, bool atOnce) {
-    if (refused(ctx) || ctx.interaction.pointer.buttonHeld) return false;
+    if (m_moving || refused(ctx) || ctx.interaction.pointer.buttonHeld) return false;
     if (m_heldForTool && !atOnce) {
         // A tool given up (Esc, another window's command) ends the wait as its gesture would.
         const ArmedTool* tool = ctx.interaction.armed();
@@ -311,22 +311,28 @@ void EditHistory::moveTo(SessionContext& ctx, const EditableState& target) {
     d.measures = target.measures;
 
     ctx.interaction.disarm();
+    m_baseline = takeEditable(d);
+    m_baselineBytes = editableBytes(m_baseline);
     // A trajectory computed with other forces would be a lie: it goes, with what was measured
     // on it, as "Réinitialiser" takes it away.
-    if (physicsChanged && !m.measuredData) {
+    if (physicsChanged && !m.measuredData && ctx.table.pointCount() > 0) {
         ctx.table.setPointCount(0);
         d.pendulum.forgetRun();
         d.analysis.marks.clear();
         ctx.view["mnufenetres"].enabled = false;
     }
+    // The redraw lets the window's events in (its replay yields): the window's mirror must not
+    // take the state half restored for a change of its own.
+    struct Moving {
+        bool& flag;
+        explicit Moving(bool& f) : flag(f) { flag = true; }
+        ~Moving() { flag = false; }
+    } moving(m_moving);
     redessinetout(ctx);
-
-    m_baseline = takeEditable(d);
-    m_baselineBytes = editableBytes(m_baseline);
 }
 
 bool EditHistory::undo(SessionContext& ctx) {
-    if (refused(ctx)) return false;
+    if (m_moving || refused(ctx)) return false;
     checkpoint(ctx, true);
     if (!m_history.canUndo()) return false;
     const EditableState target = m_history.undo(m_baseline, sizeOf(m_baselineBytes));
@@ -335,7 +341,7 @@ bool EditHistory::undo(SessionContext& ctx) {
 }
 
 bool EditHistory::redo(SessionContext& ctx) {
-    if (refused(ctx)) return false;
+    if (m_moving || refused(ctx)) return false;
     checkpoint(ctx, true);
     if (!m_history.canRedo()) return false;
     const EditableState target = m_history.redo(m_baseline, sizeOf(m_baselineBytes));

@@ -86,6 +86,7 @@ private:
     std::string m_baselineBytes;
     std::string m_savedBytes;
     bool m_heldForTool = false;
+    bool m_moving = false;
 };
 
 // Nouveau, Ouvrir and Quitter with changes not saved ask "Enregistrer / Ne pas enregistrer /

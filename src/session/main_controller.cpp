@@ -462,7 +462,7 @@ void MainController::load(const std::string& regionalTextOf981) {
 }
 
 void MainController::afterEvent() {
-    m_edits.checkpoint(m_context);
+    if (m_dispatching == 0) m_edits.checkpoint(m_context);
     m_edits.showCommands(m_view, m_document.model.running);
 }
 
@@ -490,8 +490,7 @@ void MainController::keyDown(int keyCode) {
         PrintingContext p = printingContext();
         screenCopyKey(p);
     }
-    mainKeyDown(m_context, keyCode);
-    afterEvent();
+    dispatch([&] { mainKeyDown(m_context, keyCode); });
 }
 
 void MainController::command(const std::string& menuKey) {
@@ -508,13 +507,14 @@ void MainController::command(const std::string& menuKey) {
         afterEvent();
         return;
     }
-    // What the last command left is over: this one is a change of its own.
-    m_edits.checkpoint(m_context, true);
-    auto it = m_commands.find(menuKey);
-    if (it != m_commands.end()) it->second();
-    const ArmedTool* tool = m_interaction.armed();
-    if (tool != nullptr && !isMeasuringTool(tool->kind())) m_edits.holdForTool();
-    afterEvent();
+    dispatch([&] {
+        // What the last command left is over: this one is a change of its own.
+        m_edits.checkpoint(m_context, true);
+        auto it = m_commands.find(menuKey);
+        if (it != m_commands.end()) it->second();
+        const ArmedTool* tool = m_interaction.armed();
+        if (tool != nullptr && !isMeasuringTool(tool->kind())) m_edits.holdForTool();
+    });
 }
 
 void MainController::menuOpened(const std::string& menuKey) {
@@ -530,27 +530,28 @@ void MainController::iconClick(int index) {
 }
 
 void MainController::pointerPress(int button, int shift, double x, double y) {
-    velmora::pointerPress(m_context, button, shift, x, y);
-    afterEvent();
+    dispatch([&] { velmora::pointerPress(m_context, button, shift, x, y); });
 }
 
 void MainController::pointerMove(int button, int shift, double x, double y) {
-    velmora::pointerMove(m_context, button, shift, x, y);
+    dispatch([&] { velmora::pointerMove(m_context, button, shift, x, y); });
 }
 
 void MainController::pointerRelease(int button, int shift, double x, double y) {
-    velmora::pointerRelease(m_context, button, shift, x, y);
-    m_edits.gestureEnded();
-    afterEvent();
+    dispatch([&] {
+        velmora::pointerRelease(m_context, button, shift, x, y);
+        m_edits.gestureEnded();
+    });
 }
 
 void MainController::presetOption(int index) { choosePreset(m_context, index); }
 
 // The preset chosen after "&Nouveau" is part of the new simulation, not a change of it.
 void MainController::presetOk() {
-    confirmPreset(m_context);
-    m_edits.restart(m_document);
-    afterEvent();
+    dispatch([&] {
+        confirmPreset(m_context);
+        m_edits.restart(m_document);
+    });
 }
 
 void MainController::stopperClick() { cmdstopperClick(m_context); }
@@ -562,8 +563,7 @@ void MainController::finClick() { cmdfinClick(m_context); }
 void MainController::timerTick() { minuterieTimer(m_context); }
 
 void MainController::parameterOk(int tab) {
-    velmora::parameterOk(m_context, tab);
-    afterEvent();
+    dispatch([&] { velmora::parameterOk(m_context, tab); });
 }
 
 void MainController::parameterCancel(int) { velmora::parameterCancel(m_context); }
@@ -579,8 +579,7 @@ void MainController::slowDownClick(bool checked) { setSlowDown(m_context, checke
 void MainController::delayChange(int milliseconds) { setTimerInterval(m_context, milliseconds); }
 
 void MainController::plotOptionsOk() {
-    closePlotOptions(m_context);
-    afterEvent();
+    dispatch([&] { closePlotOptions(m_context); });
 }
 
 void MainController::redessinetout() { velmora::redessinetout(m_context); }

@@ -126,6 +126,8 @@ public:
 
     // After every window event: a change of the simulation becomes one entry of the history, and
     // "Annuler" and "Rétablir" show what they would do.
+    // Called by the window after each event; ignored while the controller is still handling one
+    // (a command's redraw or wait lets the window mirror the state half changed).
     void afterEvent();
     // A simulation was opened outside "&Ouvrir" (the command line): its history starts there.
     void documentOpened();
@@ -141,6 +143,19 @@ public:
 
 private:
     void defineCommands();
+    // Runs one window event, then records what it changed as one entry.
+    template <class Handler>
+    void dispatch(Handler&& handler) {
+        ++m_dispatching;
+        try {
+            handler();
+        } catch (...) {
+            --m_dispatching;
+            throw;
+        }
+        --m_dispatching;
+        afterEvent();
+    }
     void followRunsInGraphs();
     void followRunsInTheta();
 
@@ -159,6 +174,7 @@ private:
     ImageModule m_image;
     HelpModule m_help;
     EditHistory m_edits;
+    int m_dispatching = 0;
     std::unique_ptr<GraphRunFollower> m_graphFollower;
     std::unique_ptr<ThetaRunFollower> m_thetaFollower;
     std::map<std::string, std::function<void()>> m_commands;

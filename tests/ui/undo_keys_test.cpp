@@ -2,6 +2,7 @@
 // closing with changes asks in a real box whose "Annuler" keeps the window open.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
