@@ -191,12 +191,12 @@ TEST(HelpTopics, ChoosingInTheListShowsTheTopicsMenu) {
     EXPECT_EQ(help.seeAlso().size(), 9u);
 
     // The one exception: the image topic chosen in the list is shown under "Fichier", with the
-    // seven topics of that menu.
+    // nine topics of that menu.
     help.choose(rowOf("Traitement d'images (1/2)"));
     EXPECT_EQ(help.text(), helpText(105));
     EXPECT_EQ(help.menuName(), "Fichier");
     EXPECT_EQ(help.seeAlso(), (Names{"Nouveau", "Ouvrir", "Enregistrer", "Imprimer", "Tableur",
-                                     "Version", "Quitter"}));
+                                     "Version", "Quitter", "Annuler", "Rétablir"}));
     help.choose(rowOf("Traitement d'images (2/2)"));
     EXPECT_EQ(help.menuName(), "Traitements");
 
