@@ -9,7 +9,16 @@
 namespace velmora {
 
 enum class MessageIcon { None, Information, Warning, Critical, Question };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+// SaveDiscardCancel: "Enregistrer" (Yes), "Ne pas enregistrer" (No), "Annuler" (Cancel).
+enum class MessageButtons {
+    Ok,
+    OkCancel,
+    YesNo,
+    YesNoCancel,
+    RetryCancel,
+    AbortRetryIgnore,
+    SaveDiscardCancel
+};
 enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 
 struct FileDialogRequest {
@@ -97,6 +106,8 @@ public:
                 return Answer::Cancel;
             case MessageButtons::AbortRetryIgnore:
                 return Answer::Abort;
+            case MessageButtons::SaveDiscardCancel:
+                return Answer::Cancel;
         }
         return Answer::Cancel;
     }

@@ -63,7 +63,30 @@ const std::vector<HelpEntry> kEntries{
       "La version simplifiée affiche les nombres sans notation scientifique et cache certains "
       "menus (champ, énergies).",
       "Elle ne convient pas aux échelles microscopiques ou planétaires (électron, satellite)."}},
-    {16, "Quitter", {"Permet de quitter le programme.", "Les réglages sont enregistrés."}},
+    {16,
+     "Quitter",
+     {"Permet de quitter le programme.", "Les réglages sont enregistrés.",
+      "Si la simulation a été modifiée depuis le dernier enregistrement, le programme propose "
+      "de l'enregistrer : Enregistrer, Ne pas enregistrer ou Annuler (rester dans le "
+      "programme). Nouveau et Ouvrir posent la même question."}},
+    {17,
+     "Annuler",
+     {"Permet d'annuler la dernière modification de la simulation (Édition\\Annuler, Ctrl+Z).",
+      "Le menu nomme la modification annulée, par exemple « Annuler : déplacer la force F2 ». "
+      "Chaque commande compte pour une modification, et un déplacement à la souris, du clic au "
+      "relâchement, pour une seule.",
+      "Forces, champs, échelle, origine, axes, vitesse initiale, paramètres, dessins et points "
+      "pointés dans les fenêtres vidéo et images s'annulent ; le calcul d'une trajectoire ne "
+      "s'annule pas : une trajectoire qui ne correspond plus aux forces est effacée.",
+      "Pendant le tracé d'une trajectoire, Annuler et Rétablir sont grisés : arrêter le tracé "
+      "(Fin) d'abord.",
+      "Nouveau et Ouvrir vident la liste des modifications ; les 200 dernières sont gardées."}},
+    {18,
+     "Rétablir",
+     {"Permet de refaire la dernière modification annulée (Édition\\Rétablir, Ctrl+Y ou "
+      "Ctrl+Maj+Z).",
+      "Le menu nomme la modification rétablie. Une nouvelle modification après une annulation "
+      "efface ce qui pouvait être rétabli."}},
     // Dessin
     {20,
      "Echelle",
@@ -334,10 +357,10 @@ const char* const kMenuNames[] = {"",           "Fichier", "Dessin",      "Dessi
                                   "Traitements"};
 
 // The command list, as it shows its lines; "Enregistrer" and "Version" keep their places.
-constexpr int kMainList[] = {94, 54, 50, 92, 72, 27, 63, 23, 42, 26, 24, 55, 56, 52,
-                             91, 62, 20, 95, 60, 61, 29, 13, 21, 64, 51, 10, 71, 40,
-                             11, 44, 58, 28, 90, 16, 22, 32, 73, 12, 57, 65, 31, 84,
-                             53, 14, 97, 25, 70, 41, 93, 15, 43, 82, 83, 80, 81, 96};
+constexpr int kMainList[] = {94, 54, 50, 92, 17, 72, 27, 63, 23, 42, 26, 24, 55, 56, 52,
+                             91, 62, 20, 95, 60, 61, 29, 13, 21, 64, 51, 10, 71, 40, 11,
+                             44, 58, 28, 90, 16, 22, 32, 73, 18, 12, 57, 65, 31, 84, 53,
+                             14, 97, 25, 70, 41, 93, 15, 43, 82, 83, 80, 81, 96};
 constexpr int kModuleList[] = {105, 106, 100, 101, 102};
 
 }  // namespace

@@ -13,7 +13,7 @@ struct HelpEntry {
     std::vector<const char*> lines;
 };
 
-// The 61 topics, in ascending number.
+// The 63 topics, in ascending number.
 const std::vector<HelpEntry>& helpEntries();
 // The topic of `number`, or nullptr for a number without one (30, for instance).
 const HelpEntry* findHelpEntry(int number);
@@ -24,7 +24,7 @@ std::string helpText(int number);
 // The menu names 1 ("Fichier") to 10 ("Traitements"); "" outside.
 std::string helpMenuName(int index);
 
-// The numbers of the command list in the order it shows them: the 56 topics of the main window,
+// The numbers of the command list in the order it shows them: the 58 topics of the main window,
 // followed by the five of the video and image windows when the last command was one of theirs
 // (a command number above 99).
 std::vector<int> helpListOrder(int commandNumber);

@@ -368,7 +368,7 @@ OpenedKind openedKind(const std::string& name) {
 
 int videoFramesPerImage(const std::string& name) { return framesPerImageFor(name); }
 
-void saveCommand(SessionContext& ctx) {
+bool saveCommand(SessionContext& ctx) {
     Model& s = ctx.state;
     ctx.interaction.commandNumber = command::kSave;
     const bool hasTrajectory = ctx.table.pointCount() != 0;
@@ -385,7 +385,7 @@ void saveCommand(SessionContext& ctx) {
     request.proposedName = proposed;
     request.directory = ctx.document.files.lastDialogFolder;
     const auto chosen = ctx.user.saveFile(request);
-    if (!chosen || chosen->path.empty()) return;
+    if (!chosen || chosen->path.empty()) return false;
 
     const std::string title = titleOf(chosen->path);
     s.fileName = title;
@@ -395,9 +395,9 @@ void saveCommand(SessionContext& ctx) {
     if (fs::exists(pathFromUtf8(chosen->path), ec)) {
         const Answer answer = ctx.user.message(title + kReplaceQuestion, kReplaceTitle,
                                                MessageIcon::Question, MessageButtons::YesNo);
-        if (answer != Answer::Yes) return;
+        if (answer != Answer::Yes) return false;
     }
-    saveTo(ctx, chosen->path);
+    return saveTo(ctx, chosen->path);
 }
 
 bool saveSimulationPath(SessionContext& ctx, const std::string& path) {
@@ -406,9 +406,9 @@ bool saveSimulationPath(SessionContext& ctx, const std::string& path) {
     return saveTo(ctx, path);
 }
 
-void openCommand(SessionContext& ctx) {
+bool openCommand(SessionContext& ctx) {
     Model& s = ctx.state;
-    if (!prepareOpen(ctx)) return;
+    if (!prepareOpen(ctx)) return false;
     FileDialogRequest request;
     request.filter = kOpenFilter;
     request.filterIndex = s.ini.filterIndex;
@@ -416,10 +416,11 @@ void openCommand(SessionContext& ctx) {
     request.proposedName = ctx.document.files.lastDialogTitle;
     request.directory = ctx.document.files.lastDialogFolder;
     const auto chosen = ctx.user.openFile(request);
-    if (!chosen || chosen->path.empty()) return;
+    if (!chosen || chosen->path.empty()) return false;
     // The dialog remembers the filter the user last picked.
     s.ini.filterIndex = static_cast<std::int16_t>(chosen->filterIndex);
     openChosen(ctx, chosen->path);
+    return true;
 }
 
 bool openSimulationPath(SessionContext& ctx, const std::string& path) {

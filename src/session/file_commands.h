@@ -26,11 +26,13 @@ OpenedKind openedKind(const std::string& name);
 int videoFramesPerImage(const std::string& name);
 
 // "&Enregistrer" (`mnusauve`): asks for a name, confirms replacing an existing file, writes the
-// simulation (with the table when the name ends in "tra") and redraws.
-void saveCommand(SessionContext& ctx);
+// simulation (with the table when the name ends in "tra") and redraws. True when the file was
+// written.
+bool saveCommand(SessionContext& ctx);
 
-// "&Ouvrir" (`mnucharge`): asks for a file and opens it by its kind.
-void openCommand(SessionContext& ctx);
+// "&Ouvrir" (`mnucharge`): asks for a file and opens it by its kind. True when a file was
+// chosen: whatever it held, the simulation shown is no longer the one before.
+bool openCommand(SessionContext& ctx);
 
 // Save's work for a given path, without the dialog and without the replace question. False when
 // an error made it leave.

@@ -12,6 +12,7 @@
 #include "annotations/drawing_commands.h"
 #include "annotations/selection.h"
 #include "annotations/text_commands.h"
+#include "core/armed_tool.h"
 #include "exchange/export_commands.h"
 #include "exchange/export_formats.h"
 #include "exchange/launcher.h"
@@ -252,9 +253,25 @@ void MainController::defineCommands() {
     };
 
     // Fichier, Dessin, Trajectoire.
-    on("mnunouveau", [&c] { velmora::newSimulation(c); });
-    on("mnucharge", [&c] { openCommand(c); });
-    on("mnusauve", [&c] { saveCommand(c); });
+    on("mnunouveau", [this, &c] {
+        velmora::newSimulation(c);
+        m_edits.restart(c.document);
+    });
+    on("mnucharge", [this, &c] {
+        if (openCommand(c)) m_edits.restart(c.document);
+    });
+    on("mnusauve", [this, &c] {
+        m_edits.checkpoint(c, true);
+        if (saveCommand(c)) m_edits.markSaved();
+    });
+
+    // Edition: a run going on refuses them, with the usual beep.
+    on(kUndoMenu, [this, &c] {
+        if (!m_edits.undo(c) && EditHistory::refused(c)) c.user.beep();
+    });
+    on(kRedoMenu, [this, &c] {
+        if (!m_edits.redo(c) && EditHistory::refused(c)) c.user.beep();
+    });
     on("mnuquitte", [&c] { quitProgram(c); });
     on("mnusimplifié", [&c] { setVersion(c, true); });
     on("mnucomplete", [&c] { setVersion(c, false); });
@@ -440,6 +457,24 @@ void MainController::defineCommands() {
 
 void MainController::load(const std::string& regionalTextOf981) {
     startup(m_context, regionalTextOf981);
+    m_edits.restart(m_document);
+    afterEvent();
+}
+
+void MainController::afterEvent() {
+    if (m_dispatching == 0) m_edits.checkpoint(m_context);
+    m_edits.showCommands(m_view, m_document.model.running);
+}
+
+void MainController::documentOpened() {
+    m_edits.restart(m_document);
+    afterEvent();
+}
+
+bool MainController::closeRequested() {
+    if (m_view.quitRequested) return true;
+    command("mnuquitte");
+    return m_view.quitRequested;
 }
 
 void MainController::resize(const WindowMetrics& metrics) {
@@ -455,7 +490,7 @@ void MainController::keyDown(int keyCode) {
         PrintingContext p = printingContext();
         screenCopyKey(p);
     }
-    mainKeyDown(m_context, keyCode);
+    dispatch([&] { mainKeyDown(m_context, keyCode); });
 }
 
 void MainController::command(const std::string& menuKey) {
@@ -465,8 +500,21 @@ void MainController::command(const std::string& menuKey) {
     // A named force not dragged out yet is given up by any other command: it never joined the
     // list, and goes with its tool.
     m_interaction.disarm({ToolKind::AddForce});
-    auto it = m_commands.find(menuKey);
-    if (it != m_commands.end()) it->second();
+    // What replaces the simulation shown asks first about changes not saved.
+    const bool replaces =
+        menuKey == "mnunouveau" || menuKey == "mnucharge" || menuKey == "mnuquitte";
+    if (replaces && !confirmDiscard(m_context, m_edits)) {
+        afterEvent();
+        return;
+    }
+    dispatch([&] {
+        // What the last command left is over: this one is a change of its own.
+        m_edits.checkpoint(m_context, true);
+        auto it = m_commands.find(menuKey);
+        if (it != m_commands.end()) it->second();
+        const ArmedTool* tool = m_interaction.armed();
+        if (tool != nullptr && !isMeasuringTool(tool->kind())) m_edits.holdForTool();
+    });
 }
 
 void MainController::menuOpened(const std::string& menuKey) {
@@ -482,20 +530,29 @@ void MainController::iconClick(int index) {
 }
 
 void MainController::pointerPress(int button, int shift, double x, double y) {
-    velmora::pointerPress(m_context, button, shift, x, y);
+    dispatch([&] { velmora::pointerPress(m_context, button, shift, x, y); });
 }
 
 void MainController::pointerMove(int button, int shift, double x, double y) {
-    velmora::pointerMove(m_context, button, shift, x, y);
+    dispatch([&] { velmora::pointerMove(m_context, button, shift, x, y); });
 }
 
 void MainController::pointerRelease(int button, int shift, double x, double y) {
-    velmora::pointerRelease(m_context, button, shift, x, y);
+    dispatch([&] {
+        velmora::pointerRelease(m_context, button, shift, x, y);
+        m_edits.gestureEnded();
+    });
 }
 
 void MainController::presetOption(int index) { choosePreset(m_context, index); }
 
-void MainController::presetOk() { confirmPreset(m_context); }
+// The preset chosen after "&Nouveau" is part of the new simulation, not a change of it.
+void MainController::presetOk() {
+    dispatch([&] {
+        confirmPreset(m_context);
+        m_edits.restart(m_document);
+    });
+}
 
 void MainController::stopperClick() { cmdstopperClick(m_context); }
 
@@ -505,7 +562,9 @@ void MainController::finClick() { cmdfinClick(m_context); }
 
 void MainController::timerTick() { minuterieTimer(m_context); }
 
-void MainController::parameterOk(int tab) { velmora::parameterOk(m_context, tab); }
+void MainController::parameterOk(int tab) {
+    dispatch([&] { velmora::parameterOk(m_context, tab); });
+}
 
 void MainController::parameterCancel(int) { velmora::parameterCancel(m_context); }
 
@@ -519,7 +578,9 @@ void MainController::slowDownClick(bool checked) { setSlowDown(m_context, checke
 
 void MainController::delayChange(int milliseconds) { setTimerInterval(m_context, milliseconds); }
 
-void MainController::plotOptionsOk() { closePlotOptions(m_context); }
+void MainController::plotOptionsOk() {
+    dispatch([&] { closePlotOptions(m_context); });
+}
 
 void MainController::fieldButtonClick(FieldButton button) {
     switch (button) {

@@ -9,6 +9,7 @@
 #include "pendulum/theta_graph.h"
 #include "printing/printing_context.h"
 #include "session/document.h"
+#include "session/edit_history.h"
 #include "session/graph_fits.h"
 #include "video/image_module.h"
 #include "video/video_module.h"
@@ -37,6 +38,7 @@ public:
     VideoModule& video() { return m_video; }
     ImageModule& image() { return m_image; }
     HelpModule& help() { return m_help; }
+    EditHistory& edits() { return m_edits; }
 
     void load(const std::string& regionalTextOf981);
     void resize(const WindowMetrics& metrics);
@@ -130,6 +132,18 @@ public:
     PrinterPort& printer() { return *m_printer; }
     PrintingContext printingContext();
 
+    // After every window event: a change of the simulation becomes one entry of the history, and
+    // "Annuler" and "Rétablir" show what they would do.
+    // Called by the window after each event; ignored while the controller is still handling one
+    // (a command's redraw or wait lets the window mirror the state half changed).
+    void afterEvent();
+    // A simulation was opened outside "&Ouvrir" (the command line): its history starts there.
+    void documentOpened();
+    // Whether the window may close: the question about unsaved changes, answered. Then quits.
+    bool closeRequested();
+    // The window's title: the program's name, and a star while changes are not saved.
+    bool modified() const { return m_edits.modified(); }
+
     // What the subsystems' commands ask of the whole picture.
     void redessinetout() override;
     void reinitialise() override;
@@ -137,6 +151,19 @@ public:
 
 private:
     void defineCommands();
+    // Runs one window event, then records what it changed as one entry.
+    template <class Handler>
+    void dispatch(Handler&& handler) {
+        ++m_dispatching;
+        try {
+            handler();
+        } catch (...) {
+            --m_dispatching;
+            throw;
+        }
+        --m_dispatching;
+        afterEvent();
+    }
     void followRunsInGraphs();
     void followRunsInTheta();
 
@@ -154,6 +181,8 @@ private:
     VideoModule m_video;
     ImageModule m_image;
     HelpModule m_help;
+    EditHistory m_edits;
+    int m_dispatching = 0;
     std::unique_ptr<GraphRunFollower> m_graphFollower;
     std::unique_ptr<ThetaRunFollower> m_thetaFollower;
     std::map<std::string, std::function<void()>> m_commands;

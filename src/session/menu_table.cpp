@@ -44,6 +44,11 @@ std::vector<MenuEntry> buildMenu() {
     m.push_back(separator("mnusaut1", "mnufich"));
     m.push_back(item("mnuquitte", "mnufich", "&Quitter", 16));
 
+    // Where every desktop program keeps them, second in the bar; greyed until there is a change.
+    m.push_back(item("mnuedition", "", "&Édition", 0));
+    m.push_back(disabled("mnuannuler", "mnuedition", "&Annuler", 17));
+    m.push_back(disabled("mnuretablir", "mnuedition", "&Rétablir", 18));
+
     m.push_back(item("mnudessin", "", "&Dessin", 0));
     // The scale command looks at the previous number before recording its own, 20, last.
     m.push_back(item("mnucadre", "mnudessin", "&Echelle", 0));

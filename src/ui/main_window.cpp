@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
@@ -125,7 +126,8 @@ MainWindow::MainWindow(IniLocation iniLocation, QWidget* parent)
       m_surface(QSize(1, 1)),
       m_user(this),
       m_controller(m_surface, m_user, std::move(iniLocation)) {
-    setWindowTitle("Velmora");
+    // Qt puts the star of unsaved changes in place of "[*]".
+    setWindowTitle("Velmora[*]");
     setObjectName("Velmora");
     QFont formFont("Arial");
     formFont.setPointSizeF(8.25);
@@ -258,6 +260,7 @@ void MainWindow::openFile(const std::string& path) {
     SessionContext& ctx = m_controller.context();
     ctx.interaction.commandNumber = command::kOpen;
     openSimulationPath(ctx, path);
+    m_controller.documentOpened();
     sync();
 }
 
@@ -308,6 +311,14 @@ void MainWindow::buildMenus() {
         action->setObjectName(qs(key));
         m_actions[key] = action;
     }
+    // The keys every editor answers, in the video and picture windows as well as here.
+    QAction* undo = m_actions.at(kUndoMenu);
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undo->setShortcutContext(Qt::ApplicationShortcut);
+    QAction* redo = m_actions.at(kRedoMenu);
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    redo->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void MainWindow::chooseMenuItem(const std::string& key) {
@@ -682,6 +693,8 @@ QWidget* MainWindow::control(const std::string& name) const {
 void MainWindow::sync() {
     if (m_syncing) return;
     m_syncing = true;
+    // Whatever the event changed, through whichever window, is one entry of the history.
+    if (m_loaded) m_controller.afterEvent();
     const Presentation& view = m_controller.view();
     for (const auto& [key, action] : m_actions) {
         const ControlState& c = view[key];
@@ -791,6 +804,7 @@ void MainWindow::sync() {
         QApplication::clipboard()->setText(qs(m_controller.view().textToCopy));
         m_controller.view().textToCopy.clear();
     }
+    if (isWindowModified() != m_controller.modified()) setWindowModified(m_controller.modified());
     for (const auto& hook : m_syncHooks) hook();
     m_syncing = false;
 }
@@ -852,8 +866,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         state.paused = false;
         state.runTime = state.endTime();
     }
-    // Closing the window is the same as "&Quitter": the settings are written first.
-    if (m_loaded && !m_controller.view().quitRequested) m_controller.command("mnuquitte");
+    // Closing the window is the same as "&Quitter": changes not saved are asked about, the
+    // settings are written first.
+    if (m_loaded && !m_controller.closeRequested()) {
+        sync();
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 

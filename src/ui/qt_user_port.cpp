@@ -126,6 +126,11 @@ Answer QtUserPort::message(const std::string& text, const std::string& title, Me
                     {Answer::Retry, "&Réessayer", QMessageBox::AcceptRole},
                     {Answer::Ignore, "&Ignorer", QMessageBox::ActionRole}};
             break;
+        case MessageButtons::SaveDiscardCancel:
+            list = {{Answer::Yes, "&Enregistrer", QMessageBox::AcceptRole},
+                    {Answer::No, "&Ne pas enregistrer", QMessageBox::DestructiveRole},
+                    {Answer::Cancel, "Annuler", QMessageBox::RejectRole}};
+            break;
     }
     std::vector<QAbstractButton*> made;
     for (const auto& b : list) made.push_back(box.addButton(QString::fromUtf8(b.caption), b.role));

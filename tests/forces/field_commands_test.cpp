@@ -340,9 +340,15 @@ TEST_F(FieldCommandsTest, ReadoutGetsItsWidthBackOnEveryWayOutOfB) {
              release(6000, 5000);
          }},
         {"Trajectoire", openB, [this] { command("mnutracé"); }},
-        {"Nouveau", openB, [this] { command("mnunouveau"); }},
+        // Both first ask about the changes not saved: not saved.
+        {"Nouveau", openB,
+         [this] {
+             m_user.answers.push_front(Answer::No);
+             command("mnunouveau");
+         }},
         {"Ouvrir", openB,
          [this] {
+             m_user.answers.push_front(Answer::No);
              m_user.files.push_back(FileDialogResult{
                  std::string(VELMORA_TEST_DATA_DIR) + "/scenes/field_g_horizontal.dat", 1});
              command("mnucharge");

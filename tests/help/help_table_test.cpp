@@ -18,9 +18,9 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-TEST(HelpTable, HoldsSixtyOneTopicsEachWithAName) {
+TEST(HelpTable, HoldsSixtyThreeTopicsEachWithAName) {
     const auto& entries = helpEntries();
-    EXPECT_EQ(entries.size(), 61u);
+    EXPECT_EQ(entries.size(), 63u);
     std::set<int> numbers;
     std::set<std::string> names;
     for (const auto& e : entries) {
@@ -32,8 +32,8 @@ TEST(HelpTable, HoldsSixtyOneTopicsEachWithAName) {
         // The first line says what the command is for: "Permet de" (or "Permet d'").
         EXPECT_EQ(std::string(e.lines.front()).rfind("Permet d", 0), 0u) << e.name;
     }
-    EXPECT_EQ(numbers.size(), 61u);
-    EXPECT_EQ(names.size(), 61u);
+    EXPECT_EQ(numbers.size(), 63u);
+    EXPECT_EQ(names.size(), 63u);
     EXPECT_EQ(findHelpEntry(30), nullptr);
     EXPECT_EQ(helpText(30), "");
 }
@@ -51,6 +51,7 @@ TEST(HelpTable, ListShowsTheMainTopicsInTheirOrderThenTheModules) {
                           "Afficher",
                           "Ajouter",
                           "Angle",
+                          "Annuler",
                           "Arrêt pour...",
                           "Arrière-plan",
                           "B",
@@ -84,6 +85,7 @@ TEST(HelpTable, ListShowsTheMainTopicsInTheirOrderThenTheModules) {
                           "Rectangle",
                           "Redessiner",
                           "Réinitialiser",
+                          "Rétablir",
                           "Enregistrer",
                           "Somme",
                           "Supprimer (champ)",
@@ -126,39 +128,40 @@ struct OpeningCase {
 TEST(HelpTopics, OpensOnTheLastCommandsTopic) {
     const std::vector<OpeningCase> cases{
         {24,
-         56,
+         58,
          "Courbe",
          "Dessin",
          {"Echelle", "Ligne", "Rectangle", "Cercle", "Texte", "Couleur", "Arrière-plan", "Police",
           "Gomme"}},
         // Clearing the drawing area has no topic: the default one stays.
         {30,
-         56,
+         58,
          "Options",
          "Trajectoire",
          {"Tracé (trajectoire)", "Arrêt pour...", "Réinitialiser"}},
         {10,
-         56,
+         58,
          "Nouveau",
          "Fichier",
-         {"Ouvrir", "Enregistrer", "Imprimer", "Tableur", "Version", "Quitter"}},
+         {"Ouvrir", "Enregistrer", "Imprimer", "Tableur", "Version", "Quitter", "Annuler",
+          "Rétablir"}},
         {100,
-         61,
+         63,
          "Traitement vidéo (1/3)",
          "Traitements",
          {"Traitement vidéo (2/3)", "Traitement vidéo (3/3)", "Traitement d'images (1/2)",
           "Traitement d'images (2/2)"}},
         // At creation the image topic is shown under its own menu.
         {105,
-         61,
+         63,
          "Traitement d'images (1/2)",
          "Traitements",
          {"Traitement vidéo (1/3)", "Traitement vidéo (2/3)", "Traitement vidéo (3/3)",
           "Traitement d'images (2/2)"}},
-        {31, 56, "Supprimer (contrôle)", "Dessin", {"Redessiner"}},
-        {32, 56, "Redessiner", "Dessin", {"Supprimer (contrôle)"}},
+        {31, 58, "Supprimer (contrôle)", "Dessin", {"Redessiner"}},
+        {32, 58, "Redessiner", "Dessin", {"Supprimer (contrôle)"}},
         {43,
-         56,
+         58,
          "Vitesse (initiale)",
          "Initialiser",
          {"Origine", "Tracé axes", "Changement d'axes", "Paramètres"}},
@@ -188,12 +191,12 @@ TEST(HelpTopics, ChoosingInTheListShowsTheTopicsMenu) {
     EXPECT_EQ(help.seeAlso().size(), 9u);
 
     // The one exception: the image topic chosen in the list is shown under "Fichier", with the
-    // seven topics of that menu.
+    // nine topics of that menu.
     help.choose(rowOf("Traitement d'images (1/2)"));
     EXPECT_EQ(help.text(), helpText(105));
     EXPECT_EQ(help.menuName(), "Fichier");
     EXPECT_EQ(help.seeAlso(), (Names{"Nouveau", "Ouvrir", "Enregistrer", "Imprimer", "Tableur",
-                                     "Version", "Quitter"}));
+                                     "Version", "Quitter", "Annuler", "Rétablir"}));
     help.choose(rowOf("Traitement d'images (2/2)"));
     EXPECT_EQ(help.menuName(), "Traitements");
 
@@ -243,16 +246,16 @@ TEST_F(HelpCommandsTest, TheVideoWindowsHelpMenuOpensOnTheVideoTopics) {
     videoMenuCommand(video, "mnuaide");
     EXPECT_TRUE(view().helpRequested);
     const HelpTopics help(interaction().commandNumber);
-    EXPECT_EQ(help.listNumbers().size(), 61u);
+    EXPECT_EQ(help.listNumbers().size(), 63u);
     EXPECT_EQ(helpName(help.selectedNumber()), "Traitement vidéo (1/3)");
 
     // The topic stays until a command of the main window records another one.
     view().helpRequested = false;
     videoKeyDown(video, 112);
     EXPECT_TRUE(view().helpRequested);
-    EXPECT_EQ(HelpTopics(interaction().commandNumber).listNumbers().size(), 61u);
+    EXPECT_EQ(HelpTopics(interaction().commandNumber).listNumbers().size(), 63u);
     m_controller.command("mnuredessine");
-    EXPECT_EQ(HelpTopics(interaction().commandNumber).listNumbers().size(), 56u);
+    EXPECT_EQ(HelpTopics(interaction().commandNumber).listNumbers().size(), 58u);
 }
 
 }  // namespace

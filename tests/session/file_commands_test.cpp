@@ -39,7 +39,10 @@ protected:
         m_user.files.push_back(FileDialogResult{path(name), filterIndex});
         m_controller.command("mnusauve");
     }
+    // The values a scenario sets by hand before opening stand for where the session is, not for
+    // changes of the user's that Open would first ask to save.
     void open(const std::string& name, int filterIndex = 1) {
+        m_controller.documentOpened();
         m_user.files.push_back(FileDialogResult{path(name), filterIndex});
         m_controller.command("mnucharge");
     }

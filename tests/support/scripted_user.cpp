@@ -16,6 +16,9 @@ Answer safeAnswer(MessageButtons buttons) {
             return Answer::Cancel;
         case MessageButtons::AbortRetryIgnore:
             return Answer::Abort;
+        // A test that does not answer the question about unsaved changes goes on without saving.
+        case MessageButtons::SaveDiscardCancel:
+            return Answer::No;
     }
     return Answer::Cancel;
 }

@@ -219,7 +219,9 @@ private slots:
                      std::make_pair(given.width(), given.height()));
         choose("mnusupprfenetre");
         QTRY_VERIFY(!window->isVisible());
-        // A new main window reads the size back from the settings written on Quit.
+        // A new main window reads the size back from the settings written on Quit. The run set
+        // up above is not kept: Quit has no unsaved change to ask about.
+        m_main->controller().documentOpened();
         m_main->controller().command("mnuquitte");
         m_main = std::make_unique<MainWindow>(velmora::iniLocationIn(m_dir->path().toStdString()));
         m_main->load();

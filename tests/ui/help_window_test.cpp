@@ -68,7 +68,7 @@ private slots:
         HelpWindow* help = velmora::ui::openHelpWindow(*m_window);
         QVERIFY(help);
         QCOMPARE(help->windowTitle(), QStringLiteral("Aide de Velmora"));
-        QCOMPARE(help->list()->count(), 56);
+        QCOMPARE(help->list()->count(), 58);
         QCOMPARE(help->list()->currentItem()->text(), QStringLiteral("Courbe"));
         QCOMPARE(help->menuName()->text(), QStringLiteral("Dessin"));
         QCOMPARE(items(help->seeAlso()),
