@@ -12,9 +12,9 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "session/pointing_events.h"
 #include "ui/main_window.h"
 #include "ui/video_window.h"
-#include "video/video_commands.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     }
     const long frames = module.media.frameCount();
     for (long k = 1; k < frames; ++k) {
-        video->run(velmora::nextImage);
+        video->run([](velmora::SessionContext& c) { velmora::videoStep(c, true); });
         if (module.media.position() != k) {
             std::fprintf(stderr, "video_memory: image %ld not reached\n", k);
             return 2;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "video/trajectory_file.h"
+#include "pointing/trajectory_file.h"
 
 namespace {
 

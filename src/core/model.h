@@ -102,7 +102,6 @@ struct Model {
 
     // Initial conditions: the motion always starts at the origin.
     double vx0 = 0, vy0 = 0;
-    double runningVelocity = 0;
 
     // Law.
     int motionKind = motion::kConstantForces;
@@ -113,8 +112,7 @@ struct Model {
     // The coefficient the friction frame holds as text while its command waits for "OK".
     std::string frictionAnswer;
 
-    // Run control. constantAx/Ay are the constant part of the acceleration, set when a run starts.
-    double constantAx = 0, constantAy = 0;
+    // Run control.
     long stepIndex = 0;
     double runTime = 0;
     double endTime() const { return dt * N; }

@@ -71,7 +71,6 @@ struct ForcesState {
     FrameRegisters frameRegisters;
     ResultantModes resultant;
     VectorEditing editing;
-    int tableToolRow = 0;
 };
 
 }  // namespace velmora

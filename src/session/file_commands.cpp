@@ -18,14 +18,14 @@
 #include "exchange/export_commands.h"
 #include "exchange/simulation_file.h"
 #include "pendulum/pendulum_commands.h"
+#include "pointing/image_commands.h"
+#include "pointing/measured_return.h"
+#include "pointing/trajectory_file.h"
+#include "pointing/video_commands.h"
 #include "session/image_session.h"
 #include "session/scene_redraw.h"
 #include "session/video_session.h"
 #include "session/window_lifecycle.h"
-#include "video/image_commands.h"
-#include "video/measured_return.h"
-#include "video/trajectory_file.h"
-#include "video/video_commands.h"
 
 namespace velmora {
 
@@ -285,11 +285,8 @@ bool openPointedMarks(SessionContext& ctx, const std::string& path) {
     const long count = std::min<long>(
         {file.count, static_cast<long>(file.rows.size()), long{MeasureTable::kRows}});
     for (long i = 0; i < count; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        marks.x1[k] = file.rows[k][0];
-        marks.y1[k] = file.rows[k][1];
-        marks.x2[k] = file.rows[k][2];
-        marks.y2[k] = file.rows[k][3];
+        const auto& row = file.rows[static_cast<std::size_t>(i)];
+        marks.placeRead(i, row[0], row[1], row[2], row[3]);
     }
     if (!returnToMainWindow(ctx, marks, count, false, {})) {
         ctx.user.message("Il faut au moins trois images pointées pour étudier le mouvement.",

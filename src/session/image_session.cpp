@@ -4,9 +4,9 @@
 
 #include "core/error_report.h"
 #include "exchange/export_commands.h"
+#include "pointing/image_commands.h"
+#include "pointing/video_commands.h"
 #include "session/video_session.h"
-#include "video/image_commands.h"
-#include "video/video_commands.h"
 
 namespace velmora {
 
@@ -43,7 +43,7 @@ void closeImageWindowIfLoaded(SessionContext& ctx) {
 void refreshImageDt(SessionContext& ctx) {
     if (ctx.image == nullptr || !imageWindowLoaded(*ctx.image)) return;
     ImageContext image = imageContext(ctx);
-    showImageDt(image);
+    showPointingDt(image);
 }
 
 }  // namespace velmora

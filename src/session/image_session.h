@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "pointing/image_module.h"
 #include "session/document.h"
-#include "video/image_module.h"
 
 namespace velmora {
 

@@ -7,12 +7,12 @@
 
 #include "help/help_module.h"
 #include "pendulum/theta_graph.h"
+#include "pointing/image_module.h"
+#include "pointing/video_module.h"
 #include "printing/printing_context.h"
 #include "session/document.h"
 #include "session/edit_history.h"
 #include "session/graph_fits.h"
-#include "video/image_module.h"
-#include "video/video_module.h"
 
 namespace velmora {
 

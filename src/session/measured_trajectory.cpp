@@ -1,8 +1,8 @@
 #include "session/measured_trajectory.h"
 
 #include "core/rounding_noise.h"
+#include "pointing/video_module.h"
 #include "session/scene_redraw.h"
-#include "video/video_module.h"
 
 namespace velmora {
 

@@ -220,8 +220,6 @@ void rungexy(SessionContext& ctx) {
     // runTime to the end time, which is no point's time.
     double pointTime = 0;
     const Acceleration c = constantAcceleration(s, ctx.forces);
-    s.constantAx = c.x;
-    s.constantAy = c.y;
     if (s.bodyRadius == 0) s.bodyRadius = kDefaultBodyRadius;
     beginRun(ctx);
     if (s.plotStyle == kPavingStyle)

@@ -4,9 +4,9 @@
 
 #include "core/error_report.h"
 #include "exchange/export_commands.h"
+#include "pointing/video_commands.h"
 #include "session/image_session.h"
 #include "session/window_lifecycle.h"
-#include "video/video_commands.h"
 
 namespace velmora {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "pointing/video_module.h"
 #include "session/document.h"
-#include "video/video_module.h"
 
 namespace velmora {
 

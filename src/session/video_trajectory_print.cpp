@@ -4,8 +4,8 @@
 #include "core/error_report.h"
 #include "core/vb_error.h"
 #include "exchange/export_commands.h"
+#include "pointing/trajectory_window.h"
 #include "session/video_session.h"
-#include "video/trajectory_window.h"
 
 namespace velmora {
 

@@ -129,11 +129,9 @@ void reinitialise(SessionContext& ctx) {
     // list forces nor law forces (a spring or a friction of the previous one would otherwise
     // still be drawn).
     s.vx0 = s.vy0 = 0;
-    s.runningVelocity = 0;
     forces.frameRegisters.rotatedAxesAngle = 0;
     forces.list = ForceList{};
     forces.resultant = ResultantModes{};  // the resultant colour returns to light cyan too
-    forces.tableToolRow = 0;
     s.frictionCoefficient = 0;
 
     // The scales: a length scale out of range goes back to its default, and so does a velocity

@@ -19,6 +19,7 @@
 #include "exchange/export_commands.h"
 #include "exchange/export_formats.h"
 #include "fitting/fit_models.h"
+#include "pointing/video_commands.h"
 #include "printing/print_commands.h"
 #include "printing/printed_page.h"
 #include "qtgui/qt_surface.h"
@@ -30,7 +31,6 @@
 #include "ui/qt_printer.h"
 #include "ui/track_batch.h"
 #include "video/frame_source.h"
-#include "video/video_commands.h"
 
 namespace velmora::ui {
 

@@ -16,20 +16,21 @@
 #include <cmath>
 
 #include "core/key_codes.h"
+#include "pointing/image_drawing.h"
+#include "pointing/image_window_controls.h"
 #include "session/image_session.h"
+#include "session/pointing_events.h"
 #include "ui/main_window.h"
 #include "ui/presented_menus.h"
 #include "ui/status_panels.h"
 #include "ui/widget_units.h"
 #include "ui/window_placement.h"
-#include "video/image_commands.h"
-#include "video/image_drawing.h"
 #include "video/media_control.h"
 
 namespace velmora::ui {
 
-PictureView::PictureView(QtSurface& surface, const RubberBand& band, QWidget* parent)
-    : QWidget(parent), m_surface(surface), m_band(band) {
+PictureView::PictureView(QtSurface& surface, const RubberBand& band, PointingWindowFrame& window)
+    : QWidget(&window), m_surface(surface), m_band(band), m_window(window) {
     setObjectName("Picbox");
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
@@ -98,27 +99,27 @@ void PictureView::paintEvent(QPaintEvent*) {
 
 void PictureView::mousePressEvent(QMouseEvent* event) {
     const auto twips = toTwips(event->position());
-    if (twips && onPress) onPress(buttonCode(event->button()), *twips);
+    if (twips) m_window.pointerPressed(buttonCode(event->button()), *twips);
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent* event) {
     const bool held = (event->buttons() & Qt::LeftButton) != 0;
     if (!held) return;
     const auto twips = toTwips(event->position(), true);
-    if (twips && onMove) onMove(held, *twips);
+    if (twips) m_window.pointerMoved(held, *twips);
     update();
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* event) {
     const auto twips = toTwips(event->position(), true);
-    if (twips && onRelease) onRelease(buttonCode(event->button()), *twips);
+    if (twips) m_window.pointerReleased(buttonCode(event->button()), *twips);
     update();
 }
 
 ImageWindow::ImageWindow(MainWindow& main)
-    : QWidget(&main, Qt::Window), m_main(main), m_surface(QSize(320, 240)), m_files(m_surface) {
-    setObjectName(kImageWindow);
-    setWindowTitle(QString::fromUtf8(kImageCaption));
+    : PointingWindowFrame(main, PointingWindow::Picture, kImageWindow, kImageCaption),
+      m_surface(QSize(320, 240)),
+      m_files(m_surface) {
     m_surface.setBackColour(paletteColour(15));
     m_surface.clear();
 
@@ -130,10 +131,14 @@ ImageWindow::ImageWindow(MainWindow& main)
     m_menus.build(
         this, bar, imageMenu(),
         [this](const std::string& name) {
-            run([name](ImageContext& c) { imageMenuCommand(c, name); });
+            run([name](SessionContext& c) {
+                pointingMenuChosen(c, PointingWindow::Picture, name);
+            });
         },
         [this](const std::string& name) {
-            run([name](ImageContext& c) { imageMenuOpened(c, name); });
+            run([name](SessionContext& c) {
+                pointingMenuOpened(c, PointingWindow::Picture, name);
+            });
         });
     layout->setMenuBar(bar);
 
@@ -161,17 +166,8 @@ ImageWindow::ImageWindow(MainWindow& main)
     grid->setColumnStretch(4, 1);
     layout->addWidget(top);
 
-    m_picture = new PictureView(m_surface, main.controller().image().band, this);
+    m_picture = new PictureView(m_surface, main.controller().image().band, *this);
     layout->addWidget(m_picture, 1);
-    m_picture->onPress = [this](int button, QPointF t) {
-        run([button, t](ImageContext& c) { imageMouseDown(c, button, t.x(), t.y()); });
-    };
-    m_picture->onMove = [this](bool held, QPointF t) {
-        run([held, t](ImageContext& c) { imageMouseMove(c, held, t.x(), t.y()); });
-    };
-    m_picture->onRelease = [this](int button, QPointF t) {
-        run([button, t](ImageContext& c) { imageMouseUp(c, button, t.x(), t.y()); });
-    };
     m_files.onLoaded = [this] { m_picture->updateGeometry(); };
 
     layout->addWidget(m_panels.build(this));
@@ -182,12 +178,6 @@ ImageModule& ImageWindow::module() { return m_main.controller().image(); }
 QLabel* ImageWindow::label(const std::string& name) const {
     const auto it = m_labels.find(name);
     return it == m_labels.end() ? nullptr : it->second;
-}
-
-void ImageWindow::run(const std::function<void(ImageContext&)>& command) {
-    ImageContext ctx = imageContext(m_main.controller().context());
-    command(ctx);
-    m_main.sync();
 }
 
 void ImageWindow::place() {
@@ -239,26 +229,6 @@ void ImageWindow::mirror() {
     }
     m_picture->update();
     m_mirroring = false;
-}
-
-void ImageWindow::closeEvent(QCloseEvent* event) {
-    // Closed from its title bar: as "&Fermer".
-    if (module().view[kImageWindow].visible) run(closeImageWindow);
-    event->accept();
-}
-
-void ImageWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        run([](ImageContext& c) { imageKeyDown(c, key::kF1); });
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void ImageWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    const double widthTwips = pixelsToTwips(this, width());
-    run([widthTwips](ImageContext& c) { imageWindowResized(c, widthTwips); });
 }
 
 void installImageWindow(MainWindow& main) {

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "pointing/image_module.h"
 #include "qtgui/qt_picture_files.h"
 #include "qtgui/qt_surface.h"
-#include "ui/presented_menus.h"
-#include "ui/status_panels.h"
-#include "video/image_module.h"
+#include "session/document.h"
+#include "ui/pointing_window_frame.h"
 
 class QAction;
 class QLabel;
@@ -29,7 +29,7 @@ class MainWindow;
 class PictureView : public QWidget {
     Q_OBJECT
 public:
-    PictureView(QtSurface& surface, const RubberBand& band, QWidget* parent);
+    PictureView(QtSurface& surface, const RubberBand& band, PointingWindowFrame& window);
 
     // Where the picture is drawn in the widget.
     QRectF pictureRect() const;
@@ -38,11 +38,6 @@ public:
     std::optional<QPointF> toTwips(QPointF position, bool clamp = false) const;
     // A position in twips of the picture to the widget.
     QPointF fromTwips(double x, double y) const;
-
-    // Button 1 left, 2 right, 4 middle; positions in twips.
-    std::function<void(int button, QPointF twips)> onPress;
-    std::function<void(bool held, QPointF twips)> onMove;
-    std::function<void(int button, QPointF twips)> onRelease;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,12 +48,13 @@ protected:
 private:
     QtSurface& m_surface;
     const RubberBand& m_band;
+    PointingWindowFrame& m_window;
 };
 
 // The image window `traitebmp` ("Traitement d'images"): its menus, the value labels above the
 // picture, the picture box and its five status panels. It turns Qt events into the module's
 // commands and mirrors the module's presentation model after each of them.
-class ImageWindow : public QWidget {
+class ImageWindow : public PointingWindowFrame {
     Q_OBJECT
 public:
     explicit ImageWindow(MainWindow& main);
@@ -67,32 +63,18 @@ public:
     PictureView* picture() const { return m_picture; }
     QtSurface& pictureSurface() { return m_surface; }
     QtPictureFiles& pictureFiles() { return m_files; }
-    QAction* action(const std::string& name) const { return m_menus.action(name); }
-    QMenu* menu(const std::string& name) const { return m_menus.menu(name); }
     QLabel* label(const std::string& name) const;
-    QLabel* statusPanel(int number) const { return m_panels.panel(number); }
-    // Runs a command of the module, then mirrors every window.
-    void run(const std::function<void(ImageContext&)>& command);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void place();
     ImageModule& module();
 
-    MainWindow& m_main;
     QtSurface m_surface;
     QtPictureFiles m_files;
     PictureView* m_picture = nullptr;
     QMenuBar* m_menuBar = nullptr;
-    PresentedMenus m_menus;
     std::map<std::string, QLabel*> m_labels;
-    StatusPanels m_panels;
     bool m_placed = false;
-    bool m_mirroring = false;
 };
 
 // Creates the image window as a window of the main window (object name "traitebmp"), gives the

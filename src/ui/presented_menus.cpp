@@ -7,13 +7,13 @@
 
 namespace velmora::ui {
 
-void PresentedMenus::build(QObject* owner, QMenuBar* bar, const std::vector<VideoMenuItem>& items,
+void PresentedMenus::build(QObject* owner, QMenuBar* bar, const PointingMenu& items,
                            const Handler& command, const Handler& opened) {
     auto hasChildren = [&](const std::string& name) {
         return std::any_of(items.begin(), items.end(),
-                           [&](const VideoMenuItem& i) { return name == i.parent; });
+                           [&](const PointingMenuItem& i) { return name == i.parent; });
     };
-    for (const VideoMenuItem& item : items) {
+    for (const PointingMenuItem& item : items) {
         const std::string name = item.name;
         const std::string parent = item.parent;
         QMenu* parentMenu = parent.empty() ? nullptr : m_menus.at(parent);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/presentation.h"
-#include "video/video_window_controls.h"
+#include "pointing/video_window_controls.h"
 
 class QAction;
 class QMenu;
@@ -25,8 +25,8 @@ public:
 
     // `command` runs when an item without children is chosen, `opened` (if any) when a parent
     // menu is about to show.
-    void build(QObject* owner, QMenuBar* bar, const std::vector<VideoMenuItem>& items,
-               const Handler& command, const Handler& opened = {});
+    void build(QObject* owner, QMenuBar* bar, const PointingMenu& items, const Handler& command,
+               const Handler& opened = {});
 
     QAction* action(const std::string& name) const;
     QMenu* menu(const std::string& name) const;

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include "pointing/video_window_controls.h"
 #include "ui/widget_units.h"
-#include "video/video_window_controls.h"
 
 namespace velmora::ui {
 
@@ -18,7 +18,7 @@ QStatusBar* StatusPanels::build(QWidget* parent) {
         panel->setFrameShadow(QFrame::Sunken);
         // Each panel takes its share of the window's width, as the model's widths say.
         panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        status->addWidget(panel, static_cast<int>(1000 * kVideoPanelShares[i]));
+        status->addWidget(panel, static_cast<int>(1000 * kPanelShares[i]));
         m_panels[i] = panel;
     }
     return status;

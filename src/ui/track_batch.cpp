@@ -10,10 +10,10 @@
 #include "core/error_report.h"
 #include "core/number_format.h"
 #include "core/vb_error.h"
+#include "pointing/image_names.h"
+#include "pointing/video_commands.h"
 #include "tracking/follow_through.h"
 #include "video/frame_source.h"
-#include "video/image_names.h"
-#include "video/video_commands.h"
 
 namespace velmora::ui {
 

@@ -12,13 +12,14 @@
 #include <cmath>
 
 #include "core/key_codes.h"
+#include "pointing/trajectory_window.h"
+#include "session/pointing_events.h"
 #include "session/video_session.h"
 #include "session/video_trajectory_print.h"
 #include "ui/main_window.h"
 #include "ui/presented_menus.h"
 #include "ui/widget_units.h"
 #include "ui/window_placement.h"
-#include "video/trajectory_window.h"
 
 namespace velmora::ui {
 
@@ -100,22 +101,27 @@ VideoTrajectoryWindow::VideoTrajectoryWindow(MainWindow& main)
 
     m_canvas->onResized = [this] { canvasResized(); };
     m_canvas->onPress = [this](int button, QPointF u) {
-        run([button, u](VideoContext& c) { trajectoryMouseDown(c, button, u.x(), u.y()); });
+        run([button, u](SessionContext& c) {
+            pointingPress(c, PointingWindow::Trajectory, button, u.x(), u.y());
+        });
     };
     m_canvas->onMove = [this](bool held, QPointF u) {
         if (!held) return;
-        run([held, u](VideoContext& c) { trajectoryMouseMove(c, held, u.x(), u.y()); });
+        run([held, u](SessionContext& c) {
+            pointingMove(c, PointingWindow::Trajectory, held, u.x(), u.y());
+        });
     };
     m_canvas->onRelease = [this](int button, QPointF u) {
-        run([button, u](VideoContext& c) { trajectoryMouseUp(c, button, u.x(), u.y()); });
+        run([button, u](SessionContext& c) {
+            pointingRelease(c, PointingWindow::Trajectory, button, u.x(), u.y());
+        });
     };
 }
 
 VideoModule& VideoTrajectoryWindow::module() { return m_main.controller().video(); }
 
-void VideoTrajectoryWindow::run(const std::function<void(VideoContext&)>& command) {
-    VideoContext ctx = videoContext(m_main.controller().context());
-    command(ctx);
+void VideoTrajectoryWindow::run(const std::function<void(SessionContext&)>& command) {
+    command(m_main.controller().context());
     m_main.sync();
 }
 
@@ -151,7 +157,7 @@ void VideoTrajectoryWindow::canvasResized() {
         w.geometry.height = pixelsToTwips(this, height());
         m_placed = w.geometry;
     }
-    run(trajectoryResized);
+    run([](SessionContext& c) { pointingResized(c, PointingWindow::Trajectory, 0); });
 }
 
 void VideoTrajectoryWindow::mirror() {
@@ -188,19 +194,19 @@ void VideoTrajectoryWindow::mirror() {
 
 void VideoTrajectoryWindow::closeEvent(QCloseEvent* event) {
     // Closed from its title bar: as "&Fermer fenêtre".
-    if (module().view[kTrajectoryWindow].visible) {
-        run([](VideoContext& c) { trajectoryMenuCommand(c, "mnufermer"); });
-    }
+    run([](SessionContext& c) { pointingClosed(c, PointingWindow::Trajectory); });
     event->accept();
 }
 
 void VideoTrajectoryWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Escape:
-            run([](VideoContext& c) { trajectoryKeyDown(c, key::kEscape); });
+            run([](SessionContext& c) {
+                pointingKey(c, PointingWindow::Trajectory, key::kEscape);
+            });
             return;
         case Qt::Key_I:
-            run([](VideoContext& c) { trajectoryKeyDown(c, key::kI); });
+            run([](SessionContext& c) { pointingKey(c, PointingWindow::Trajectory, key::kI); });
             return;
         case Qt::Key_Print:
             trajectoryCopyKey(m_main.controller().context(), m_clipboard);

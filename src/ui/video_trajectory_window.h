@@ -59,7 +59,7 @@ protected:
 
 private:
     // Runs a command of the module, then mirrors every window.
-    void run(const std::function<void(VideoContext&)>& command);
+    void run(const std::function<void(SessionContext&)>& command);
     void place();
     // The canvas took a new size: the window's size goes to the model, then the resize handling.
     void canvasResized();

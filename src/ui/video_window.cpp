@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "core/key_codes.h"
+#include "session/pointing_events.h"
 #include "session/video_session.h"
 #include "ui/main_window.h"
 #include "ui/presented_menus.h"
@@ -26,7 +27,6 @@
 #include "ui/video_trajectory_window.h"
 #include "ui/widget_units.h"
 #include "ui/window_placement.h"
-#include "video/video_commands.h"
 
 namespace velmora::ui {
 
@@ -52,7 +52,7 @@ const QSize kSignPixels(34, 34);
 
 }  // namespace
 
-MediaView::MediaView(QWidget* parent) : QWidget(parent) {
+MediaView::MediaView(PointingWindowFrame& window) : QWidget(&window), m_window(window) {
     setObjectName("ActiveMovie");
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
@@ -112,7 +112,7 @@ void MediaView::mousePressEvent(QMouseEvent* event) {
     if (!twips) return;
     m_dragStart = event->position();
     m_dragEnd = event->position();
-    if (onPress) onPress(buttonCode(event->button()), *twips);
+    m_window.pointerPressed(buttonCode(event->button()), *twips);
 }
 
 void MediaView::mouseMoveEvent(QMouseEvent* event) {
@@ -126,7 +126,7 @@ void MediaView::mouseReleaseEvent(QMouseEvent* event) {
     m_dragStart.reset();
     update();
     const auto twips = toTwips(event->position(), true);
-    if (twips && onRelease) onRelease(buttonCode(event->button()), *twips);
+    if (twips) m_window.pointerReleased(buttonCode(event->button()), *twips);
 }
 
 PositionBar::PositionBar(QWidget* parent) : QWidget(parent) {
@@ -204,9 +204,8 @@ void SurfaceView::resizeEvent(QResizeEvent*) {
 }
 
 VideoWindow::VideoWindow(MainWindow& main)
-    : QWidget(&main, Qt::Window), m_main(main), m_signSurface(kSignPixels) {
-    setObjectName(kVideoWindow);
-    setWindowTitle(QString::fromUtf8(kVideoCaption));
+    : PointingWindowFrame(main, PointingWindow::Video, kVideoWindow, kVideoCaption),
+      m_signSurface(kSignPixels) {
     m_signSurface.setScale(0, 0, kSignTwips, kSignTwips);
     m_signSurface.setBackColour(fromQColor(palette().color(QPalette::Window)));
     m_signSurface.clear();
@@ -225,10 +224,10 @@ VideoWindow::VideoWindow(MainWindow& main)
     m_menus.build(
         this, bar, videoMenu(),
         [this](const std::string& name) {
-            run([name](VideoContext& c) { videoMenuCommand(c, name); });
+            run([name](SessionContext& c) { pointingMenuChosen(c, PointingWindow::Video, name); });
         },
         [this](const std::string& name) {
-            run([name](VideoContext& c) { videoMenuOpened(c, name); });
+            run([name](SessionContext& c) { pointingMenuOpened(c, PointingWindow::Video, name); });
         });
     layout->setMenuBar(bar);
 
@@ -268,10 +267,9 @@ VideoWindow::VideoWindow(MainWindow& main)
             [this](const QString& text) { module().view["TxtvalN"].caption = text.toStdString(); });
     connect(m_imageNumber, &QLineEdit::returnPressed, this, [this] {
         const std::string text = m_imageNumber->text().toStdString();
-        run([text](VideoContext& c) { imageNumberEntered(c, text); });
+        run([text](SessionContext& c) { videoImageTyped(c, text); });
     });
-    auto arrow = [&](const char* name, Qt::ArrowType type, int column,
-                     std::function<void(VideoContext&)> command) {
+    auto arrow = [&](const char* name, Qt::ArrowType type, int column, bool forward) {
         auto* button = new QToolButton(top);
         button->setObjectName(name);
         button->setArrowType(type);
@@ -279,21 +277,16 @@ VideoWindow::VideoWindow(MainWindow& main)
         button->setMinimumSize(32, 28);
         grid->addWidget(button, 0, column, 2, 1);
         m_controls[name] = button;
-        connect(button, &QToolButton::clicked, this, [this, command] { run(command); });
+        connect(button, &QToolButton::clicked, this,
+                [this, forward] { run([forward](SessionContext& c) { videoStep(c, forward); }); });
     };
-    arrow("Picarriere", Qt::LeftArrow, 5, previousImage);
-    arrow("Picavant", Qt::RightArrow, 6, nextImage);
+    arrow("Picarriere", Qt::LeftArrow, 5, false);
+    arrow("Picavant", Qt::RightArrow, 6, true);
     grid->setColumnStretch(7, 1);
     layout->addWidget(top);
 
-    m_media = new MediaView(this);
+    m_media = new MediaView(*this);
     layout->addWidget(m_media, 1);
-    m_media->onPress = [this](int button, QPointF t) {
-        run([button, t](VideoContext& c) { videoMouseDown(c, button, t.x(), t.y()); });
-    };
-    m_media->onRelease = [this](int button, QPointF t) {
-        run([button, t](VideoContext& c) { videoMouseUp(c, button, t.x(), t.y()); });
-    };
 
     // The position bar with the buttons that put the selection's ends at the position.
     auto* row = new QHBoxLayout;
@@ -307,10 +300,12 @@ VideoWindow::VideoWindow(MainWindow& main)
     end->setToolTip("Fin de la sélection à cette image");
     m_bar = new PositionBar(this);
     m_bar->onMoved = [this](long frame) {
-        run([frame](VideoContext& c) { positionBarMoved(c, frame); });
+        run([frame](SessionContext& c) { videoPositionChosen(c, frame); });
     };
-    connect(start, &QToolButton::clicked, this, [this] { run(markSelectionStart); });
-    connect(end, &QToolButton::clicked, this, [this] { run(markSelectionEnd); });
+    connect(start, &QToolButton::clicked, this,
+            [this] { run([](SessionContext& c) { videoSelectionEnd(c, true); }); });
+    connect(end, &QToolButton::clicked, this,
+            [this] { run([](SessionContext& c) { videoSelectionEnd(c, false); }); });
     row->addWidget(start);
     row->addWidget(m_bar, 1);
     row->addWidget(end);
@@ -320,12 +315,6 @@ VideoWindow::VideoWindow(MainWindow& main)
 }
 
 VideoModule& VideoWindow::module() { return m_main.controller().video(); }
-
-void VideoWindow::run(const std::function<void(VideoContext&)>& command) {
-    VideoContext ctx = videoContext(m_main.controller().context());
-    command(ctx);
-    m_main.sync();
-}
 
 void VideoWindow::place() {
     const Geometry& g = module().view[kVideoWindow].geometry;
@@ -365,7 +354,7 @@ void VideoWindow::mirror() {
     }
     m_bar->setState(m.media.frameCount(), m.media.position(), m.media.selectionStart(),
                     m.media.selectionEnd());
-    m_media->showDragLine = m.state.scaleArmed;
+    m_media->showDragLine = m.state.armed == PointingTool::Scale;
 
     const ControlState& window = view[kVideoWindow];
     if (windowTitle() != QString::fromUtf8(window.caption.c_str())) {
@@ -390,26 +379,6 @@ void VideoWindow::mirror() {
         m_placedGeometry = Geometry{-1, -1, -1, -1};
     }
     m_mirroring = false;
-}
-
-void VideoWindow::closeEvent(QCloseEvent* event) {
-    // Closed from its title bar: as "&Fermer".
-    if (module().view[kVideoWindow].visible) run(closeVideoWindow);
-    event->accept();
-}
-
-void VideoWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        run([](VideoContext& c) { videoKeyDown(c, key::kF1); });
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void VideoWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    const double widthTwips = pixelsToTwips(this, width());
-    run([widthTwips](VideoContext& c) { videoWindowResized(c, widthTwips); });
 }
 
 void installVideoWindow(MainWindow& main) {

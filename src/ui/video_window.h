@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "pointing/video_module.h"
 #include "qtgui/qt_surface.h"
+#include "session/document.h"
 #include "ui/launcher_window.h"
-#include "ui/presented_menus.h"
-#include "ui/status_panels.h"
-#include "video/video_module.h"
+#include "ui/pointing_window_frame.h"
 
 class QAction;
 class QLabel;
@@ -31,7 +31,7 @@ class MainWindow;
 class MediaView : public QWidget {
     Q_OBJECT
 public:
-    explicit MediaView(QWidget* parent);
+    explicit MediaView(PointingWindowFrame& window);
 
     // Shows `image` (a copy is kept), or nothing.
     void setFrame(const VideoImage* image);
@@ -43,10 +43,7 @@ public:
     // A widget position in twips of the source image; nullopt outside the frame unless `clamp`.
     std::optional<QPointF> toTwips(QPointF position, bool clamp = false) const;
 
-    // Press and release on the frame (button 1 left, 2 right, 4 middle; twips), and the scale
-    // drag's rubber line, drawn while the window waits for the end of a drag.
-    std::function<void(int button, QPointF twips)> onPress;
-    std::function<void(int button, QPointF twips)> onRelease;
+    // The scale drag's rubber line, drawn while the window waits for the end of a drag.
     bool showDragLine = false;
 
 protected:
@@ -56,6 +53,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    PointingWindowFrame& m_window;
     QImage m_frame;
     std::optional<QPointF> m_dragStart;  // widget pixels
     QPointF m_dragEnd;
@@ -106,7 +104,7 @@ private:
 // above the video, the orientation sign, the media control with its position bar and selection,
 // and its five status panels. It turns Qt events into the module's commands and mirrors the
 // module's presentation model after each of them.
-class VideoWindow : public QWidget {
+class VideoWindow : public PointingWindowFrame {
     Q_OBJECT
 public:
     explicit VideoWindow(MainWindow& main);
@@ -114,35 +112,21 @@ public:
     void mirror();
     MediaView* media() const { return m_media; }
     PositionBar* positionBar() const { return m_bar; }
-    QAction* action(const std::string& name) const { return m_menus.action(name); }
-    QMenu* menu(const std::string& name) const { return m_menus.menu(name); }
-    QLabel* statusPanel(int number) const { return m_panels.panel(number); }
     QtSurface& signSurface() { return m_signSurface; }
     QtProgramStarter& programStarter() { return m_starter; }
-    // Runs a command of the module, then mirrors every window.
-    void run(const std::function<void(VideoContext&)>& command);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void place();
     VideoModule& module();
 
-    MainWindow& m_main;
     QtSurface m_signSurface;
     QtProgramStarter m_starter;
     MediaView* m_media = nullptr;
     PositionBar* m_bar = nullptr;
     QLineEdit* m_imageNumber = nullptr;
-    PresentedMenus m_menus;
     std::map<std::string, QWidget*> m_controls;
-    StatusPanels m_panels;
     unsigned long m_shownVersion = ~0ul;
     Geometry m_placedGeometry{-1, -1, -1, -1};
-    bool m_mirroring = false;
 };
 
 // Creates the video window and its trajectory window as windows of the main window (object

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "help/help_module.h"
+#include "pointing/video_commands.h"
 #include "session/video_session.h"
 #include "support/controller_fixture.h"
-#include "video/video_commands.h"
 
 namespace velmora {
 namespace {
@@ -251,7 +251,7 @@ TEST_F(HelpCommandsTest, TheVideoWindowsHelpMenuOpensOnTheVideoTopics) {
 
     // The topic stays until a command of the main window records another one.
     view().helpRequested = false;
-    videoKeyDown(video, 112);
+    pointingKeyDown(video, 112);
     EXPECT_TRUE(view().helpRequested);
     EXPECT_EQ(HelpTopics(interaction().commandNumber).listNumbers().size(), 63u);
     m_controller.command("mnuredessine");

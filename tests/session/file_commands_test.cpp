@@ -13,10 +13,10 @@
 
 #include "exchange/simulation_file.h"
 #include "exchange/simulation_fixture.h"
+#include "pointing/trajectory_file.h"
 #include "session/window_lifecycle.h"
 #include "support/controller_fixture.h"
 #include "support/file_bytes.h"
-#include "video/trajectory_file.h"
 
 namespace velmora {
 namespace {

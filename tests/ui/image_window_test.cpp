@@ -15,9 +15,9 @@
 #include <QTimer>
 #include <cmath>
 
+#include "pointing/image_commands.h"
 #include "support/main_window_fixture.h"
 #include "ui/main_window.h"
-#include "video/image_commands.h"
 #include "video/media_control.h"
 
 using velmora::kTwipsPerSourcePixel;

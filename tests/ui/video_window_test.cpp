@@ -60,7 +60,7 @@ private slots:
     void aRealDragAndTheTypedDistanceSetTheScale() {
         setScaleByDrag();
         auto& module = m_window->controller().video();
-        QVERIFY(module.state.pointingMode);
+        QVERIFY(module.state.armed == velmora::PointingTool::Point);
         // 100 pixels of the video are 3 m.
         QVERIFY(std::abs(m_window->controller().state().frame.lengthScale -
                          3 / (100 * kTwipsPerSourcePixel)) < 1e-3 / kTwipsPerSourcePixel);

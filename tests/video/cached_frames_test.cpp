@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/vb_error.h"
-#include "video_fixture.h"
+#include "support/video_fixture.h"
 
 namespace velmora {
 namespace {

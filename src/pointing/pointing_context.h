@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/context.h"
+#include "core/measure_table.h"
+#include "exchange/exchange_state.h"
+#include "exchange/export_formats.h"
+#include "pointing/image_source.h"
+#include "pointing/pointing_state.h"
+
+namespace velmora {
+
+// What the pointing commands work on, whatever the images come from: the main window's context
+// (its model, table, status bar, drawing and user), the marks, the exchange state of the exports
+// and the launcher, the window's own state and presentation, and its images. Where the video
+// window and the picture window differ, the commands call the named steps below, which each
+// window's context gives.
+// What every pointing window owns beside its own state: its presentation model. The session
+// keeps one module a window for the life of the program, never a copy.
+class PointingModule {
+public:
+    PointingModule(const PointingModule&) = delete;
+    PointingModule& operator=(const PointingModule&) = delete;
+
+    Presentation view;
+
+protected:
+    PointingModule() = default;
+    ~PointingModule() = default;
+};
+
+// What tells one pointing window from the other: its control's name, its help command number,
+// how its exports are laid out, and its images.
+struct PointingWindowFacts {
+    const char* control;
+    int helpCommand;
+    MeasureModule module;
+    const ImageSource& images;
+};
+
+class PointingContext : public Context {
+public:
+    PointingContext(const Context& main, MeasureTable& marks, ExchangeState& exchange,
+                    PointingState& pointing, Presentation& pointingView,
+                    const PointingWindowFacts& facts)
+        : Context(main),
+          marks(marks),
+          exchange(exchange),
+          pointing(pointing),
+          pointingView(pointingView),
+          facts(facts) {}
+    PointingContext(const PointingContext&) = default;
+    virtual ~PointingContext() = default;
+
+    MeasureTable& marks;
+    ExchangeState& exchange;
+    PointingState& pointing;
+    Presentation& pointingView;
+    PointingWindowFacts facts;
+
+    // The point mode was shown in the window's own menus and status panel.
+    virtual void pointModeShown() {}
+    // The orientation was chosen: its sign shown again.
+    virtual void orientationShown() = 0;
+    // Images 1 to `last` were aligned: the marks drawn again and the values shown.
+    virtual void marksAligned(long last, bool horizontal) = 0;
+    // How many images "&Premier point" (or "&Second point") hands back, and how many rows the
+    // exports write: by default, the images counted as pointed.
+    virtual long imagesToReturn(bool /*second*/) { return pointing.count; }
+    virtual long rowsToExport() { return pointing.count; }
+    // Hands the motion of the marks to the main window; false when too few images are pointed.
+    virtual bool returnMotion(bool second, const std::vector<double>& times) = 0;
+    // Too few images to return: the window goes.
+    virtual void returnRefused() = 0;
+    // "&Tableur": the windows get out of the launcher's way; by default the window is minimised.
+    virtual void minimiseForSpreadsheet();
+};
+
+}  // namespace velmora

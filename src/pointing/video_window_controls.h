@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "pointing/pointing_controls.h"
+
+namespace velmora {
+
+// The help topic of the window (its command number).
+inline constexpr int kVideoCommand = 100;
+
+// The video window `traiteavi` and, for the marks it draws, the trajectory window `trajectoire`,
+// in the module's own presentation model. The trajectory window's menus are kept under
+// "trajectoire." + their names.
+inline constexpr const char* kVideoWindow = "traiteavi";
+inline constexpr const char* kVideoCaption = "Traitement vidéo";
+inline constexpr const char* kTrajectoryWindow = "trajectoire";
+inline constexpr const char* kTrajectoryCaption = "Trajectoire (vidéo)";
+std::string trajectoryControl(const std::string& name);
+
+const PointingMenu& videoMenu();
+
+// Defines every control as the window is when it loads (the windows themselves hidden).
+void defineVideoControls(Presentation& view);
+
+}  // namespace velmora

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPointF>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "session/document.h"
+#include "session/pointing_events.h"
+#include "ui/presented_menus.h"
+#include "ui/status_panels.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace velmora::ui {
+
+class MainWindow;
+
+// What the video window and the picture window share as widgets: a window of the main window
+// with the module's menus and five status panels, which hands its events to the session and
+// then mirrors every window. F1 opens the help, the width goes to the status panels, and the
+// close box acts as "&Fermer".
+class PointingWindowFrame : public QWidget {
+public:
+    PointingWindowFrame(MainWindow& main, PointingWindow which, const char* name,
+                        const char* caption);
+
+    QAction* action(const std::string& name) const { return m_menus.action(name); }
+    QMenu* menu(const std::string& name) const { return m_menus.menu(name); }
+    QLabel* statusPanel(int number) const { return m_panels.panel(number); }
+    // The pointer over the window's image, in twips of the image (button 1 left, 2 right,
+    // 4 middle; `held`: the left button is down during the move).
+    void pointerPressed(int button, QPointF twips);
+    void pointerMoved(bool held, QPointF twips);
+    void pointerReleased(int button, QPointF twips);
+    // Runs an event of the session, then mirrors every window.
+    void run(const std::function<void(SessionContext&)>& command);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    MainWindow& m_main;
+    PointingWindow m_which;
+    PresentedMenus m_menus;
+    StatusPanels m_panels;
+    bool m_mirroring = false;
+};
+
+}  // namespace velmora::ui
