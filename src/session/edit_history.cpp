@@ -268,8 +268,6 @@ void EditHistory::moveTo(SessionContext& ctx, const EditableState& target) {
     m.frame.drawTop = kept.frame.drawTop;
     m.frame.drawBottom = kept.frame.drawBottom;
     m.frictionAnswer = kept.frictionAnswer;
-    m.constantAx = kept.constantAx;
-    m.constantAy = kept.constantAy;
     m.stepIndex = kept.stepIndex;
     m.runTime = kept.runTime;
     m.paused = kept.paused;
@@ -291,14 +289,11 @@ void EditHistory::moveTo(SessionContext& ctx, const EditableState& target) {
     ini.fieldColour = target.model.ini.fieldColour;
     m.ini = ini;
 
-    // The vector being edited and the force table's row belong to the command in hand, which
-    // undo ends.
+    // The vector being edited belongs to the command in hand, which undo ends.
     const VectorEditing editing = d.forces.editing;
-    const int tableRow = d.forces.tableToolRow;
     d.forces = target.forces;
     d.forces.editing = editing;
     d.forces.editing.selectedForce = 0;
-    d.forces.tableToolRow = tableRow;
 
     const Colour dialogColour = d.annotations.dialogColour;
     const std::string textDefault = d.annotations.textDefault;
