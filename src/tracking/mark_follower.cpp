@@ -86,9 +86,7 @@ bool MarkFollower::seed(const ImageView& image, PixelPoint at) {
     m_template = cropOf(image, left, top, box, box);
     m_offset = {at.x - left, at.y - top};
     // A new seed after a correction keeps the velocity learnt so far: the mark moves on as it did.
-    if (m_found == 0) m_velocity = {};
     m_last = at;
-    ++m_found;
     m_lastScore = 1;
     return true;
 }
@@ -118,7 +116,6 @@ std::optional<FollowStep> MarkFollower::next(const ImageView& image) {
     const PixelPoint found{left + peak->x + m_offset.x, top + peak->y + m_offset.y};
     m_velocity = {found.x - m_last.x, found.y - m_last.y};
     m_last = found;
-    ++m_found;
     if (m_settings.blendRate > 0) {
         // The template drifts toward the mark as it looks now, taken at the whole pixel nearest
         // to where it was found.

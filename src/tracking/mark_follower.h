@@ -76,7 +76,6 @@ private:
     PixelPoint m_offset;
     PixelPoint m_last;
     PixelPoint m_velocity;
-    int m_found = 0;
     double m_lastScore = 0;
 };
 

@@ -123,10 +123,7 @@ int runVideoBatch(const CommandLine& request, std::ostream& output, std::ostream
     if (request.renderPath.empty()) return kExitOk;
     const long k = std::max(0L, request.frame);
     if (k >= source->frameCount()) {
-        messages << kErrorTitle << ": " << errorMessageFor(err::kSubscript)->text << " (image " << k
-                 << " ; la vidéo a " << source->frameCount() << " images, numérotées de 0 à "
-                 << source->frameCount() - 1 << ")\n";
-        return kExitFileError;
+        return reportImageOutside(messages, k, source->frameCount(), "la vidéo a ");
     }
     QByteArray png;
     try {
@@ -368,6 +365,12 @@ int reportVideoFailure(std::ostream& out, const std::string& path, const VbError
     const auto shown = errorMessageFor(error);
     out << kErrorTitle << ": " << (shown ? shown->text : std::string(error.what())) << " (" << path
         << ")\n";
+    return kExitFileError;
+}
+
+int reportImageOutside(std::ostream& out, long image, long count, const char* what) {
+    out << kErrorTitle << ": " << errorMessageFor(err::kSubscript)->text << " (image " << image
+        << " ; " << what << count << " images, numérotées de 0 à " << count - 1 << ")\n";
     return kExitFileError;
 }
 

@@ -63,6 +63,10 @@ constexpr int kExitUsage = 64;
 // A failure of a video's frame source in the batch mode: its message and the file's name, on
 // `out`; the batch's exit status for it.
 int reportVideoFailure(std::ostream& out, const std::string& path, const VbError& error);
+// An image number `image` asked of a series of `count` images that has no such image: the
+// subscript error with the numbers the series has, after `what` (for example "la vidéo a "), on
+// `out`; the batch's exit status for it.
+int reportImageOutside(std::ostream& out, long image, long count, const char* what);
 
 // `arguments` without the program's name, each as the bytes the system passed.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "core/error_report.h"
 #include "core/number_format.h"
 #include "core/vb_error.h"
 #include "pointing/image_names.h"
@@ -57,9 +56,7 @@ int follow(const CommandLine& request, const tracking::ImageSeries& images, long
            std::ostream& output, std::ostream& messages) {
     if (request.trackFrom >= count || request.trackTo >= count) {
         const long asked = request.trackTo >= count ? request.trackTo : request.trackFrom;
-        messages << kErrorTitle << ": " << errorMessageFor(err::kSubscript)->text << " (image "
-                 << asked << " ; " << count << " images, numérotées de 0 à " << count - 1 << ")\n";
-        return kExitFileError;
+        return reportImageOutside(messages, asked, count, "");
     }
     tracking::FollowSettings settings;
     settings.box = request.trackBox;
