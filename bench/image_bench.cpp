@@ -18,6 +18,7 @@
 
 #include "ui/image_window.h"
 #include "ui/main_window.h"
+#include "core/control_keys.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ Timing timeSeries(ui::MainWindow& window, const QString& folder, const QString& 
     window.sync();
     QCoreApplication::processEvents();
     auto* image = window.findChild<ui::ImageWindow*>("traitebmp");
-    QAction* next = image != nullptr ? image->action("mnusuivant") : nullptr;
+    QAction* next = image != nullptr ? image->action(key::mnusuivant) : nullptr;
     if (next == nullptr) {
         std::fprintf(stderr, "image_bench: the image window did not open %s\n", qPrintable(first));
         std::exit(2);

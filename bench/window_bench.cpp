@@ -26,6 +26,7 @@
 
 #include "session/headless_run.h"
 #include "ui/main_window.h"
+#include "core/control_keys.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ public:
     long readoutChanges = 0;
 
     explicit ShowCounter(ui::MainWindow& window)
-        : m_time(qobject_cast<QLabel*>(window.control("lblvalvy2"))) {
+        : m_time(qobject_cast<QLabel*>(window.control(key::lblvalvy2))) {
         window.canvas()->installEventFilter(this);
         window.addSyncHook([this] {
             if (m_time == nullptr || m_time->text() == m_lastTime) return;
@@ -86,7 +87,7 @@ WindowedRun runInWindow(ui::MainWindow& window, ShowCounter& counter) {
     probe.start();
     sinceTick.start();
     clock.start();
-    window.menuAction("mnutracé")->trigger();
+    window.menuAction(key::mnutracé)->trigger();
     WindowedRun r;
     r.seconds = clock.nsecsElapsed() / 1e9;
     probe.stop();
@@ -184,8 +185,8 @@ int main(int argc, char** argv) {
         2 * h + 0.2, w <= 2 * h + 0.2 ? "yes" : "NO");
 
     // The same run with two time-graph windows following it: x(t) and vy(t).
-    window.menuAction("mnux")->trigger();
-    window.menuAction("mnuvy")->trigger();
+    window.menuAction(key::mnux)->trigger();
+    window.menuAction(key::mnuvy)->trigger();
     window.sync();
     QCoreApplication::processEvents();
     const double wg =
@@ -196,16 +197,16 @@ int main(int argc, char** argv) {
     std::printf(
         "  window / headless    %8.2f   (window within 2 x headless + 0.2 s = %.3f s: %s)\n",
         wg / h, 2 * h + 0.2, wg <= 2 * h + 0.2 ? "yes" : "NO");
-    window.menuAction("mnusupprfenetre")->trigger();
+    window.menuAction(key::mnusupprfenetre)->trigger();
     window.sync();
 
     // The table of values of the 8000 points: opening it, then scrolling it to its end.
     {
         checkedRun(window, counter, kPoints);
-        auto* grid = qobject_cast<QAbstractScrollArea*>(window.control("MSFlexGrid"));
+        auto* grid = qobject_cast<QAbstractScrollArea*>(window.control(key::MSFlexGrid));
         QElapsedTimer clock;
         clock.start();
-        window.menuAction("mnuvaleurs")->trigger();
+        window.menuAction(key::mnuvaleurs)->trigger();
         QCoreApplication::processEvents();
         const double open = clock.nsecsElapsed() / 1e6;
         clock.restart();

@@ -8,6 +8,7 @@
 #include "core/number_format.h"
 #include "core/pending_colour.h"
 #include "core/readout_panel.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -74,9 +75,9 @@ void showEnergyCaptions(AnalysisContext& ctx) {
 
 void showEnergies(AnalysisContext& ctx, const Energies& e, double total) {
     const std::string& pattern = ctx.state.formats.formatValue;
-    ctx.view["lblvalv"].caption = ctx.format(e.kinetic, pattern);
-    ctx.view["lblvalalpha"].caption = ctx.format(e.potential, pattern);
-    ctx.view["lblvalvx"].caption = ctx.format(total, pattern);
+    ctx.view[key::lblvalv].caption = ctx.format(e.kinetic, pattern);
+    ctx.view[key::lblvalalpha].caption = ctx.format(e.potential, pattern);
+    ctx.view[key::lblvalvx].caption = ctx.format(total, pattern);
 }
 
 // A label in its colour; the window's text colour comes back after it, because the scene's own
@@ -280,9 +281,9 @@ void energiesMenuOpened(AnalysisContext& ctx) {
     readout::show(ctx.view, 0, "x(m)");
     readout::show(ctx.view, 1, "y(m)");
     for (int row = 2; row < readout::kRows; ++row) readout::hide(ctx.view, row);
-    ctx.view["txtechelle"].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
+    ctx.view[key::txtechelle].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
                                                 ctx.state.formats.formatValue);
-    ctx.view["lblunite"].caption = "m";
+    ctx.view[key::lblunite].caption = "m";
     releaseMeasuringTools(ctx);
 }
 
@@ -360,11 +361,11 @@ void defineEnergyWindowControls(Presentation& view) {
     ControlState window;
     window.caption = "Energies";
     window.visible = false;
-    view.define("énergie", window);
+    view.define(key::énergie, window);
     ControlState tip;
-    tip.parent = "énergie";
-    view.define("énergie.lblaidex", tip);
-    view.define("énergie.lblaidey", tip);
+    tip.parent = key::énergie;
+    view.define(ControlName::member(key::énergie, key::lblaidex), tip);
+    view.define(ControlName::member(key::énergie, key::lblaidey), tip);
 }
 
 void energyWindowCommand(AnalysisContext& ctx, Surface& window) {
@@ -388,7 +389,7 @@ void drawEnergyWindow(AnalysisContext& ctx, Surface& window) {
     const long k = energyWindowStep(n);
     const Colours c = colours(ctx);
 
-    ctx.view["énergie"].visible = true;
+    ctx.view[key::énergie].visible = true;
     window.setScale(-1, 13, 11, -1);
     window.clear();
     window.line(0, 0, 10, 0, kBlack);
@@ -406,9 +407,9 @@ void drawEnergyWindow(AnalysisContext& ctx, Surface& window) {
         window.filledBox(a - 0.1, h(e.total()) - 0.1, a + 0.1, h(e.total()) + 0.1, c.total);
         showEnergies(ctx, e, e.total());
     }
-    ctx.view["énergie.lblaidex"].caption =
+    ctx.view[ControlName::member(key::énergie, key::lblaidex)].caption =
         "Intervalle de représentation pour N : " + std::to_string(k);
-    ctx.view["énergie.lblaidey"].caption =
+    ctx.view[ControlName::member(key::énergie, key::lblaidey)].caption =
         "Valeur maximale de l'énergie : " + ctx.format(largest, ctx.state.formats.formatValue) +
         " J";
     label(window, -1, 4, "Ec", c.kinetic);

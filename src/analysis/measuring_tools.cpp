@@ -8,6 +8,7 @@
 #include "core/readout_panel.h"
 #include "core/status_prompts.h"
 #include "forces/vector_drawing.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -35,7 +36,7 @@ constexpr double kDotsPerLine = 20;
 // The two vector tools: velocity and acceleration, their menus, icons, texts and scales.
 struct VectorToolKind {
     ToolKind kind;
-    const char* menu;
+    ControlKey menu;
     int icon;
     const char* captions[4];
     const char* unit;
@@ -45,7 +46,7 @@ struct VectorToolKind {
 
 const VectorToolKind kVelocityKind{
     ToolKind::VelocityVector,
-    "mnuvite",
+    key::mnuvite,
     20,
     {"v(m/s)", "alpha(°)", "vx(m/s)", "vy(m/s)"},
     "m/s",
@@ -54,7 +55,7 @@ const VectorToolKind kVelocityKind{
 
 const VectorToolKind kAccelerationKind{
     ToolKind::AccelerationVector,
-    "mnuaccélération",
+    key::mnuaccélération,
     21,
     {"a(m/s2)", "alpha(°)", "ax(m/s2)", "ay(m/s2)"},
     "m/s2",
@@ -85,7 +86,7 @@ std::vector<long>& marksOf(AnalysisContext& ctx, const VectorToolKind& k) {
 
 // The menus and icons that show a tool armed, all cleared.
 void uncheckToolMenus(Context& ctx) {
-    for (const char* menu : {"mnuvite", "mnuaccélération", "mnudistance"}) {
+    for (ControlKey menu : {key::mnuvite, key::mnuaccélération, key::mnudistance}) {
         ctx.view[menu].checked = false;
     }
     for (int icon : {18, 20, 21}) ctx.view[iconControlName(icon)].border = false;
@@ -97,13 +98,13 @@ void uncheckToolMenus(Context& ctx) {
 void startArming(AnalysisContext& ctx) {
     ctx.interaction.disarm();
     uncheckToolMenus(ctx);
-    if (ctx.forces.frameRegisters.lengthScaleModified) ctx.view["txtechelle"].enabled = false;
+    if (ctx.forces.frameRegisters.lengthScaleModified) ctx.view[key::txtechelle].enabled = false;
 }
 
 void showScaleBox(Context& ctx, double scale, const char* unit) {
-    ctx.view["txtechelle"].caption =
+    ctx.view[key::txtechelle].caption =
         ctx.format(kUnitsPerCentimetre * scale, ctx.state.formats.formatValue);
-    ctx.view["lblunite"].caption = unit;
+    ctx.view[key::lblunite].caption = unit;
 }
 
 // The readout of the position, distance and angle tools: one or two rows.
@@ -268,8 +269,8 @@ public:
         m_y = e.y;
         const double s = f.lengthScale;
         const std::string& pattern = m_ctx.state.formats.formatValue;
-        m_ctx.view["lblvalv"].caption = m_ctx.format(s * e.x - f.originXm, pattern);
-        m_ctx.view["lblvalalpha"].caption = m_ctx.format(f.originYm - s * e.y, pattern);
+        m_ctx.view[key::lblvalv].caption = m_ctx.format(s * e.x - f.originXm, pattern);
+        m_ctx.view[key::lblvalalpha].caption = m_ctx.format(f.originYm - s * e.y, pattern);
         m_ctx.view.panel(1).text = kPointerReadPrompt;
         return StepFlow::Continue;
     }
@@ -282,7 +283,7 @@ public:
     }
 
     void disarmed() override {
-        m_ctx.view["mnuposi"].checked = false;
+        m_ctx.view[key::mnuposi].checked = false;
         endPrompt();
     }
 
@@ -327,10 +328,10 @@ public:
         const double dx = x - p.firstX;
         const double dy = y - p.firstY;
         if (kind() == ToolKind::Distance) {
-            m_ctx.view["lblvalv"].caption =
+            m_ctx.view[key::lblvalv].caption =
                 m_ctx.format(s * std::sqrt(dx * dx + dy * dy), m_ctx.state.formats.formatValue);
         } else {
-            m_ctx.view["lblvalv"].caption =
+            m_ctx.view[key::lblvalv].caption =
                 m_ctx.format(anglevecteur(s * dx, -s * dy), m_ctx.state.formats.formatAngle);
         }
         return StepFlow::Continue;
@@ -365,7 +366,7 @@ public:
 
     void disarmed() override {
         if (kind() == ToolKind::Distance) {
-            m_ctx.view["mnudistance"].checked = false;
+            m_ctx.view[key::mnudistance].checked = false;
             m_ctx.view[iconControlName(18)].border = false;
         }
         endPrompt();
@@ -408,10 +409,10 @@ public:
             return StepFlow::Continue;
         }
         const std::string& pattern = ctx.state.formats.formatValue;
-        ctx.view["lblvalvx"].caption = ctx.format(r.x, pattern);
-        ctx.view["lblvalvy"].caption = ctx.format(r.y, pattern);
-        ctx.view["lblvalv"].caption = ctx.format(r.magnitude, pattern);
-        ctx.view["lblvalalpha"].caption = ctx.format(r.alpha, ctx.state.formats.formatAngle);
+        ctx.view[key::lblvalvx].caption = ctx.format(r.x, pattern);
+        ctx.view[key::lblvalvy].caption = ctx.format(r.y, pattern);
+        ctx.view[key::lblvalv].caption = ctx.format(r.magnitude, pattern);
+        ctx.view[key::lblvalalpha].caption = ctx.format(r.alpha, ctx.state.formats.formatAngle);
         ctx.analysis.lastMagnitude = r.magnitude;
         ctx.analysis.lastAngle = r.alpha;
         keepMark(ctx, marksOf(ctx, m_k), i);
@@ -425,7 +426,7 @@ public:
         if (!moveAllowed()) return StepFlow::End;
         if (held) {
             showScaleBox(m_ctx, vectorScale(m_ctx, m_k), m_k.unit);
-            m_ctx.view["txtechelle"].enabled = false;
+            m_ctx.view[key::txtechelle].enabled = false;
         }
         return StepFlow::Continue;
     }
@@ -480,9 +481,9 @@ bool prepareVectorTool(AnalysisContext& ctx, const VectorToolKind& k) {
     ctx.view[iconControlName(k.icon)].border = true;
     for (int row = 0; row < 4; ++row) readout::show(ctx.view, row, k.captions[row]);
     for (int row = 4; row < readout::kRows; ++row) readout::hide(ctx.view, row);
-    ctx.view["lblvalv"].caption =
+    ctx.view[key::lblvalv].caption =
         ctx.format(ctx.analysis.lastMagnitude, ctx.state.formats.formatValue);
-    ctx.view["lblvalalpha"].caption =
+    ctx.view[key::lblvalalpha].caption =
         ctx.format(ctx.analysis.lastAngle, ctx.state.formats.formatAngle);
     showScaleBox(ctx, vectorScale(ctx, k), k.unit);
     ctx.view.panel(1).text = k.hint;
@@ -508,7 +509,7 @@ void armTwoPointTool(AnalysisContext& ctx, ToolKind kind, const char* caption) {
     startArming(ctx);
     showPointReadout(ctx, caption, nullptr);
     if (kind == ToolKind::Angle) {
-        ctx.view["lblvalv"].caption = ctx.format(0, ctx.state.formats.formatAngle);
+        ctx.view[key::lblvalv].caption = ctx.format(0, ctx.state.formats.formatAngle);
     }
     showScaleBox(ctx, ctx.state.frame.lengthScale, "m");
     ctx.surface.setPointer(PointerShape::Crosshair);
@@ -572,7 +573,7 @@ void distanceCommand(AnalysisContext& ctx) {
         return;
     }
     armTwoPointTool(ctx, ToolKind::Distance, "d(m)");
-    ctx.view["mnudistance"].checked = true;
+    ctx.view[key::mnudistance].checked = true;
     ctx.view[iconControlName(18)].border = true;
 }
 

@@ -5,17 +5,18 @@
 #include <string>
 
 #include "core/command_numbers.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
 namespace {
 
-const char* const kWindowNames[graph::kWindows] = {"fenetre1", "fenetre2"};
+constexpr ControlKey kWindowNames[graph::kWindows] = {key::fenetre1, key::fenetre2};
 
 // What names a quantity: its menu, the caption of its window, the name on its value axis, the
 // caption of its scale label and the message when it cannot be drawn.
 struct QuantityNames {
-    const char* menu;
+    ControlKey menu;
     const char* caption;
     const char* axisName;
     const char* scaleCaption;
@@ -25,16 +26,16 @@ struct QuantityNames {
 // Indexed by quantity; index 0 (no quantity) is never read. A velocity's axis is named with its
 // own unit, m/s, as its scale label is.
 const QuantityNames kQuantities[] = {
-    {"", "", "", "", ""},
-    {"mnux", "x(t)", "x(m)", "x(m) :", "Tracé de x(t) impossible"},
-    {"mnuy", "y(t)", "y(m)", "y(m) :", "Tracé de y(t) impossible"},
-    {"mnuvx", "vx(t)", "vx(m/s)", "vx(m/s) :", "Tracé de vx(t) impossible"},
-    {"mnuvy", "vy(t)", "vy(m/s)", "vy(m/s) :", "Tracé de vy(t) impossible"},
+    {key::menuBar, "", "", "", ""},
+    {key::mnux, "x(t)", "x(m)", "x(m) :", "Tracé de x(t) impossible"},
+    {key::mnuy, "y(t)", "y(m)", "y(m) :", "Tracé de y(t) impossible"},
+    {key::mnuvx, "vx(t)", "vx(m/s)", "vx(m/s) :", "Tracé de vx(t) impossible"},
+    {key::mnuvy, "vy(t)", "vy(m/s)", "vy(m/s) :", "Tracé de vy(t) impossible"},
 };
 
 // The title of the message shown when a quantity cannot be drawn.
 const char* const kImpossibleTitle = "Fenêtre";
-const char* const kThetaMenu = "mnutéta";
+constexpr ControlKey kThetaMenu = key::mnutéta;
 
 // The window's coordinate system: time from 0 to 10 units across, values from −10 to 10 down,
 // with a margin on each side.
@@ -54,8 +55,8 @@ bool validWindow(int w) { return w >= 0 && w < graph::kWindows; }
 
 const QuantityNames& names(int q) { return kQuantities[q]; }
 
-std::string control(int w, const char* suffix) {
-    return std::string(kWindowNames[w]) + "." + suffix;
+ControlName control(int w, const ControlName& suffix) {
+    return ControlName::member(kWindowNames[w], suffix);
 }
 
 FontSpec graphFont() {
@@ -165,10 +166,10 @@ void showWindow(GraphContext& ctx, int w, int q, bool timeKnown, bool valueKnown
     axesfenetre(*ctx.surfaces[w], names(q).axisName);
     g.hasLast[w] = false;
     const std::string& pattern = ctx.state.formats.formatShort;
-    ctx.view[control(w, "lblx")].caption = names(q).scaleCaption;
-    ctx.view[control(w, "Etiquette1")].caption =
+    ctx.view[control(w, key::lblx)].caption = names(q).scaleCaption;
+    ctx.view[control(w, key::Etiquette1)].caption =
         timeKnown ? ctx.format(perUnit(g.time), pattern) : std::string();
-    ctx.view[control(w, "Etiquette2")].caption =
+    ctx.view[control(w, key::Etiquette2)].caption =
         valueKnown ? ctx.format(perUnit(g.scales[q]), pattern) : std::string();
 }
 
@@ -220,24 +221,24 @@ void defineGraphWindowControls(Presentation& view) {
         const Geometry& d = design[w];
         window.place(d.left, d.top, d.width, d.height);
         view.define(kWindowNames[w], window);
-        auto label = [&](const char* suffix, const char* caption) {
+        auto label = [&](ControlKey suffix, const char* caption) {
             ControlState c;
             c.caption = caption;
             c.parent = kWindowNames[w];
             view.define(control(w, suffix), c);
         };
-        label("lblechelle", "Echelles :");
-        label("lblt", "t(s) :");
-        label("Etiquette1", "");
-        label("lblx", "");
-        label("Etiquette2", "");
+        label(key::lblechelle, "Echelles :");
+        label(key::lblt, "t(s) :");
+        label(key::Etiquette1, "");
+        label(key::lblx, "");
+        label(key::Etiquette2, "");
     }
 }
 
 void toggleGraphQuantity(GraphContext& ctx, int quantity) {
     if (!validQuantity(quantity)) return;
     TimeGraphs& g = ctx.graphs;
-    const char* menu = names(quantity).menu;
+    const ControlKey menu = names(quantity).menu;
     if (!g.shown[quantity]) {
         int w = 0;
         while (w < graph::kWindows && g.assigned[w] != graph::kNone) ++w;

@@ -11,6 +11,7 @@
 #include "core/key_codes.h"
 #include "core/number_format.h"
 #include "core/plot_style.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -91,7 +92,7 @@ void showValuesTable(AnalysisContext& ctx) {
     if (w.clientWidthTwips > 15000 && w.clientHeightTwips > 11000) width *= 5.5 / 7;
     const double f = kReferenceWindowHeight / w.clientHeightTwips;
     double height = kGridHeight / f;
-    ControlState& control = ctx.view["MSFlexGrid"];
+    ControlState& control = ctx.view[key::MSFlexGrid];
     GridModel& grid = ctx.view.grid;
     // The rows' texts are made when the grid shows (or copies) them, with the figures and the
     // decimal separator of now.
@@ -129,10 +130,13 @@ void showValuesTable(AnalysisContext& ctx) {
 
 void setValuesDigits(AnalysisContext& ctx, int digits) {
     ctx.analysis.valuesDigits = digits;
-    for (int d : {3, 4, 6}) ctx.view["mnuchiffres" + std::to_string(d)].checked = d == digits;
+    for (const auto& [menu, d] : {std::pair{key::mnuchiffres3, 3}, std::pair{key::mnuchiffres4, 4},
+                                  std::pair{key::mnuchiffres6, 6}}) {
+        ctx.view[menu].checked = d == digits;
+    }
     // A table of values on show is shown again with its new figures and widths.
     const GridModel& grid = ctx.view.grid;
-    if (ctx.view["MSFlexGrid"].visible && grid.cols == kColumns && grid.rows > 0 &&
+    if (ctx.view[key::MSFlexGrid].visible && grid.cols == kColumns && grid.rows > 0 &&
         grid.cells[0][1] == kHeader[1]) {
         showValuesTable(ctx);
     }
@@ -179,13 +183,13 @@ std::string gridText(const GridModel& grid, int r0, int r1, int c0, int c1) {
 }
 
 void gridRightClick(AnalysisContext& ctx) {
-    ctx.view["MSFlexGrid"].visible = false;
+    ctx.view[key::MSFlexGrid].visible = false;
     ctx.scene.redessinetout();
     ctx.view.panel(1).text = ctx.interaction.statusHint;
 }
 
 void gridShiftDrag(AnalysisContext& ctx, double dxTwips, double dyTwips) {
-    Geometry& g = ctx.view["MSFlexGrid"].geometry;
+    Geometry& g = ctx.view[key::MSFlexGrid].geometry;
     g.left += dxTwips;
     g.top += dyTwips;
 }

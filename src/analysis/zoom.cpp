@@ -9,6 +9,7 @@
 #include "core/arrow_drawing.h"
 #include "core/pending_colour.h"
 #include "forces/vector_drawing.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -47,8 +48,8 @@ public:
         m_y = y;
         const double s = f.lengthScale;
         const std::string& pattern = m_ctx.state.formats.formatValue;
-        m_ctx.view["lblvalv"].caption = m_ctx.format(s * std::fabs(x - p.firstX), pattern);
-        m_ctx.view["lblvalalpha"].caption = m_ctx.format(s * std::fabs(y - p.firstY), pattern);
+        m_ctx.view[key::lblvalv].caption = m_ctx.format(s * std::fabs(x - p.firstX), pattern);
+        m_ctx.view[key::lblvalalpha].caption = m_ctx.format(s * std::fabs(y - p.firstY), pattern);
         return StepFlow::Continue;
     }
 
@@ -99,7 +100,7 @@ void zoomCommand(AnalysisContext& ctx) {
     ctx.interaction.arm(std::make_unique<ZoomTool>(ctx));
     ctx.view.panel(1).text = kZoomHint;
     if (s.untitled) ctx.view.panel(2).text = "Sans nom";
-    ctx.view["mnutailllenormale"].enabled = true;
+    ctx.view[key::mnutailllenormale].enabled = true;
     s.frame.zoomFactor = kZoomFactor;
 }
 
@@ -107,10 +108,10 @@ void restoreNormalScale(Context& ctx) {
     ctx.state.frame.scaleWindow = ScaleWindow{};
     ctx.state.frame.zoomFactor = 1;
     switchOffMeasuringTools(ctx);
-    for (const char* menu : {"mnuposi", "mnudistance", "MnuAngle", "mnuvite", "mnuaccélération"}) {
+    for (ControlKey menu : {key::mnuposi, key::mnudistance, key::MnuAngle, key::mnuvite, key::mnuaccélération}) {
         ctx.view[menu].checked = false;
     }
-    ctx.view["mnutailllenormale"].enabled = false;
+    ctx.view[key::mnutailllenormale].enabled = false;
 }
 
 }  // namespace velmora

@@ -19,6 +19,7 @@
 #include "core/readout_panel.h"
 #include "core/vb_error.h"
 #include "forces/vector_drawing.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -57,9 +58,9 @@ std::string formatted(AnnotationContext& ctx, double value) {
 
 // The scale box shows one centimetre of the drawing in metres.
 void showLengthScale(AnnotationContext& ctx) {
-    ctx.view["txtechelle"].caption =
+    ctx.view[key::txtechelle].caption =
         formatted(ctx, kUnitsPerCentimetre * ctx.state.frame.lengthScale);
-    ctx.view["lblunite"].caption = "m";
+    ctx.view[key::lblunite].caption = "m";
 }
 
 // The readout rows the command uses, with their captions and zero values; the others hidden.
@@ -154,8 +155,8 @@ private:
         const double s = m_ctx.state.frame.lengthScale;
         const double dx = s * (x - p.firstX);
         const double dy = s * (p.firstY - y);
-        m_ctx.view["lblvalv"].caption = formatted(m_ctx, std::sqrt(dx * dx + dy * dy));
-        m_ctx.view["lblvalalpha"].caption =
+        m_ctx.view[key::lblvalv].caption = formatted(m_ctx, std::sqrt(dx * dx + dy * dy));
+        m_ctx.view[key::lblvalalpha].caption =
             m_ctx.format(anglevecteur(dx, dy), m_ctx.state.formats.formatAngle);
     }
 };
@@ -176,8 +177,8 @@ private:
     void showReadout(double x, double y) override {
         const PointerRegisters& p = m_ctx.interaction.pointer;
         const double s = m_ctx.state.frame.lengthScale;
-        m_ctx.view["lblvalv"].caption = formatted(m_ctx, s * std::abs(x - p.firstX));
-        m_ctx.view["lblvalalpha"].caption = formatted(m_ctx, s * std::abs(p.firstY - y));
+        m_ctx.view[key::lblvalv].caption = formatted(m_ctx, s * std::abs(x - p.firstX));
+        m_ctx.view[key::lblvalalpha].caption = formatted(m_ctx, s * std::abs(p.firstY - y));
     }
 };
 
@@ -193,8 +194,8 @@ public:
         if (!held || !p.firstPoint) {
             // The centre the press would choose.
             const WorldFrame& f = m_ctx.state.frame;
-            m_ctx.view["lblvalv"].caption = formatted(m_ctx, f.lengthScale * e.x - f.originXm);
-            m_ctx.view["lblvalalpha"].caption = formatted(m_ctx, f.originYm - f.lengthScale * e.y);
+            m_ctx.view[key::lblvalv].caption = formatted(m_ctx, f.lengthScale * e.x - f.originXm);
+            m_ctx.view[key::lblvalalpha].caption = formatted(m_ctx, f.originYm - f.lengthScale * e.y);
             return StepFlow::Continue;
         }
         const double radius = circleRadius(m_ctx, p.firstX, p.firstY, e.x, true);
@@ -204,7 +205,7 @@ public:
         m_drawnRadius = radius;
         p.previousX = e.x;
         p.previousY = e.y;
-        m_ctx.view["lblvalvx"].caption = formatted(m_ctx, radius);
+        m_ctx.view[key::lblvalvx].caption = formatted(m_ctx, radius);
         return StepFlow::Continue;
     }
 
@@ -216,7 +217,7 @@ public:
         m_drawnRadius.reset();
         m_ctx.surface.point(p.firstX, p.firstY, colour());
         figure(radius, colour());
-        m_ctx.view["lblvalvx"].caption = formatted(m_ctx, radius);
+        m_ctx.view[key::lblvalvx].caption = formatted(m_ctx, radius);
         Annotations& a = m_ctx.annotations;
         requireRoom(a, AnnotationKind::Circle);
         AnnotationCircle& c = a.circles[slot(a.circleCount)];
@@ -345,7 +346,7 @@ public:
 
 void leavePointerCommands(AnnotationContext& ctx) {
     ctx.interaction.disarm();
-    ctx.view["txtechelle"].enabled = false;
+    ctx.view[key::txtechelle].enabled = false;
 }
 
 double circleRadius(AnnotationContext& ctx, double x0, double y0, double x, bool beep) {
@@ -368,7 +369,7 @@ void lineCommand(AnnotationContext& ctx) {
     Annotations& a = ctx.annotations;
     takePendingColour(ctx.state, a.lines[slot(a.lineCount)].colour);
     showReadoutRows(ctx, {"L(m)", "alpha(°)"});
-    ctx.view["lblvalalpha"].caption = "0";
+    ctx.view[key::lblvalalpha].caption = "0";
     armAnnotationTool(ctx, std::make_unique<LineTool>(ctx));
 }
 

@@ -11,6 +11,7 @@
 #include "core/readout_panel.h"
 #include "forces/force_commands.h"
 #include "forces/vector_drawing.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 

@@ -82,7 +82,7 @@ void backgroundCommand(AnnotationContext& ctx) {
     if (!chosen) return;
     a.dialogColour = *chosen;
     ctx.surface.setBackColour(*chosen);
-    for (const char* control : kBackgroundControls) ctx.view[control].backColour = *chosen;
+    for (ControlKey control : kBackgroundControls) ctx.view[control].backColour = *chosen;
     ctx.scene.redessinetout();
 }
 

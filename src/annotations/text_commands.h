@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annotations/annotation_context.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -20,7 +21,7 @@ void backgroundCommand(AnnotationContext& ctx);
 void fontCommand(AnnotationContext& ctx);
 
 // The controls that take the drawing's background colour with it.
-inline constexpr const char* kBackgroundControls[] = {
-    "cadreechelle", "lbl1cm", "lblpour", "lblunite", "Cadre1", "Cadre2", "cadre3"};
+inline constexpr ControlKey kBackgroundControls[] = {
+    key::cadreechelle, key::lbl1cm, key::lblpour, key::lblunite, key::Cadre1, key::Cadre2, key::cadre3};
 
 }  // namespace velmora

@@ -4,28 +4,26 @@
 
 namespace velmora {
 
-std::string iconControlName(int index) { return "icone(" + std::to_string(index) + ")"; }
-
-void Presentation::define(const std::string& name, ControlState initial) {
-    m_controls[name] = std::move(initial);
+void Presentation::define(const ControlName& name, ControlState initial) {
+    m_controls[name.text()] = std::move(initial);
 }
 
-ControlState& Presentation::operator[](const std::string& name) {
-    auto it = m_controls.find(name);
-    if (it == m_controls.end()) throw std::out_of_range("unknown control " + name);
+ControlState& Presentation::operator[](const ControlName& name) {
+    auto it = m_controls.find(name.text());
+    if (it == m_controls.end()) throw std::out_of_range("unknown control " + name.text());
     return it->second;
 }
 
-const ControlState& Presentation::operator[](const std::string& name) const {
-    auto it = m_controls.find(name);
-    if (it == m_controls.end()) throw std::out_of_range("unknown control " + name);
+const ControlState& Presentation::operator[](const ControlName& name) const {
+    auto it = m_controls.find(name.text());
+    if (it == m_controls.end()) throw std::out_of_range("unknown control " + name.text());
     return it->second;
 }
 
-std::vector<std::string> Presentation::names() const {
-    std::vector<std::string> out;
+std::vector<ControlName> Presentation::names() const {
+    std::vector<ControlName> out;
     out.reserve(m_controls.size());
-    for (const auto& [name, state] : m_controls) out.push_back(name);
+    for (const auto& [name, state] : m_controls) out.push_back(ControlName(name));
     return out;
 }
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/control_keys.h"
+
 namespace velmora {
 
 // Position and size in the window's drawing units.
@@ -25,7 +27,7 @@ struct ControlState {
     int backColour = -1;  // -1: the window's own background
     // The frame, tab or window that holds the control; empty: the main window's drawing area.
     // The geometry is relative to that container's top-left corner.
-    std::string parent;
+    ControlName parent;
     bool hasGeometry = false;
     Geometry geometry;
 
@@ -91,15 +93,16 @@ struct GridModel {
 
 // The presentation model of a window: plain data keyed by the control names used
 // everywhere (`lblvalv`, `mnutracé`, `icone(18)`, …). Commands write it; the widget layer mirrors
-// it after every event. Asking for a name that was never defined is a programming error and
-// throws, so that a misspelt key cannot silently write into nowhere.
+// it after every event. Names are typed keys (core/control_keys.h), so a misspelt name does not
+// compile; asking for a control the window never defined still throws, so that a key of another
+// window cannot silently write into nowhere.
 class Presentation {
 public:
-    ControlState& operator[](const std::string& name);
-    const ControlState& operator[](const std::string& name) const;
-    bool has(const std::string& name) const { return m_controls.count(name) != 0; }
-    void define(const std::string& name, ControlState initial = {});
-    std::vector<std::string> names() const;
+    ControlState& operator[](const ControlName& name);
+    const ControlState& operator[](const ControlName& name) const;
+    bool has(const ControlName& name) const { return m_controls.count(name.text()) != 0; }
+    void define(const ControlName& name, ControlState initial = {});
+    std::vector<ControlName> names() const;
 
     // Status-bar panels 1 to 5 (index 0 is panel 1).
     std::array<StatusPanel, 5> status;
@@ -119,7 +122,7 @@ public:
     // Set when the context help must open (F1).
     bool helpRequested = false;
     // A pop-up menu the window must open at the pointer (its menu key), then clear.
-    std::string popupMenu;
+    ControlName popupMenu;
     // Text a command puts on the clipboard: the window copies it there, then clears it.
     std::string textToCopy;
 
@@ -128,6 +131,6 @@ private:
 };
 
 // The names of the tool icons' controls: "icone(0)" … "icone(21)".
-std::string iconControlName(int index);
+inline ControlName iconControlName(int index) { return key::icone(index); }
 
 }  // namespace velmora

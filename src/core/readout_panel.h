@@ -12,10 +12,10 @@ namespace velmora {
 namespace readout {
 
 inline constexpr int kRows = 6;
-inline constexpr const char* kCaptions[kRows] = {"lblv",  "lblalpha", "lblvx",
-                                                 "lblvy", "lblvx2",   "lblvy2"};
-inline constexpr const char* kValues[kRows] = {"lblvalv",  "lblvalalpha", "lblvalvx",
-                                               "lblvalvy", "lblvalvx2",   "lblvalvy2"};
+inline constexpr ControlKey kCaptions[kRows] = {key::lblv,  key::lblalpha, key::lblvx,
+                                                 key::lblvy, key::lblvx2,   key::lblvy2};
+inline constexpr ControlKey kValues[kRows] = {key::lblvalv,  key::lblvalalpha, key::lblvalvx,
+                                               key::lblvalvy, key::lblvalvx2,   key::lblvalvy2};
 
 // Row `row` shows with `caption`; its value stays as it is.
 inline void show(Presentation& view, int row, const char* caption) {

@@ -8,6 +8,7 @@
 #include "core/vb_error.h"
 #include "exchange/launcher.h"
 #include "exchange/utf8_text.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -93,7 +94,7 @@ void exportMenu(ExchangeContext& c, ExportFormat format) {
     defineLauncherControls(c.view);
     c.state.ini.filterIndex = static_cast<std::int16_t>(exportFormatRow(format).filterIndex);
     c.exchange.launcherDirect = false;
-    c.view[launcherControl("mnufichmesures")].enabled = true;
+    c.view[launcherControl(key::mnufichmesures)].enabled = true;
     exporte(c);
     showLauncher(c.view);
 }

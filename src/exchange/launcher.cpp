@@ -4,39 +4,40 @@
 #include "core/file_access.h"
 #include "core/vb_error.h"
 #include "exchange/utf8_text.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
 namespace {
 
 const std::array<LauncherProgram, 4> kPrograms{{
-    {AnalysisProgram::Generis, "picgénéris", "Cliquer pour lancer Généris", "mnuGénéris",
+    {AnalysisProgram::Generis, key::picgénéris, "Cliquer pour lancer Généris", key::mnuGénéris,
      "&Généris", &IniSettings::generisPath, "Généris.exe", "Généris.exe",
      "Sélectionner Généris.exe, situé probablement dans le dossier Jeulin", "Chemin de Généris",
      "Generis.exe introuvable", true},
-    {AnalysisProgram::Regressi, "Picrégressi", "Cliquer pour lancer Regressi", "Mnuregressi",
+    {AnalysisProgram::Regressi, key::Picrégressi, "Cliquer pour lancer Regressi", key::Mnuregressi,
      "&Regressi", &IniSettings::regressiPath, "Regressi.exe", "Regressi.exe",
      "Sélectionner Regressi.exe, situé probablement dans le dossier Regressi", "Chemin de Regressi",
      "Regressi.exe introuvable", true},
-    {AnalysisProgram::Synchronie, "Picsynchron", "Cliquer pour lancer Synchroniel", "mnusynchron",
+    {AnalysisProgram::Synchronie, key::Picsynchron, "Cliquer pour lancer Synchroniel", key::mnusynchron,
      "&Synchronie", &IniSettings::synchroniePath, "Sychron.exe", "Synchron.exe",
      "Sélectionner Synchron.exe, situé probablement dans le dossier Synchron",
      "Chemin de Synchronie", "Synchron.exe introuvable", true},
-    {AnalysisProgram::Excel, "Picexcel", "Cliquer pour lancer Excel", "mnuexcel", "&Excel",
+    {AnalysisProgram::Excel, key::Picexcel, "Cliquer pour lancer Excel", key::mnuexcel, "&Excel",
      &IniSettings::excelPath, "Excel.exe", "Excel.exe",
      "Sélectionner Excel.exe, situé probablement dans le dossier Program files", "Chemin d'Excel",
      "Excel.exe introuvable", false},
 }};
 
 const std::vector<LauncherMenuItem> kMenu{
-    {"mnuchemin", "", "&Chemin "},
-    {"mnuGénéris", "mnuchemin", "&Généris"},
-    {"Mnuregressi", "mnuchemin", "&Regressi"},
-    {"mnusynchron", "mnuchemin", "&Synchronie"},
-    {"mnuexcel", "mnuchemin", "&Excel"},
-    {"mnusep", "mnuchemin", ""},
-    {"mnufichmesures", "mnuchemin", "&Fichier de mesures"},
-    {"mnufermer", "", "&Fermer"},
+    {key::mnuchemin, key::menuBar, "&Chemin "},
+    {key::mnuGénéris, key::mnuchemin, "&Généris"},
+    {key::Mnuregressi, key::mnuchemin, "&Regressi"},
+    {key::mnusynchron, key::mnuchemin, "&Synchronie"},
+    {key::mnuexcel, key::mnuchemin, "&Excel"},
+    {key::mnusep, key::mnuchemin, ""},
+    {key::mnufichmesures, key::mnuchemin, "&Fichier de mesures"},
+    {key::mnufermer, key::menuBar, "&Fermer"},
 };
 
 // Shows the message of the launcher's table; false when the error is not in the table (the
@@ -81,8 +82,8 @@ std::string shortenpath(const std::string& fullName) {
     return out;
 }
 
-std::string launcherControl(const std::string& name) {
-    return std::string(kLauncherWindow) + "." + name;
+ControlName launcherControl(const ControlName& name) {
+    return ControlName::member(kLauncherWindow, name);
 }
 
 void defineLauncherControls(Presentation& view) {
@@ -113,12 +114,12 @@ void closeLauncher(Presentation& view) { view[kLauncherWindow].visible = false; 
 
 void openLauncherDirect(ExchangeState& exchange, Presentation& view) {
     exchange.launcherDirect = true;
-    view[launcherControl("mnufichmesures")].enabled = false;
+    view[launcherControl(key::mnufichmesures)].enabled = false;
     showLauncher(view);
 }
 
 void openLauncherWithFile(Presentation& view) {
-    view[launcherControl("mnufichmesures")].enabled = true;
+    view[launcherControl(key::mnufichmesures)].enabled = true;
     showLauncher(view);
 }
 

@@ -20,9 +20,9 @@ enum class AnalysisProgram { Generis, Regressi, Synchronie, Excel };
 // Everything that differs between the four programs, as one row each.
 struct LauncherProgram {
     AnalysisProgram program;
-    const char* picture;  // control name of its picture
+    ControlKey picture;  // control name of its picture
     const char* tooltip;
-    const char* pathMenu;  // control name of its item in "&Chemin "
+    ControlKey pathMenu;  // control name of its item in "&Chemin "
     const char* pathCaption;
     std::string IniSettings::*path;  // where Velmora.ini keeps its location
     const char* startName;           // name proposed when a start finds no program
@@ -55,17 +55,17 @@ std::string shortenpath(const std::string& fullName);
 // The launcher's window and controls in the presentation model. Its menu items share their names
 // with the main window's own (`mnuexcel`, `mnusynchron`), so every control of the launcher is
 // kept under "multitab." + its name; the window itself is "multitab" (visible = shown).
-inline constexpr const char* kLauncherWindow = "multitab";
+inline constexpr ControlKey kLauncherWindow = key::multitab;
 inline constexpr const char* kLauncherCaption = "Tableur";
-std::string launcherControl(const std::string& name);
+ControlName launcherControl(const ControlName& name);
 // Defines the window (hidden) and its controls; does nothing when they are already defined.
 void defineLauncherControls(Presentation& view);
 
 // The window's menu, in display order, for the widget layer: the parent "&Chemin " with its
 // items, then "&Fermer". A separator has an empty caption.
 struct LauncherMenuItem {
-    const char* name;
-    const char* parent;  // "" for the menu bar
+    ControlKey name;
+    ControlKey parent;  // `key::menuBar` for the menu bar
     const char* caption;
 };
 const std::vector<LauncherMenuItem>& launcherMenu();

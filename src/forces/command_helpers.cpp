@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "forces/vector_drawing.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -18,13 +19,13 @@ bool frameEntryInRange(ForcesContext& ctx, double value, double angle, double cu
                        double currentAngle) {
     if (std::abs(value) < kSmallest || std::abs(value) > kLargest) {
         warn(ctx, "Réessayer", kWrongEntryTitle);
-        ctx.view["Txtmodifvaleur"].caption =
+        ctx.view[key::Txtmodifvaleur].caption =
             ctx.format(currentMagnitude, ctx.state.formats.formatValue);
         return false;
     }
     if (std::abs(angle) > 360) {
         warn(ctx, "Réessayer", kWrongEntryTitle);
-        ctx.view["Txtmodifangle"].caption = ctx.format(currentAngle, "#0.0");
+        ctx.view[key::Txtmodifangle].caption = ctx.format(currentAngle, "#0.0");
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 
 #include "core/model.h"
 #include "forces/forces_context.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -26,7 +27,7 @@ inline void warn(ForcesContext& ctx, const std::string& text, const std::string&
 
 // The force scale in the scale box, as the length of one centimetre of the drawing.
 inline void showForceScale(ForcesContext& ctx) {
-    ctx.view["txtechelle"].caption =
+    ctx.view[key::txtechelle].caption =
         ctx.format(kUnitsPerCentimetre * ctx.state.frame.forceScale, ctx.state.formats.formatValue);
 }
 

@@ -8,6 +8,7 @@
 #include "core/pending_colour.h"
 #include "core/vb_error.h"
 #include "forces/vector_drawing.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -69,13 +70,13 @@ void showUnknownReadout(ForcesContext& ctx, double x, double y, double theta) {
     const std::string& pattern = ctx.state.formats.formatValue;
     const double thetaPrime = ctx.forces.frameRegisters.rotatedAxesAngle;
     const double magnitude = std::sqrt(x * x + y * y);
-    ctx.view["lblvalvx"].caption = ctx.format(x, pattern);
-    ctx.view["lblvalvy"].caption = ctx.format(y, pattern);
-    ctx.view["lblvalv"].caption = ctx.format(magnitude, pattern);
-    ctx.view["lblvalalpha"].caption = ctx.format(theta, "#0.0");
-    ctx.view["lblvalvx2"].caption =
+    ctx.view[key::lblvalvx].caption = ctx.format(x, pattern);
+    ctx.view[key::lblvalvy].caption = ctx.format(y, pattern);
+    ctx.view[key::lblvalv].caption = ctx.format(magnitude, pattern);
+    ctx.view[key::lblvalalpha].caption = ctx.format(theta, "#0.0");
+    ctx.view[key::lblvalvx2].caption =
         ctx.format(magnitude * std::cos(degreesToRadians(theta - thetaPrime)), pattern);
-    ctx.view["lblvalvy2"].caption =
+    ctx.view[key::lblvalvy2].caption =
         ctx.format(magnitude * std::sin(degreesToRadians(theta - thetaPrime)), pattern);
 }
 

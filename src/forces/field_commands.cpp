@@ -10,6 +10,7 @@
 #include "forces/command_helpers.h"
 #include "forces/modification_frame.h"
 #include "forces/vector_drawing.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -136,13 +137,13 @@ void drawBSymbol(ForcesContext& ctx) {
 // The readout frame around "B(T)" alone.
 void showBReadout(ForcesContext& ctx) {
     readout::show(ctx.view, 0, "B(T)");
-    ctx.view["lblvalv"].caption =
+    ctx.view[key::lblvalv].caption =
         ctx.format(ctx.forces.fields.bValue, ctx.state.formats.formatValue);
     for (int i = 1; i < 6; ++i) readout::hide(ctx.view, i);
 }
 
 void setReadoutWidth(ForcesContext& ctx, double width) {
-    ControlState& frame = ctx.view["cadre3"];
+    ControlState& frame = ctx.view[key::cadre3];
     frame.place(frame.geometry.left, frame.geometry.top, width, frame.geometry.height);
 }
 
@@ -160,10 +161,10 @@ void showEReadout(ForcesContext& ctx) {
     const FieldSet& e = ctx.forces.fields;
     const std::string& pattern = ctx.state.formats.formatValue;
     showECaptions(ctx);
-    ctx.view["lblvalvx"].caption = ctx.format(e.ex, pattern);
-    ctx.view["lblvalvy"].caption = ctx.format(e.ey, pattern);
-    ctx.view["lblvalv"].caption = ctx.format(e.eMagnitude, pattern);
-    ctx.view["lblvalalpha"].caption = ctx.format(wholeDegrees(e.eAngle), "#0.0");
+    ctx.view[key::lblvalvx].caption = ctx.format(e.ex, pattern);
+    ctx.view[key::lblvalvy].caption = ctx.format(e.ey, pattern);
+    ctx.view[key::lblvalv].caption = ctx.format(e.eMagnitude, pattern);
+    ctx.view[key::lblvalalpha].caption = ctx.format(wholeDegrees(e.eAngle), "#0.0");
 }
 
 void showGReadout(ForcesContext& ctx, bool prime) {
@@ -177,9 +178,9 @@ void showGReadout(ForcesContext& ctx, bool prime) {
 
 // Both uniform-field scales show "5" m/s² per centimetre.
 void useAccelerationScale(ForcesContext& ctx) {
-    ctx.view["lblunite"].caption = "m/s2";
-    ctx.view["txtechelle"].caption = "5";
-    ctx.view["txtechelle"].enabled = false;
+    ctx.view[key::lblunite].caption = "m/s2";
+    ctx.view[key::txtechelle].caption = "5";
+    ctx.view[key::txtechelle].enabled = false;
     ctx.state.frame.accelerationScale = 5.0 / kUnitsPerCentimetre;
 }
 
@@ -200,7 +201,7 @@ void eraseGArrows(ForcesContext& ctx) {
 }
 
 void showFieldScale(ForcesContext& ctx) {
-    ctx.view["txtechelle"].caption =
+    ctx.view[key::txtechelle].caption =
         ctx.format(kUnitsPerCentimetre * ctx.state.frame.fieldScale, ctx.state.formats.formatValue);
 }
 
@@ -233,11 +234,11 @@ void gFieldCommand(ForcesContext& ctx) {
     ctx.forces.fields.gSinAlpha = 0;
     if (s.motionKind != motion::kPendulum) s.motionKind = motion::kUniformField;
     // The readout values, and g in the "Valeurs" panel.
-    ctx.view["lblvalv"].caption = ctx.format(s.g, "#0.00");
-    ctx.view["lblvalalpha"].caption = ctx.format(0, "#0.00");
-    ctx.view["lblvalvx"].caption = ctx.format(0, "#0.00");
-    ctx.view["lblvalvy"].caption = ctx.format(ctx.forces.fields.gy, "#0.00");
-    ctx.view["lblg"].caption = ctx.format(s.g, "0.00");
+    ctx.view[key::lblvalv].caption = ctx.format(s.g, "#0.00");
+    ctx.view[key::lblvalalpha].caption = ctx.format(0, "#0.00");
+    ctx.view[key::lblvalvx].caption = ctx.format(0, "#0.00");
+    ctx.view[key::lblvalvy].caption = ctx.format(ctx.forces.fields.gy, "#0.00");
+    ctx.view[key::lblg].caption = ctx.format(s.g, "0.00");
     redrawWhenZoomed(ctx);
 }
 
@@ -274,28 +275,28 @@ void gSinAlphaCommand(ForcesContext& ctx) {
     ctx.forces.fields.gx = 0;
     ctx.forces.fields.gy = -ctx.forces.fields.gSinAlpha;
     s.motionKind = motion::kUniformField;
-    ctx.view["lblvalv"].caption = ctx.format(ctx.forces.fields.gSinAlpha, "#0.00");
-    ctx.view["lblvalalpha"].caption = ctx.format(0, "#0.00");
-    ctx.view["lblvalvx"].caption = ctx.format(0, "#0.00");
-    ctx.view["lblvalvy"].caption = ctx.format(ctx.forces.fields.gy, "#0.00");
+    ctx.view[key::lblvalv].caption = ctx.format(ctx.forces.fields.gSinAlpha, "#0.00");
+    ctx.view[key::lblvalalpha].caption = ctx.format(0, "#0.00");
+    ctx.view[key::lblvalvx].caption = ctx.format(0, "#0.00");
+    ctx.view[key::lblvalvy].caption = ctx.format(ctx.forces.fields.gy, "#0.00");
     redrawWhenZoomed(ctx);
 }
 
 void electricFieldCommand(ForcesContext& ctx) {
     Model& s = ctx.state;
     // The session arms the drag of E once the command has run.
-    ctx.view["lblunite"].caption = "V/m";
+    ctx.view[key::lblunite].caption = "V/m";
     showFieldScale(ctx);
-    ctx.view["txtechelle"].enabled = true;
+    ctx.view[key::txtechelle].enabled = true;
     // The E drawn before goes.
     if (ctx.forces.fields.ex != 0 || ctx.forces.fields.ey != 0) eArrow(ctx, true);
     restoreTextColour(ctx);
     // The value labels show 0 until the drag gives them numbers.
     showECaptions(ctx);
-    for (const char* name : {"lblvalv", "lblvalvx", "lblvalvy"}) {
+    for (ControlKey name : {key::lblvalv, key::lblvalvx, key::lblvalvy}) {
         ctx.view[name].caption = ctx.format(0, s.formats.formatValue);
     }
-    ctx.view["lblvalalpha"].caption = " 0";
+    ctx.view[key::lblvalalpha].caption = " 0";
     ctx.interaction.pointer.forgetFirstPoint();
     s.motionKind = motion::kElectricField;
     takePendingColour(s, s.ini.fieldColour);
@@ -304,7 +305,7 @@ void electricFieldCommand(ForcesContext& ctx) {
 StepFlow electricFieldMove(ForcesContext& ctx, const PointerEvent& event) {
     Model& s = ctx.state;
     showFieldScale(ctx);
-    ctx.view["txtechelle"].enabled = false;
+    ctx.view[key::txtechelle].enabled = false;
     double x = event.x;
     double y = event.y;
     limitezone(ctx, x, y);
@@ -341,7 +342,7 @@ StepFlow electricFieldRelease(ForcesContext& ctx, const PointerEvent& event) {
     flechevecteur(ctx, x, y, ctx.forces.fields.eAngle, head);
     ctx.forces.fields.ePointX = s.frame.fieldScale * p.firstX;
     ctx.forces.fields.ePointY = s.frame.fieldScale * p.firstY;
-    ctx.view["txtechelle"].enabled = false;
+    ctx.view[key::txtechelle].enabled = false;
     redrawWhenZoomed(ctx);
     return StepFlow::Continue;
 }
@@ -351,7 +352,7 @@ void magneticFieldCommand(ForcesContext& ctx) {
     FieldSet& f = ctx.forces.fields;
     // The drags of E and V0 and the placing of G give way.
     ctx.interaction.disarm({ToolKind::ElectricField, ToolKind::InitialVelocity, ToolKind::Origin});
-    ctx.view["txtechelle"].enabled = false;
+    ctx.view[key::txtechelle].enabled = false;
     // A deletion left the signed value; with none, 1 mT into the plane.
     f.b = f.bValue;
     f.bValue = std::abs(f.bValue);
@@ -363,11 +364,11 @@ void magneticFieldCommand(ForcesContext& ctx) {
     // The readout frame narrows around "B(T)" while the B frame is open.
     setReadoutWidth(ctx, kReadoutWidthForB);
     showBReadout(ctx);
-    ctx.view["cadreB"].visible = true;
+    ctx.view[key::cadreB].visible = true;
     // The B symbol, and the direction button showing its sense.
     takePendingColour(s, s.ini.fieldColour);
     drawBSymbol(ctx);
-    ctx.view["cmdB3"].caption = f.b < 0 ? "<" : ">";
+    ctx.view[key::cmdB3].caption = f.b < 0 ? "<" : ">";
     s.motionKind = motion::kMagneticField;
 }
 
@@ -394,7 +395,7 @@ void bDirectionClick(ForcesContext& ctx) {
     const Colour colour = ctx.state.ini.fieldColour;
     bCross(ctx, kLightGrey);
     bCircle(ctx, colour);
-    ControlState& button = ctx.view["cmdB3"];
+    ControlState& button = ctx.view[key::cmdB3];
     if (button.caption == "<") {
         bDot(ctx, colour);
         button.caption = ">";
@@ -408,14 +409,14 @@ void bDirectionClick(ForcesContext& ctx) {
 
 void bOkClick(ForcesContext& ctx) {
     FieldSet& f = ctx.forces.fields;
-    f.b = ctx.view["cmdB3"].caption == "<" ? -f.bValue : f.bValue;
+    f.b = ctx.view[key::cmdB3].caption == "<" ? -f.bValue : f.bValue;
     leaveBFrame(ctx);
     ctx.view.panel(1).text = ctx.interaction.statusHint;
 }
 
 void leaveBFrame(ForcesContext& ctx) {
-    if (!ctx.view["cadreB"].visible) return;
-    ctx.view["cadreB"].visible = false;
+    if (!ctx.view[key::cadreB].visible) return;
+    ctx.view[key::cadreB].visible = false;
     restoreReadoutWidth(ctx);
 }
 
@@ -437,7 +438,7 @@ void modifyElectricFieldCommand(ForcesContext& ctx) {
         steps.run([&] {
             if (f.ex == 0 && f.ey == 0) return StepFlow::End;
             ctx.surface.setFont(FontSpec{});
-            ctx.view["txtechelle"].enabled = false;
+            ctx.view[key::txtechelle].enabled = false;
             return StepFlow::Continue;
         });
         steps.runAction([&] {
@@ -457,8 +458,8 @@ void applyElectricFieldModification(ForcesContext& ctx) {
         double ex = 0, ey = 0;
         // The magnitude and angle typed in the frame; an entry out of range leaves it open.
         steps.runAction([&] {
-            value = readTypedNumber(ctx, ctx.view["Txtmodifvaleur"].caption);
-            angle = readTypedNumber(ctx, ctx.view["Txtmodifangle"].caption);
+            value = readTypedNumber(ctx, ctx.view[key::Txtmodifvaleur].caption);
+            angle = readTypedNumber(ctx, ctx.view[key::Txtmodifangle].caption);
         });
         steps.run([&] {
             return frameEntryInRange(ctx, value, angle, f.eMagnitude, wholeDegrees(f.eAngle))
@@ -470,11 +471,11 @@ void applyElectricFieldModification(ForcesContext& ctx) {
             std::tie(ex, ey) = componentsFromPolar(value, angle);
             f.eMagnitude = value;
             f.eAngle = angle;
-            ctx.view["Frmmodif"].visible = false;
+            ctx.view[key::Frmmodif].visible = false;
         });
         // With "Coordonnées" ticked the components are typed instead.
         steps.run([&] {
-            if (!ctx.view["Checkmodifcoordonnees"].checked) return StepFlow::Continue;
+            if (!ctx.view[key::Checkmodifcoordonnees].checked) return StepFlow::Continue;
             const std::string& pattern = s.formats.formatValue;
             const auto typedX =
                 askNumber(ctx, "Ex : ", "Coordonnées du champ E", ctx.format(f.ex, pattern));
@@ -528,17 +529,17 @@ void modifyMagneticFieldCommand(ForcesContext& ctx) {
         steps.run([&] {
             if (f.b == 0) return StepFlow::End;
             ctx.surface.setFont(FontSpec{});
-            ctx.view["txtechelle"].enabled = false;
+            ctx.view[key::txtechelle].enabled = false;
             return StepFlow::Continue;
         });
         steps.runAction([&] {
             setReadoutWidth(ctx, kReadoutWidthForBModification);
             showBReadout(ctx);
             ctx.forces.editing.frmmodifPurpose = kModifyMagneticField;
-            ctx.view["Frmmodif"].caption = "Modification du champ magnétique";
-            ctx.view["Frmmodif"].visible = true;
-            ctx.view["Txtmodifvaleur"].caption = ctx.format(f.bValue, s.formats.formatValue);
-            ctx.view["Txtmodifangle"].caption = f.b > 0 ? "0" : "180";
+            ctx.view[key::Frmmodif].caption = "Modification du champ magnétique";
+            ctx.view[key::Frmmodif].visible = true;
+            ctx.view[key::Txtmodifvaleur].caption = ctx.format(f.bValue, s.formats.formatValue);
+            ctx.view[key::Txtmodifangle].caption = f.b > 0 ? "0" : "180";
         });
     });
 }
@@ -549,19 +550,19 @@ void applyMagneticFieldModification(ForcesContext& ctx) {
         FieldSet& f = ctx.forces.fields;
         double value = 0, angle = 0, b = 0;
         steps.runAction([&] {
-            value = readTypedNumber(ctx, ctx.view["Txtmodifvaleur"].caption);
-            angle = readTypedNumber(ctx, ctx.view["Txtmodifangle"].caption);
+            value = readTypedNumber(ctx, ctx.view[key::Txtmodifvaleur].caption);
+            angle = readTypedNumber(ctx, ctx.view[key::Txtmodifangle].caption);
         });
         // B is perpendicular to the plane: only the two senses exist.
         steps.run([&] {
             if (std::abs(value) < kSmallest || std::abs(value) > kLargest) {
                 warn(ctx, "Réessayer", kWrongEntryTitle);
-                ctx.view["Txtmodifvaleur"].caption = ctx.format(f.bValue, s.formats.formatValue);
+                ctx.view[key::Txtmodifvaleur].caption = ctx.format(f.bValue, s.formats.formatValue);
                 return StepFlow::End;
             }
             if (angle != 0 && angle != 180) {
                 warn(ctx, "Réessayer", kWrongEntryTitle);
-                ctx.view["Txtmodifangle"].caption = f.b > 0 ? "0" : "180";
+                ctx.view[key::Txtmodifangle].caption = f.b > 0 ? "0" : "180";
                 return StepFlow::End;
             }
             return StepFlow::Continue;
@@ -570,13 +571,13 @@ void applyMagneticFieldModification(ForcesContext& ctx) {
         steps.runAction([&] {
             f.bValue = value;
             b = angle == 180 ? -value : value;
-            ctx.view["Frmmodif"].visible = false;
+            ctx.view[key::Frmmodif].visible = false;
             // The frame is closed: the readout gets its width back, even if Bz is not given.
             restoreReadoutWidth(ctx);
         });
         // With "Coordonnées" ticked Bz is typed instead.
         steps.run([&] {
-            if (!ctx.view["Checkmodifcoordonnees"].checked) return StepFlow::Continue;
+            if (!ctx.view[key::Checkmodifcoordonnees].checked) return StepFlow::Continue;
             const auto bz = askNumber(ctx, "Bz : ", "Coordonnée du champ B",
                                       ctx.format(f.b, s.formats.formatValue));
             if (!bz) return StepFlow::End;
@@ -641,7 +642,7 @@ void drawFields(ForcesContext& ctx) {
     if (f.b != 0) {
         drawBSymbol(ctx);
         readout::show(ctx.view, 0, "B(T)");
-        ctx.view["lblvalv"].caption = ctx.format(std::abs(f.b), s.formats.formatValue);
+        ctx.view[key::lblvalv].caption = ctx.format(std::abs(f.b), s.formats.formatValue);
         for (int i = 1; i < 6; ++i) readout::hide(ctx.view, i);
     }
 }
@@ -662,18 +663,18 @@ void drawGArrowBand(ForcesContext& ctx) {
 
 void defineFieldControls(Presentation& view) {
     struct Button {
-        const char* name;
+        ControlKey name;
         const char* caption;
         double left, top;  // twips inside `cadreB`
     };
     // Two rows of three buttons under the frame's caption, 600 × 300 each.
-    for (const Button& b : {Button{"CmdB1", "+", 120, 240}, Button{"cmdB2", "-", 120, 555},
-                            Button{"cmdB11", "*10", 765, 240}, Button{"cmdB22", "/10", 765, 555},
-                            Button{"cmdB3", ">", 1410, 240}, Button{"cmdokB", "OK", 1410, 555}}) {
+    for (const Button& b : {Button{key::CmdB1, "+", 120, 240}, Button{key::cmdB2, "-", 120, 555},
+                            Button{key::cmdB11, "*10", 765, 240}, Button{key::cmdB22, "/10", 765, 555},
+                            Button{key::cmdB3, ">", 1410, 240}, Button{key::cmdokB, "OK", 1410, 555}}) {
         if (view.has(b.name)) continue;
         ControlState c;
         c.caption = b.caption;
-        c.parent = "cadreB";
+        c.parent = key::cadreB;
         c.place(b.left, b.top, 600, 300);
         view.define(b.name, c);
     }

@@ -7,6 +7,7 @@
 #include "forces/command_helpers.h"
 #include "forces/modification_frame.h"
 #include "forces/vector_drawing.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -188,14 +189,14 @@ std::optional<Force> addForceCommand(ForcesContext& ctx) {
     }
     // The equilibrium solutions no longer hold; the readout starts from a zero force.
     clearEquilibriumMarkers(ctx.forces);
-    ctx.view["MSFlexGrid"].visible = false;
-    ctx.view["txtechelle"].enabled = !ctx.forces.frameRegisters.forceScaleTyped && list.count == 0;
+    ctx.view[key::MSFlexGrid].visible = false;
+    ctx.view[key::txtechelle].enabled = !ctx.forces.frameRegisters.forceScaleTyped && list.count == 0;
     etiquettesforce(ctx);
     const std::string zero = ctx.format(0, s.formats.formatValue);
-    for (const char* name : {"lblvalv", "lblvalvx", "lblvalvy", "lblvalvx2", "lblvalvy2"}) {
+    for (ControlKey name : {key::lblvalv, key::lblvalvx, key::lblvalvy, key::lblvalvx2, key::lblvalvy2}) {
         ctx.view[name].caption = zero;
     }
-    ctx.view["lblvalalpha"].caption = "0";
+    ctx.view[key::lblvalalpha].caption = "0";
     // Whatever waited for the mouse gives way; the session arms the drag once a name is given.
     ctx.interaction.disarm();
     // The new force, in the default colour; it takes the slot after the last force once drawn.
@@ -229,7 +230,7 @@ void addForceMove(ForcesContext& ctx, const Force& pending, double x, double y) 
     Model& s = ctx.state;
     const double sF = s.frame.forceScale;
     showForceScale(ctx);
-    ctx.view["txtechelle"].enabled = false;
+    ctx.view[key::txtechelle].enabled = false;
     limitezone(ctx, x, y);
     PointerRegisters& p = ctx.interaction.pointer;
     if (!p.firstPoint) {
@@ -284,7 +285,7 @@ StepFlow addForceRelease(ForcesContext& ctx, const Force& pending, double x, dou
         flechevecteur(ctx, x, y, anglevecteur(fx, fy), f.colour);
         if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();
     }
-    ctx.view["txtechelle"].enabled = false;
+    ctx.view[key::txtechelle].enabled = false;
     // A force named "P" or "p" is taken for the weight.
     if (upper(f.name) == "P") return checkWeight(ctx, fx, fy);
     return StepFlow::Continue;
@@ -295,8 +296,8 @@ void modifyForceCommand(ForcesContext& ctx) {
         int index = 0;
         steps.run([&] {
             ctx.surface.setFont(FontSpec{});
-            ctx.view["txtechelle"].enabled = false;
-            ctx.view["MSFlexGrid"].visible = false;
+            ctx.view[key::txtechelle].enabled = false;
+            ctx.view[key::MSFlexGrid].visible = false;
             if (ctx.forces.list.count == 0) return StepFlow::End;
             clearEquilibriumMarkers(ctx.forces);
             return StepFlow::Continue;
@@ -326,7 +327,7 @@ void applyForceModification(ForcesContext& ctx) {
         const int index = e.selectedForce;
         if (index < 1 || index > ctx.forces.list.count) {
             // The force went away while the frame was open.
-            ctx.view["Frmmodif"].visible = false;
+            ctx.view[key::Frmmodif].visible = false;
             return;
         }
         Force& f = ctx.forces.list.at(index);
@@ -336,8 +337,8 @@ void applyForceModification(ForcesContext& ctx) {
         const double originY = f.pointY / s.frame.forceScale;
         // The magnitude and angle typed in the frame.
         steps.runAction([&] {
-            value = readTypedNumber(ctx, ctx.view["Txtmodifvaleur"].caption);
-            angle = readTypedNumber(ctx, ctx.view["Txtmodifangle"].caption);
+            value = readTypedNumber(ctx, ctx.view[key::Txtmodifvaleur].caption);
+            angle = readTypedNumber(ctx, ctx.view[key::Txtmodifangle].caption);
         });
         // An entry out of range leaves the frame open.
         steps.run([&] {
@@ -350,12 +351,12 @@ void applyForceModification(ForcesContext& ctx) {
         steps.runAction([&] {
             e.magnitude = value;
             e.angle = angle;
-            ctx.view["Frmmodif"].visible = false;
+            ctx.view[key::Frmmodif].visible = false;
         });
         // The old arrow is erased and the new components come from the frame's magnitude and
         // angle, or are typed one by one.
         steps.run([&] {
-            if (!ctx.view["Checkmodifcoordonnees"].checked) {
+            if (!ctx.view[key::Checkmodifcoordonnees].checked) {
                 effaceforce(ctx, index);
                 std::tie(f.fx, f.fy) = componentsFromPolar(value, angle);
                 const double thetaPrime = ctx.forces.frameRegisters.rotatedAxesAngle;
@@ -403,7 +404,7 @@ void applyForceModification(ForcesContext& ctx) {
 bool moveForceCommand(ForcesContext& ctx) {
     ctx.interaction.disarm({ToolKind::AddForce});
     ctx.surface.setFont(FontSpec{});
-    ctx.view["txtechelle"].enabled = false;
+    ctx.view[key::txtechelle].enabled = false;
     if (ctx.forces.list.count == 0) return false;
     clearEquilibriumMarkers(ctx.forces);
     const int index = askForceName(ctx, "Nom de la force à déplacer : ", "Déplacement");
@@ -432,8 +433,8 @@ void deleteForceCommand(ForcesContext& ctx) {
     Model& s = ctx.state;
     ForceList& list = ctx.forces.list;
     // The scale box and the force table go; the equilibrium solutions no longer hold.
-    ctx.view["txtechelle"].enabled = false;
-    ctx.view["MSFlexGrid"].visible = false;
+    ctx.view[key::txtechelle].enabled = false;
+    ctx.view[key::MSFlexGrid].visible = false;
     clearEquilibriumMarkers(ctx.forces);
     // The name of the last force is proposed.
     const std::string answer = ctx.user.inputBox("Nom de la force à supprimer : ", "Suppression",
@@ -504,7 +505,7 @@ void showForceTable(ForcesContext& ctx) {
         width *= 5.0 / 4;
         height *= 3.0 / 2;
     }
-    ControlState& control = ctx.view["MSFlexGrid"];
+    ControlState& control = ctx.view[key::MSFlexGrid];
     // The width and height are in the window's drawing units, like every size the window sets
     // after its coordinate system is in place.
     control.place(ctx.unitsToTwipsX(s.frame.drawRight - width), control.geometry.top,
@@ -551,14 +552,14 @@ void showForceTable(ForcesContext& ctx) {
 }
 
 void openForceLawMenu(ForcesContext& ctx) {
-    if (!ctx.forces.frameRegisters.forceScaleTyped) ctx.view["txtechelle"].enabled = true;
+    if (!ctx.forces.frameRegisters.forceScaleTyped) ctx.view[key::txtechelle].enabled = true;
     ctx.interaction.disarm({ToolKind::AddForce});
-    ctx.view["MSFlexGrid"].visible = false;
+    ctx.view[key::MSFlexGrid].visible = false;
 }
 
 void openSumMenu(ForcesContext& ctx) {
-    ctx.view["txtechelle"].enabled = false;
-    ctx.view["MSFlexGrid"].visible = false;
+    ctx.view[key::txtechelle].enabled = false;
+    ctx.view[key::MSFlexGrid].visible = false;
 }
 
 }  // namespace velmora

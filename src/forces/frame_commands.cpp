@@ -11,13 +11,14 @@
 #include "forces/command_helpers.h"
 #include "forces/modification_frame.h"
 #include "forces/vector_drawing.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
 namespace {
 
 void showScale(ForcesContext& ctx, double scale) {
-    ctx.view["txtechelle"].caption =
+    ctx.view[key::txtechelle].caption =
         ctx.format(kUnitsPerCentimetre * scale, ctx.state.formats.formatValue);
 }
 
@@ -29,14 +30,14 @@ void showVelocityCaptions(ForcesContext& ctx) {
     // A velocity has no rotated components: the pair (or a run's "t(s)") goes.
     readout::hide(ctx.view, 4);
     readout::hide(ctx.view, 5);
-    ctx.view["lblunite"].caption = "m/s";
+    ctx.view[key::lblunite].caption = "m/s";
 }
 
 // The area's size in metres in the readout, as the scale command shows it.
 void showAreaSize(ForcesContext& ctx) {
     const double s = ctx.state.frame.lengthScale;
-    ctx.view["lblvalv"].caption = ctx.format((11700 - 1000) * s, ctx.state.formats.formatValue);
-    ctx.view["lblvalalpha"].caption = ctx.format((7200 - 900) * s, ctx.state.formats.formatValue);
+    ctx.view[key::lblvalv].caption = ctx.format((11700 - 1000) * s, ctx.state.formats.formatValue);
+    ctx.view[key::lblvalalpha].caption = ctx.format((7200 - 900) * s, ctx.state.formats.formatValue);
 }
 
 // The scale the armed tool places its quantity with, if a tool is armed.
@@ -104,8 +105,8 @@ void scaleCommand(ForcesContext& ctx) {
     f.drawTop = 900;
     f.drawBottom = 7200;
     ctx.scene.redessinetout();
-    const double top = 7200 + 400 - ctx.twipsToLengthY(ctx.view["lblaid"].geometry.height);
-    const char* const buttons[] = {"cmdstopper", "cmdrelancer", "cmdfin"};
+    const double top = 7200 + 400 - ctx.twipsToLengthY(ctx.view[key::lblaid].geometry.height);
+    constexpr ControlKey buttons[] = {key::cmdstopper, key::cmdrelancer, key::cmdfin};
     for (int i = 0; i < 3; ++i) {
         ControlState& button = ctx.view[buttons[i]];
         button.place(ctx.unitsToTwipsX(i * 11700.0 / 3), ctx.unitsToTwipsY(top),
@@ -115,7 +116,7 @@ void scaleCommand(ForcesContext& ctx) {
     etiquetteslongueur(ctx);
     ctx.interaction.disarm();
     ctx.view.panel(1).text = "Indiquer le nouveau rapport d'échelle";
-    ctx.view["txtechelle"].enabled = !ctx.forces.frameRegisters.lengthScaleModified;
+    ctx.view[key::txtechelle].enabled = !ctx.forces.frameRegisters.lengthScaleModified;
     showScale(ctx, f.lengthScale);
     showAreaSize(ctx);
     takePendingColour(s, s.areaFrameColour);
@@ -138,16 +139,16 @@ bool scaleBoxKey(ForcesContext& ctx, int keyAscii) {
     double value = 0;
     // Enter: the typed scale, refused with the wrong separator or out of range.
     steps.run([&] {
-        return refuseWrongSeparator(ctx.user, ctx.view["txtechelle"].caption, s.commaDecimal)
+        return refuseWrongSeparator(ctx.user, ctx.view[key::txtechelle].caption, s.commaDecimal)
                    ? StepFlow::End
                    : StepFlow::Continue;
     });
     steps.run([&] {
-        value = readTypedNumber(ctx, ctx.view["txtechelle"].caption);
+        value = readTypedNumber(ctx, ctx.view[key::txtechelle].caption);
         if (std::abs(value) < kSmallest || std::abs(value) > kLargest) {
             ctx.user.message("Réessayer", kWrongEntryTitle, MessageIcon::Warning,
                              MessageButtons::Ok);
-            ctx.view["txtechelle"].caption.clear();
+            ctx.view[key::txtechelle].caption.clear();
             return StepFlow::End;
         }
         return StepFlow::Continue;
@@ -178,7 +179,7 @@ bool scaleBoxKey(ForcesContext& ctx, int keyAscii) {
     });
     // The box closes; G is what waits to be placed next.
     steps.runAction([&] {
-        ctx.view["txtechelle"].enabled = false;
+        ctx.view[key::txtechelle].enabled = false;
         ctx.view.panel(1).text = kPlaceOriginPrompt;
     });
     return false;
@@ -189,16 +190,16 @@ void originCommand(ForcesContext& ctx) {
     const std::string zero = ctx.format(0, s.formats.formatValue);
     readout::show(ctx.view, 0, "x(m)");
     readout::show(ctx.view, 1, "y(m)");
-    ctx.view["lblvalv"].caption = zero;
-    ctx.view["lblvalalpha"].caption = zero;
+    ctx.view[key::lblvalv].caption = zero;
+    ctx.view[key::lblvalalpha].caption = zero;
     readout::hide(ctx.view, 2);
     readout::hide(ctx.view, 3);
     readout::hide(ctx.view, 4);
     readout::hide(ctx.view, 5);
-    ctx.view["lblunite"].caption = "m";
+    ctx.view[key::lblunite].caption = "m";
     showScale(ctx, s.frame.lengthScale);
-    ctx.view["txtechelle"].enabled = false;
-    ctx.view["mnuposi"].enabled = true;
+    ctx.view[key::txtechelle].enabled = false;
+    ctx.view[key::mnuposi].enabled = true;
     takePendingColour(s, s.ini.trajectoryColour);
 }
 
@@ -211,9 +212,9 @@ bool placeOrigin(ForcesContext& ctx, const PointerEvent& event) {
     f.originYm = f.lengthScale * event.y;
     f.originX = event.x;
     f.originY = event.y;
-    ctx.view["mnuvitesse"].enabled = true;
+    ctx.view[key::mnuvitesse].enabled = true;
     // The graph windows need only G.
-    ctx.view["mnufenetres"].enabled = true;
+    ctx.view[key::mnufenetres].enabled = true;
     return true;
 }
 
@@ -226,8 +227,8 @@ void axesCommand(ForcesContext& ctx) {
     drawAxes(ctx);
     // The scale box shows the length scale again.
     showScale(ctx, s.frame.lengthScale);
-    ctx.view["txtechelle"].enabled = !ctx.forces.frameRegisters.lengthScaleModified;
-    ctx.view["mnuchangeaxes"].enabled = true;
+    ctx.view[key::txtechelle].enabled = !ctx.forces.frameRegisters.lengthScaleModified;
+    ctx.view[key::mnuchangeaxes].enabled = true;
 }
 
 void changeAxesCommand(ForcesContext& ctx) {
@@ -244,7 +245,7 @@ void changeAxesCommand(ForcesContext& ctx) {
     }
     ctx.forces.frameRegisters.rotatedAxesAngle = static_cast<float>(*angle);
     showScale(ctx, s.frame.lengthScale);
-    ctx.view["txtechelle"].enabled = !ctx.forces.frameRegisters.lengthScaleModified;
+    ctx.view[key::txtechelle].enabled = !ctx.forces.frameRegisters.lengthScaleModified;
     changeaxes(ctx);
 }
 
@@ -254,11 +255,11 @@ bool defineVelocityCommand(ForcesContext& ctx) {
     if (!originPlaced(s)) return false;
     showVelocityCaptions(ctx);
     const std::string zero = ctx.format(0, s.formats.formatValue);
-    for (const char* name : {"lblvalv", "lblvalvx", "lblvalvy"}) ctx.view[name].caption = zero;
-    ctx.view["lblvalalpha"].caption = "0";
+    for (ControlKey name : {key::lblvalv, key::lblvalvx, key::lblvalvy}) ctx.view[name].caption = zero;
+    ctx.view[key::lblvalalpha].caption = "0";
     ctx.forces.editing.x = ctx.forces.editing.y = 0;
     showScale(ctx, s.frame.velocityScale);
-    ctx.view["txtechelle"].enabled = !ctx.forces.frameRegisters.velocityScaleModified;
+    ctx.view[key::txtechelle].enabled = !ctx.forces.frameRegisters.velocityScaleModified;
     takePendingColour(s, s.ini.velocityColour);
     return true;
 }
@@ -267,7 +268,7 @@ void velocityMove(ForcesContext& ctx, double x, double y) {
     Model& s = ctx.state;
     const double sv = s.frame.velocityScale;
     showScale(ctx, sv);
-    ctx.view["txtechelle"].enabled = false;
+    ctx.view[key::txtechelle].enabled = false;
     limitezone(ctx, x, y);
     const double x0 = originUnitsX(ctx);
     const double y0 = originUnitsY(ctx);
@@ -302,8 +303,8 @@ void velocityRelease(ForcesContext& ctx, double x, double y) {
         flechevecteur(ctx, x, y, anglevecteur(s.vx0, s.vy0), head);
         if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();
     }
-    ctx.view["mnuaxes"].enabled = true;
-    ctx.view["txtechelle"].enabled = false;
+    ctx.view[key::mnuaxes].enabled = true;
+    ctx.view[key::txtechelle].enabled = false;
 }
 
 void modifyVelocityCommand(ForcesContext& ctx) {
@@ -311,7 +312,7 @@ void modifyVelocityCommand(ForcesContext& ctx) {
         Model& s = ctx.state;
         steps.run([&] {
             if (s.vx0 == 0 && s.vy0 == 0) return StepFlow::End;
-            ctx.view["txtechelle"].enabled = false;
+            ctx.view[key::txtechelle].enabled = false;
             showVelocityCaptions(ctx);
             showVectorReadout(ctx, s.vx0, s.vy0, false);
             return StepFlow::Continue;
@@ -329,8 +330,8 @@ void applyVelocityModification(ForcesContext& ctx) {
         double value = 0, angle = 0, vx = 0, vy = 0;
         // The magnitude and angle typed in the frame, and the components they give.
         steps.runAction([&] {
-            value = readTypedNumber(ctx, ctx.view["Txtmodifvaleur"].caption);
-            angle = readTypedNumber(ctx, ctx.view["Txtmodifangle"].caption);
+            value = readTypedNumber(ctx, ctx.view[key::Txtmodifvaleur].caption);
+            angle = readTypedNumber(ctx, ctx.view[key::Txtmodifangle].caption);
             std::tie(vx, vy) = componentsFromPolar(value, angle);
         });
         // An entry out of range leaves the frame open.
@@ -344,11 +345,11 @@ void applyVelocityModification(ForcesContext& ctx) {
         steps.runAction([&] {
             ctx.forces.editing.magnitude = value;
             ctx.forces.editing.angle = angle;
-            ctx.view["Frmmodif"].visible = false;
+            ctx.view[key::Frmmodif].visible = false;
         });
         // With "Coordonnées" ticked the components are typed instead.
         steps.run([&] {
-            if (!ctx.view["Checkmodifcoordonnees"].checked) return StepFlow::Continue;
+            if (!ctx.view[key::Checkmodifcoordonnees].checked) return StepFlow::Continue;
             const std::string& pattern = s.formats.formatValue;
             const auto typedVx = askNumber(ctx, "Vx : ", "Coordonnées", ctx.format(s.vx0, pattern));
             if (!typedVx) return StepFlow::End;
@@ -394,7 +395,7 @@ void applyVelocityModification(ForcesContext& ctx) {
         steps.run([&] {
             if (s.vx0 == 0 && s.vy0 == 0) return StepFlow::End;
             drawVelocityVector(ctx, s.vx0, s.vy0, false);
-            ctx.view["mnuaxes"].enabled = true;
+            ctx.view[key::mnuaxes].enabled = true;
             drawGCross(ctx);
             return StepFlow::Continue;
         });

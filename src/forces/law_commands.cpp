@@ -10,6 +10,7 @@
 #include "forces/force_commands.h"
 #include "forces/modification_frame.h"
 #include "forces/vector_drawing.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -24,11 +25,11 @@ constexpr double kGravitationalConstant = 6.67e-11;
 constexpr double kCoulombConstant = 9e9;
 constexpr double kLargestFriction = 2;
 
-const char* const kFrictionControls[] = {"Shpfrotte", "Lblh", "Txth", "HScrollfrotte",
-                                         "Cmdokfrotte"};
+constexpr ControlKey kFrictionControls[] = {key::Shpfrotte, key::Lblh, key::Txth, key::HScrollfrotte,
+                                         key::Cmdokfrotte};
 
 void showForceScaleInNewtons(ForcesContext& ctx) {
-    ctx.view["lblunite"].caption = "N";
+    ctx.view[key::lblunite].caption = "N";
     showForceScale(ctx);
 }
 
@@ -127,7 +128,7 @@ void moveEntryToSlot(ForcesContext& ctx, int entry, Force& slot) {
 }
 
 void showFrictionFrame(ForcesContext& ctx, bool visible) {
-    for (const char* name : kFrictionControls) ctx.view[name].visible = visible;
+    for (ControlKey name : kFrictionControls) ctx.view[name].visible = visible;
 }
 
 // Shows the friction frame with the coefficient h and waits until "OK" hides it. False when the
@@ -135,11 +136,11 @@ void showFrictionFrame(ForcesContext& ctx, bool visible) {
 bool waitForFrictionFrame(ForcesContext& ctx) {
     Model& s = ctx.state;
     const std::string text = formatGeneral(s.frictionCoefficient, ctx.separator());
-    ctx.view["Txth"].caption = text;
-    ctx.view["HScrollfrotte"].value = static_cast<int>(std::floor(100 * s.frictionCoefficient));
+    ctx.view[key::Txth].caption = text;
+    ctx.view[key::HScrollfrotte].value = static_cast<int>(std::floor(100 * s.frictionCoefficient));
     s.frictionAnswer = text;
     showFrictionFrame(ctx, true);
-    while (ctx.view["Shpfrotte"].visible) {
+    while (ctx.view[key::Shpfrotte].visible) {
         if (ctx.view.quitRequested) {
             showFrictionFrame(ctx, false);
             return false;
@@ -342,7 +343,7 @@ bool centralPass(ForcesContext& ctx, const CentralLaw& law) {
         s.motionKind = law.kind;
         etiquettesforce(ctx);
         showVectorReadout(ctx, 0, 0, true);
-        ctx.view["lblvalalpha"].caption = "0";
+        ctx.view[key::lblvalalpha].caption = "0";
     });
     if (newton) {
         steps.run([&] {
@@ -433,14 +434,14 @@ void solidFrictionCommand(ForcesContext& ctx) { frictionCommand(ctx, true); }
 
 void frictionScrollChange(ForcesContext& ctx, int value) {
     const std::string text = ctx.format(value / 100.0, "#0.00");
-    ctx.view["HScrollfrotte"].value = value;
-    ctx.view["Txth"].caption = text;
+    ctx.view[key::HScrollfrotte].value = value;
+    ctx.view[key::Txth].caption = text;
     ctx.state.frictionAnswer = text;
 }
 
 void frictionTextEnter(ForcesContext& ctx) {
     Model& s = ctx.state;
-    const std::string text = ctx.view["Txth"].caption;
+    const std::string text = ctx.view[key::Txth].caption;
     s.frictionAnswer = text;
     if (refuseWrongSeparator(ctx.user, text, s.commaDecimal)) return;
     const auto value = readRegional(text, ctx.separator());
@@ -448,7 +449,7 @@ void frictionTextEnter(ForcesContext& ctx) {
     if (value && *value > kLargestFriction) {
         ctx.user.message("Coefficient de frottements trop grand", "Expression numérique",
                          MessageIcon::Warning, MessageButtons::Ok);
-        ctx.view["Txth"].caption = current;
+        ctx.view[key::Txth].caption = current;
         s.frictionAnswer = current;
         return;
     }
@@ -456,13 +457,13 @@ void frictionTextEnter(ForcesContext& ctx) {
         // Not a coefficient: the frame goes back to the one in force.
         ctx.user.message("Réessayer : saisie incorrecte.", "Expression numérique",
                          MessageIcon::Warning, MessageButtons::Ok);
-        ctx.view["Txth"].caption = current;
+        ctx.view[key::Txth].caption = current;
         s.frictionAnswer = current;
         return;
     }
     // The scroll bar follows; when it moves, its own rule rounds the answer down.
     const int position = static_cast<int>(std::floor(100 * *value));
-    if (position != ctx.view["HScrollfrotte"].value) frictionScrollChange(ctx, position);
+    if (position != ctx.view[key::HScrollfrotte].value) frictionScrollChange(ctx, position);
 }
 
 void frictionOkClick(ForcesContext& ctx) { showFrictionFrame(ctx, false); }

@@ -10,6 +10,7 @@
 #include "forces/force_commands.h"
 #include "forces/frame_commands.h"
 #include "forces/vector_drawing.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -39,7 +40,7 @@ std::optional<std::pair<double, double>> currentVector(ForcesContext& ctx) {
 // The modification of B narrows the readout frame while it is open; closing the frame, or
 // turning it to another vector, gives the readout back its width.
 void leaveMagneticFieldModification(ForcesContext& ctx) {
-    if (ctx.view["Frmmodif"].visible &&
+    if (ctx.view[key::Frmmodif].visible &&
         ctx.forces.editing.frmmodifPurpose == kModifyMagneticField) {
         restoreReadoutWidth(ctx);
     }
@@ -50,46 +51,46 @@ void leaveMagneticFieldModification(ForcesContext& ctx) {
 void defineModificationFrame(Presentation& view) {
     // Positions in twips inside the frame: the two boxes beside their labels, the check box,
     // then OK and Annuler side by side.
-    auto defineOnce = [&view](const char* name, const char* caption, double left, double top,
+    auto defineOnce = [&view](ControlKey name, const char* caption, double left, double top,
                               double width, double height) {
         if (view.has(name)) return;
         ControlState c;
         c.caption = caption;
-        c.parent = "Frmmodif";
+        c.parent = key::Frmmodif;
         c.place(left, top, width, height);
         view.define(name, c);
     };
-    defineOnce("Txtmodifvaleur", "", 1500, 330, 1650, 330);
-    defineOnce("Txtmodifangle", "", 1500, 810, 1650, 330);
-    defineOnce("Checkmodifcoordonnees", "Coordonnées", 150, 1290, 3000, 300);
-    defineOnce("cmdmodifok", "OK", 240, 1740, 1300, 375);
-    defineOnce("Cmdmodifannuler", "Annuler", 1800, 1740, 1300, 375);
+    defineOnce(key::Txtmodifvaleur, "", 1500, 330, 1650, 330);
+    defineOnce(key::Txtmodifangle, "", 1500, 810, 1650, 330);
+    defineOnce(key::Checkmodifcoordonnees, "Coordonnées", 150, 1290, 3000, 300);
+    defineOnce(key::cmdmodifok, "OK", 240, 1740, 1300, 375);
+    defineOnce(key::Cmdmodifannuler, "Annuler", 1800, 1740, 1300, 375);
 }
 
 void openModificationFrame(ForcesContext& ctx, int purpose, const std::string& caption,
                            double magnitude, double angle) {
     leaveMagneticFieldModification(ctx);
     ctx.forces.editing.frmmodifPurpose = purpose;
-    ctx.view["Frmmodif"].caption = caption;
-    ctx.view["Frmmodif"].visible = true;
-    ctx.view["Txtmodifvaleur"].caption = ctx.format(magnitude, ctx.state.formats.formatValue);
-    ctx.view["Txtmodifangle"].caption = ctx.format(angle, "#0.0");
+    ctx.view[key::Frmmodif].caption = caption;
+    ctx.view[key::Frmmodif].visible = true;
+    ctx.view[key::Txtmodifvaleur].caption = ctx.format(magnitude, ctx.state.formats.formatValue);
+    ctx.view[key::Txtmodifangle].caption = ctx.format(angle, "#0.0");
 }
 
 void cmdmodifok(ForcesContext& ctx) {
     runRestartable(ctx.user, [&](GuardedSteps& steps) {
         steps.run([&] {
-            const std::string& value = ctx.view["Txtmodifvaleur"].caption;
-            const std::string& angle = ctx.view["Txtmodifangle"].caption;
+            const std::string& value = ctx.view[key::Txtmodifvaleur].caption;
+            const std::string& angle = ctx.view[key::Txtmodifangle].caption;
             std::string message = wrongSeparatorMessage(value, ctx.state.commaDecimal);
             if (message.empty()) message = wrongSeparatorMessage(angle, ctx.state.commaDecimal);
             if (message.empty()) return StepFlow::Continue;
             ctx.user.message(message, kRegionalSettingsTitle, MessageIcon::Warning,
                              MessageButtons::Ok);
             if (const auto current = currentVector(ctx)) {
-                ctx.view["Txtmodifvaleur"].caption =
+                ctx.view[key::Txtmodifvaleur].caption =
                     ctx.format(current->first, ctx.state.formats.formatValue);
-                ctx.view["Txtmodifangle"].caption = ctx.format(current->second, "#0.0");
+                ctx.view[key::Txtmodifangle].caption = ctx.format(current->second, "#0.0");
             }
             return StepFlow::End;
         });
@@ -116,7 +117,7 @@ void cmdmodifok(ForcesContext& ctx) {
 
 void cmdmodifannuler(ForcesContext& ctx) {
     leaveMagneticFieldModification(ctx);
-    ctx.view["Frmmodif"].visible = false;
+    ctx.view[key::Frmmodif].visible = false;
 }
 
 bool txtmodifvaleurKeyPress(ForcesContext&, int keyAscii) { return keyAscii == key::kEnter; }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/readout_panel.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -95,8 +96,8 @@ void etiquettesforce(ForcesContext& ctx) {
     } else {
         hideRotatedPair(ctx);
     }
-    ctx.view["lblunite"].caption = "N";
-    ctx.view["txtechelle"].caption =
+    ctx.view[key::lblunite].caption = "N";
+    ctx.view[key::txtechelle].caption =
         ctx.format(kUnitsPerCentimetre * ctx.state.frame.forceScale, ctx.state.formats.formatValue);
 }
 
@@ -104,13 +105,13 @@ void etiquetteslongueur(ForcesContext& ctx) {
     const std::string zero = ctx.format(0, ctx.state.formats.formatValue);
     readout::show(ctx.view, 0, "L(m)");
     readout::show(ctx.view, 1, "h(m)");
-    ctx.view["lblvalv"].caption = zero;
-    ctx.view["lblvalalpha"].caption = zero;
+    ctx.view[key::lblvalv].caption = zero;
+    ctx.view[key::lblvalalpha].caption = zero;
     readout::hide(ctx.view, 2);
     readout::hide(ctx.view, 3);
     hideRotatedPair(ctx);
-    ctx.view["lblunite"].caption = "m";
-    ctx.view["txtechelle"].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
+    ctx.view[key::lblunite].caption = "m";
+    ctx.view[key::txtechelle].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
                                                 ctx.state.formats.formatValue);
 }
 

@@ -11,8 +11,8 @@ namespace velmora {
 // window itself is opened through `helpRequested`, since it is built anew at each opening.
 inline constexpr const char* kHelpWindow = "velmoraaide";
 inline constexpr const char* kHelpCaption = "Aide de Velmora";
-inline constexpr const char* kModelPageWindow = "velmoralgorithme";
-inline constexpr const char* kAboutWindow = "apropos";
+inline constexpr ControlKey kModelPageWindow = key::velmoralgorithme;
+inline constexpr ControlKey kAboutWindow = key::apropos;
 
 // Defines the model page and the about box (hidden); does nothing when they are already defined.
 void defineHelpControls(Presentation& view);

@@ -8,6 +8,7 @@
 #include "core/number_format.h"
 #include "forces/field_commands.h"
 #include "forces/vector_drawing.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -30,8 +31,8 @@ constexpr double kAngleTextOffset = 20;
 // The room the origin keeps from the edges of the area, beyond the pendulum's own reach.
 constexpr double kOriginMargin = 50;
 
-const char* const kDisabledMenus[] = {"mnux",  "mnuy",           "mnuvx",
-                                      "mnuvy", "mnufrottsolide", "mnuarret"};
+constexpr ControlKey kDisabledMenus[] = {key::mnux,  key::mnuy,           key::mnuvx,
+                                      key::mnuvy, key::mnufrottsolide, key::mnuarret};
 
 void warnPendulum(Context& ctx, const char* text) {
     ctx.user.message(text, kPendulumTitle, MessageIcon::Warning, MessageButtons::Ok);
@@ -69,10 +70,10 @@ void selectPendulum(PendulumContext& ctx) {
     if (p.threadLength == 0) p.threadLength = kDefaultThreadLength;
     // 0.1 m per centimetre of the drawing, which the scale box shows and cannot change.
     f.lengthScale = kMinLengthScale;
-    ctx.view["txtechelle"].caption =
+    ctx.view[key::txtechelle].caption =
         ctx.format(kUnitsPerCentimetre * f.lengthScale, s.formats.formatValue);
-    ctx.view["txtechelle"].enabled = false;
-    ctx.view["lblunite"].caption = "m";
+    ctx.view[key::txtechelle].enabled = false;
+    ctx.view[key::lblunite].caption = "m";
     const UnitPoint g0 = pendulumOrigin(ctx.window, f);
     f.originX = g0.x;
     f.originY = g0.y;
@@ -162,10 +163,10 @@ void pendulumCommand(PendulumContext& ctx) {
 }
 
 void applyPendulumMenus(Context& ctx) {
-    for (const char* menu : kDisabledMenus) ctx.view[menu].enabled = false;
+    for (ControlKey menu : kDisabledMenus) ctx.view[menu].enabled = false;
     // The set-up places G0, the pendulum's origin: its θ(t) window is in the Fenêtres menu.
-    ctx.view["mnufenetres"].enabled = true;
-    ctx.view["mnutéta"].enabled = true;
+    ctx.view[key::mnufenetres].enabled = true;
+    ctx.view[key::mnutéta].enabled = true;
 }
 
 void pendulumOpened(PendulumContext& ctx) {

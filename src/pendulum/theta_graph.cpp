@@ -12,13 +12,14 @@
 #include "forces/vector_drawing.h"
 #include "pendulum/pendulum_commands.h"
 #include "pendulum/pendulum_motion.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
 namespace {
 
-const char* const kWindow = "téta";
-const char* const kMenu = "mnutéta";
+constexpr ControlKey kWindow = key::téta;
+constexpr ControlKey kMenu = key::mnutéta;
 const char* const kCaption = "téta = f(t)";
 const char* const kAxisName = "téta(°)";
 const char* const kImpossible = "Tracé de téta(t) impossible";
@@ -39,7 +40,7 @@ constexpr int kSegmentDots = 20;
 // The window's design place and size, twips from the main window's client area.
 constexpr double kLeft = 12300, kTop = 1500, kWidth = 5400, kHeight = 4500;
 
-std::string control(const char* suffix) { return std::string(kWindow) + "." + suffix; }
+ControlName control(const ControlName& suffix) { return ControlName::member(kWindow, suffix); }
 
 GraphScale timeScale(const PendulumState& p) {
     return GraphScale{p.graph.timeExponent, p.graph.timeMantissa};
@@ -82,12 +83,12 @@ void prepareWindow(PendulumContext& ctx, long count) {
     ctx.view[kWindow].visible = true;
     ctx.view[kWindow].caption = kCaption;
     axesfenetre(ctx.thetaSurface, kAxisName);
-    ctx.view[control("lblx")].caption = "téta(°) :";
-    ctx.view[control("Etiquette1")].caption =
+    ctx.view[control(key::lblx)].caption = "téta(°) :";
+    ctx.view[control(key::Etiquette1)].caption =
         g.scaled ? ctx.format(secondsPerUnit(timeScale(ctx.pendulum)), s.formats.formatShort)
                  : std::string();
     // Degrees per unit: θ0 in degrees over the 10 units it spans.
-    ctx.view[control("Etiquette2")].caption =
+    ctx.view[control(key::Etiquette2)].caption =
         ctx.format(ctx.pendulum.initialAngle * 180 / (kPi * kThetaUnits), s.formats.formatAngle);
 }
 
@@ -161,17 +162,17 @@ void defineThetaWindowControls(Presentation& view) {
     window.caption = kCaption;
     window.place(kLeft, kTop, kWidth, kHeight);
     view.define(kWindow, window);
-    auto label = [&](const char* suffix, const char* caption) {
+    auto label = [&](ControlKey suffix, const char* caption) {
         ControlState c;
         c.caption = caption;
         c.parent = kWindow;
         view.define(control(suffix), c);
     };
-    label("lblechelle", "Echelles :");
-    label("lblt", "t(s) :");
-    label("Etiquette1", "");
-    label("lblx", "téta (°) :");
-    label("Etiquette2", "");
+    label(key::lblechelle, "Echelles :");
+    label(key::lblt, "t(s) :");
+    label(key::Etiquette1, "");
+    label(key::lblx, "téta (°) :");
+    label(key::Etiquette2, "");
 }
 
 void thetaMenuCommand(PendulumContext& ctx) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/number_format.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -12,23 +13,23 @@ namespace {
 constexpr double kPi = 3.14159;
 
 const std::vector<AreaShapeRow> kShapes{
-    {AreaShape::Circle, "mnusurfcercle", "Surface Cercle", {"Valeur du dimamètre en m :"}},
-    {AreaShape::Square, "mnusrfcarré", "Surface Carré", {"Longueur du côté en m :"}},
+    {AreaShape::Circle, key::mnusurfcercle, "Surface Cercle", {"Valeur du dimamètre en m :"}},
+    {AreaShape::Square, key::mnusrfcarré, "Surface Carré", {"Longueur du côté en m :"}},
     {AreaShape::Rectangle,
-     "mnurectangle",
+     key::mnurectangle,
      "Surface Rectangle",
      {"Longueur du grand côté en m :", "Longueur du petit côté en m :"}},
     {AreaShape::Triangle,
-     "mnutriangle",
+     key::mnutriangle,
      "Surface Triangle",
      {"Longueur de la hauteur en m :", "Longueur de la base en m :"}},
     {AreaShape::Trapezium,
-     "mnutrapèze",
+     key::mnutrapèze,
      "Surface Trapèze",
      {"Longueur du grand côté en m :", "Longueur du petit côté en m :",
       "Longueur de la hauteur en m :"}},
     {AreaShape::Ellipse,
-     "mnuellipse",
+     key::mnuellipse,
      "Surface Ellipse",
      {"Longueur du grand axe en m :", "Longueur du petit axe en m :"}},
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/user_port.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -12,7 +13,7 @@ enum class AreaShape { Circle, Square, Rectangle, Triangle, Trapezium, Ellipse }
 
 struct AreaShapeRow {
     AreaShape shape;
-    const char* menu;  // the menu item of the image window
+    ControlKey menu;  // the menu item of the image window
     const char* title;
     std::vector<const char*> prompts;  // in the order asked
 };

@@ -22,6 +22,8 @@
 #include "pointing/measure_exports.h"
 #include "pointing/measured_return.h"
 #include "video/media_control.h"
+#include "core/command_table.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -75,12 +77,12 @@ bool showPicture(ImageContext& ctx, const std::string& path, bool tell = true) {
 }
 
 void zeroLabels(ImageContext& ctx) {
-    for (const char* name : kValueLabels) ctx.imageView()[name].caption = "0";
-    ctx.imageView()["lblvalN"].caption = "0";
+    for (ControlKey name : kValueLabels) ctx.imageView()[name].caption = "0";
+    ctx.imageView()[key::lblvalN].caption = "0";
 }
 
 void showImageNumber(ImageContext& ctx) {
-    ctx.imageView()["lblvalN"].caption = std::to_string(ctx.is().image);
+    ctx.imageView()[key::lblvalN].caption = std::to_string(ctx.is().image);
 }
 
 // The marks of images 0 to count forgotten (the second marks only in 2-point mode).
@@ -98,10 +100,10 @@ void forgetMarks(ImageContext& ctx) {
 // images cannot be moved through yet.
 void menusForNewPointing(ImageContext& ctx) {
     Presentation& w = ctx.imageView();
-    for (const char* menu : {"mnuorigine", "mnuorientation", "mnuechelle", "mnueffacer"}) {
+    for (ControlKey menu : {key::mnuorigine, key::mnuorientation, key::mnuechelle, key::mnueffacer}) {
         w[menu].enabled = true;
     }
-    for (const char* menu : {"mnuprécédent", "mnusuivant", "mnualigner"}) w[menu].enabled = false;
+    for (ControlKey menu : {key::mnuprécédent, key::mnusuivant, key::mnualigner}) w[menu].enabled = false;
 }
 
 // The last image whose mark (first or second) is pointed, among images 0 to count: image count
@@ -198,9 +200,9 @@ void finishScaleDrag(ImageContext& ctx, double x, double y) {
     redrawPicture(ctx);
     if (!entry) return;
     Presentation& w = ctx.imageView();
-    w["mnuorigine"].enabled = true;
-    w["mnuorientation"].enabled = true;
-    w["mnuechelle"].enabled = false;
+    w[key::mnuorigine].enabled = true;
+    w[key::mnuorientation].enabled = true;
+    w[key::mnuechelle].enabled = false;
     w.panel(3).text = "Echelle : " + entry->text + " m";
 }
 
@@ -280,8 +282,8 @@ void scaleCommand(ImageContext& ctx) {
 void originCommand(ImageContext& ctx) {
     armTool(ctx, MarkTool(ctx, PointingTool::Origin));
     takePendingColour(ctx.state, ctx.state.ini.trajectoryColour);
-    ctx.view["lblvalvx2"].visible = false;
-    ctx.view["lblvx2"].visible = false;
+    ctx.view[key::lblvalvx2].visible = false;
+    ctx.view[key::lblvx2].visible = false;
 }
 
 void nextCommand(ImageContext& ctx) {
@@ -296,7 +298,7 @@ void nextCommand(ImageContext& ctx) {
         return;
     }
     armTool(ctx, MarkTool(ctx, PointingTool::Point));
-    w["mnuprécédent"].enabled = true;
+    w[key::mnuprécédent].enabled = true;
     is.image = n;
     ++is.fileNumber;
     if (!numberedFileExists(ctx, is.fileNumber)) {
@@ -321,7 +323,7 @@ void previousCommand(ImageContext& ctx) {
     ImageState& is = ctx.is();
     Presentation& w = ctx.imageView();
     ctx.view.panel(1).text = kImagePreviousPrompt;
-    w["mnusuivant"].enabled = true;
+    w[key::mnusuivant].enabled = true;
     // Pointing goes on as a correction: the next click leaves N where it is.
     if (is.armed == PointingTool::Point) is.armed = PointingTool::Correct;
     is.imageAdvanced = false;
@@ -337,7 +339,7 @@ void previousCommand(ImageContext& ctx) {
     if (ctx.module.files->exists(is.shownPath)) {
         armTool(ctx, MarkTool(ctx, PointingTool::Correct));
     } else {
-        w["mnuprécédent"].enabled = false;
+        w[key::mnuprécédent].enabled = false;
     }
 }
 
@@ -373,19 +375,17 @@ void areaOf(ImageContext& ctx, AreaShape shape) {
                 ctx.state.formats.formatValue);
 }
 
-using Command = std::function<void(ImageContext&)>;
-
-const std::map<std::string, Command>& commands() {
-    static const std::map<std::string, Command> table = [] {
-        std::map<std::string, Command> t{
-            {"mnuouvrir", openAnother},      {"mnuechelle", scaleCommand},
-            {"mnuorigine", originCommand},   {"mnuprécédent", previousCommand},
-            {"mnusuivant", nextCommand},     {"mnueffacer", eraseCommand},
-            {"mnufermer", closeImageWindow},
+const CommandTable<ImageContext&>& commands() {
+    static const CommandTable<ImageContext&> table = [] {
+        CommandTable<ImageContext&> t{
+            {key::mnuouvrir, 0, openAnother},      {key::mnuechelle, 0, scaleCommand},
+            {key::mnuorigine, 0, originCommand},   {key::mnuprécédent, 0, previousCommand},
+            {key::mnusuivant, 0, nextCommand},     {key::mnueffacer, 0, eraseCommand},
+            {key::mnufermer, 0, closeImageWindow},
         };
         for (const AreaShapeRow& row : areaShapes()) {
             const AreaShape shape = row.shape;
-            t[row.menu] = [shape](ImageContext& c) { areaOf(c, shape); };
+            t.add({row.menu, 0, [shape](ImageContext& c) { areaOf(c, shape); }});
         }
         return t;
     }();
@@ -401,7 +401,7 @@ void finishRuler(ImageContext& ctx, double x, double y) {
     picture.line(x, y - 0.5, x, y + 0.5, ctx.pointerColour);
     drawDottedLine(picture, is.pressX, is.pressY, x, y, ctx.pointerColour);
     const double d = ctx.state.frame.lengthScale * std::hypot(x - is.pressX, is.pressY - y);
-    ctx.view["lblvalvx2"].caption = ctx.format(d, ctx.state.formats.formatValue);
+    ctx.view[key::lblvalvx2].caption = ctx.format(d, ctx.state.formats.formatValue);
     is.lastDistance = d;
     redrawPicture(ctx);
     drawMeasuredSegment(picture, is.pressX, is.pressY, x, y,
@@ -411,12 +411,12 @@ void finishRuler(ImageContext& ctx, double x, double y) {
 void RulerTool::move(double x, double y) {
     ImageState& is = m_ctx.is();
     Presentation& v = m_ctx.view;
-    v["lblvx2"].visible = true;
-    v["lblvx2"].caption = "D(m)";
-    v["lblvalvx2"].visible = true;
+    v[key::lblvx2].visible = true;
+    v[key::lblvx2].caption = "D(m)";
+    v[key::lblvalvx2].visible = true;
     v.panel(1).text = kTwoPointDragPrompt;
     const double d = m_ctx.state.frame.lengthScale * std::hypot(x - is.pressX, is.pressY - y);
-    v["lblvalvx2"].caption = m_ctx.format(d, m_ctx.state.formats.formatValue);
+    v[key::lblvalvx2].caption = m_ctx.format(d, m_ctx.state.formats.formatValue);
     takePendingColour(m_ctx.state, m_ctx.pointerColour);
     showBand(m_ctx, x, y);
 }
@@ -471,12 +471,12 @@ void ImageContext::imageCompleted() {
     Presentation& w = imageView();
     const bool correcting = s.armed == PointingTool::Correct;
     s.armed = PointingTool::None;
-    w["mnuorigine"].enabled = false;
-    w["mnuechelle"].enabled = false;
-    for (const char* menu : {"mnueffacer", "mnuprécédent", "mnusuivant", "mnualigner"}) {
+    w[key::mnuorigine].enabled = false;
+    w[key::mnuechelle].enabled = false;
+    for (ControlKey menu : {key::mnueffacer, key::mnuprécédent, key::mnusuivant, key::mnualigner}) {
         w[menu].enabled = true;
     }
-    w["mnuorientation"].enabled = false;
+    w[key::mnuorientation].enabled = false;
     module.picture->setPointer(PointerShape::Default);
     view.panel(1).text = interaction.statusHint;
     if (!correcting) {
@@ -516,11 +516,15 @@ void loadImageWindow(ImageContext& ctx, const std::string& chosen) {
     m.view[kImageWindow].visible = true;
 }
 
-void imageMenuCommand(ImageContext& ctx, const std::string& menu) {
+void imageMenuCommand(ImageContext& ctx, const ControlName& menu) {
     windowMenuCommand(commands(), ctx, menu);
 }
 
-void imageMenuOpened(ImageContext& ctx, const std::string& menu) { pointingMenuOpened(ctx, menu); }
+bool imageMenuHasCommand(const ControlName& menu) {
+    return commands().has(menu) || isPointingMenuCommand(menu);
+}
+
+void imageMenuOpened(ImageContext& ctx, const ControlName& menu) { pointingMenuOpened(ctx, menu); }
 
 void imageMouseDown(ImageContext& ctx, int, double x, double y) {
     ImageState& is = ctx.is();
@@ -531,7 +535,7 @@ void imageMouseDown(ImageContext& ctx, int, double x, double y) {
     // A ruler's drag lasts from one press to its release.
     if (is.armed == PointingTool::Ruler) is.armed = PointingTool::None;
     if (is.armed == PointingTool::None) {
-        if (ctx.imageView()["mnuorigine"].enabled) is.armed = PointingTool::Ruler;
+        if (ctx.imageView()[key::mnuorigine].enabled) is.armed = PointingTool::Ruler;
         return;
     }
     if (const auto tool = armedTool(ctx)) tool->press(x, y);

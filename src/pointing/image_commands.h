@@ -34,8 +34,10 @@ void loadImageWindow(ImageContext& ctx, const std::string& chosen);
 bool imageWindowLoaded(const ImageModule& module);
 
 // A menu item of the window chosen, or a parent menu opened.
-void imageMenuCommand(ImageContext& ctx, const std::string& menu);
-void imageMenuOpened(ImageContext& ctx, const std::string& menu);
+void imageMenuCommand(ImageContext& ctx, const ControlName& menu);
+// Whether choosing `menu` runs a command of the window (its own or a shared one).
+bool imageMenuHasCommand(const ControlName& menu);
+void imageMenuOpened(ImageContext& ctx, const ControlName& menu);
 
 // The mouse over the picture, at (x, y) twips of the picture; button 1 left, 2 right. `held`
 // says whether the left button is down during a move.

@@ -1,29 +1,30 @@
 #include "pointing/image_window_controls.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
 namespace {
 
-PointingMenuItem disabled(const char* name, const char* parent, const char* caption) {
+PointingMenuItem disabled(ControlKey name, ControlKey parent, const char* caption) {
     return {name, parent, caption, false};
 }
 
-const PointingMenu kMenu = pointingMenu({disabled("mnuorigine", "mnuinitialiser", "&Origine")},
+const PointingMenu kMenu = pointingMenu({disabled(key::mnuorigine, key::mnuinitialiser, "&Origine")},
                                         {
-                                            disabled("mnuprécédent", "", "&Précédent"),
-                                            disabled("mnusuivant", "", "&Suivant"),
-                                            disabled("mnueffacer", "", "&Effacer"),
+                                            disabled(key::mnuprécédent, key::menuBar, "&Précédent"),
+                                            disabled(key::mnusuivant, key::menuBar, "&Suivant"),
+                                            disabled(key::mnueffacer, key::menuBar, "&Effacer"),
                                         },
                                         false, {},
                                         {
-                                            menuItem("mnuoutils", "", "O&utils"),
-                                            menuItem("mnusuface", "mnuoutils", "&Calcul Surface"),
-                                            menuItem("mnusurfcercle", "mnusuface", "&Cercle"),
-                                            menuItem("mnusrfcarré", "mnusuface", "Ca&rré"),
-                                            menuItem("mnurectangle", "mnusuface", "&Rectangle"),
-                                            menuItem("mnutriangle", "mnusuface", "&Triangle"),
-                                            menuItem("mnutrapèze", "mnusuface", "Tra&pèze"),
-                                            menuItem("mnuellipse", "mnusuface", "&Ellipse"),
+                                            menuItem(key::mnuoutils, key::menuBar, "O&utils"),
+                                            menuItem(key::mnusuface, key::mnuoutils, "&Calcul Surface"),
+                                            menuItem(key::mnusurfcercle, key::mnusuface, "&Cercle"),
+                                            menuItem(key::mnusrfcarré, key::mnusuface, "Ca&rré"),
+                                            menuItem(key::mnurectangle, key::mnusuface, "&Rectangle"),
+                                            menuItem(key::mnutriangle, key::mnusuface, "&Triangle"),
+                                            menuItem(key::mnutrapèze, key::mnusuface, "Tra&pèze"),
+                                            menuItem(key::mnuellipse, key::mnusuface, "&Ellipse"),
                                         });
 
 }  // namespace
@@ -32,8 +33,8 @@ const PointingMenu& imageMenu() { return kMenu; }
 
 void defineImageControls(Presentation& view) {
     definePointingControls(view, kImageWindow, kImageCaption, kMenu, true);
-    view.define("lblvalN", labelControl("0"));
-    view.define("Picbox");
+    view.define(key::lblvalN, labelControl("0"));
+    view.define(key::Picbox);
 }
 
 }  // namespace velmora

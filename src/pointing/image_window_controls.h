@@ -9,7 +9,7 @@ namespace velmora {
 inline constexpr int kImageCommand = 105;
 
 // The image window `traitebmp` in the module's own presentation model.
-inline constexpr const char* kImageWindow = "traitebmp";
+inline constexpr ControlKey kImageWindow = key::traitebmp;
 inline constexpr const char* kImageCaption = "Traitement d'images";
 const PointingMenu& imageMenu();
 

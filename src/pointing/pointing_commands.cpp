@@ -15,6 +15,8 @@
 #include "pointing/measure_exports.h"
 #include "pointing/pointing_controls.h"
 #include "pointing/pointing_marks.h"
+#include "core/command_table.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -26,10 +28,10 @@ void showMarkValues(PointingContext& ctx, long i, bool second) {
     if (i < 0) return;
     const std::string& pattern = ctx.state.formats.formatValue;
     Presentation& w = ctx.pointingView;
-    w["lblvalt"].caption = ctx.format(ctx.facts.images.imageTime(i), pattern);
+    w[key::lblvalt].caption = ctx.format(ctx.facts.images.imageTime(i), pattern);
     if (!MeasureTable::holds(i)) {
-        w["lblvalx"].caption = pattern;
-        w["lblvaly"].caption = pattern;
+        w[key::lblvalx].caption = pattern;
+        w[key::lblvaly].caption = pattern;
         return;
     }
     const auto k = static_cast<std::size_t>(i);
@@ -37,26 +39,26 @@ void showMarkValues(PointingContext& ctx, long i, bool second) {
     const double x = (second ? m.x2[k] : m.x1[k]) - m.x1[0];
     const double y = second ? m.y2[k] : m.y1[k];
     const double shownY = ctx.pointing.yDownward ? y - m.y1[0] : m.y1[0] - y;
-    w["lblvalx"].caption = ctx.format(x, pattern);
-    w["lblvaly"].caption = ctx.format(shownY, pattern);
+    w[key::lblvalx].caption = ctx.format(x, pattern);
+    w[key::lblvaly].caption = ctx.format(shownY, pattern);
 }
 
 void setPointMode(PointingContext& ctx, bool two) {
     Presentation& w = ctx.pointingView;
     ctx.pointing.twoPoints = two;
-    w["mnu1point"].checked = !two;
-    w["mnu2points"].checked = two;
+    w[key::mnu1point].checked = !two;
+    w[key::mnu2points].checked = two;
     if (two) ctx.pointing.placedMarks = 0;
     w.panel(5).text = two ? "2 points" : "1 point";
-    w["mnusecondpoint"].visible = two;
+    w[key::mnusecondpoint].visible = two;
     ctx.pointModeShown();
 }
 
 void setOrientation(PointingContext& ctx, bool downward) {
     Presentation& w = ctx.pointingView;
     ctx.pointing.yDownward = downward;
-    w["mnuyverslebas"].checked = downward;
-    w["mnuyverslehaut"].checked = !downward;
+    w[key::mnuyverslebas].checked = downward;
+    w[key::mnuyverslehaut].checked = !downward;
     w.panel(4).text = downward ? "y vers le bas" : "y vers le haut";
     ctx.orientationShown();
 }
@@ -92,7 +94,7 @@ std::optional<ScaleEntry> takeScaleDrag(PointingContext& ctx, double x, double y
     ScaleSegment segment{ps.pressX, ps.pressY, x, y, entry->text, entry->distance};
     const double s = entry->distance / segment.length();
     ctx.state.frame.lengthScale = s;
-    ctx.view["txtechelle"].caption =
+    ctx.view[key::txtechelle].caption =
         ctx.format(kUnitsPerCentimetre * s, ctx.state.formats.formatValue);
     ps.scale = segment;
     return entry;
@@ -176,32 +178,38 @@ void armTool(PointingContext& ctx, const PointingToolSteps& tool) {
     if (*tool.prompt() != '\0') ctx.view.panel(1).text = tool.prompt();
 }
 
-bool pointingMenuCommand(PointingContext& ctx, const std::string& menu) {
-    using Command = std::function<void(PointingContext&)>;
-    static const std::map<std::string, Command> table{
-        {"mnu1point", [](PointingContext& c) { setPointMode(c, false); }},
-        {"mnu2points", [](PointingContext& c) { setPointMode(c, true); }},
-        {"mnuyverslebas", [](PointingContext& c) { setOrientation(c, true); }},
-        {"mnuyverslehaut", [](PointingContext& c) { setOrientation(c, false); }},
-        {"mnuaxex", [](PointingContext& c) { alignCommand(c, true); }},
-        {"mnuaxey", [](PointingContext& c) { alignCommand(c, false); }},
-        {"mnuexcel", [](PointingContext& c) { exportCommand(c, ExportFormat::Excel); }},
-        {"mnuregressi", [](PointingContext& c) { exportCommand(c, ExportFormat::RegressiDos); }},
-        {"mnuregwin", [](PointingContext& c) { exportCommand(c, ExportFormat::RegressiWindows); }},
-        {"mnusynchron", [](PointingContext& c) { exportCommand(c, ExportFormat::Synchronie); }},
-        {"mnutableur", spreadsheetCommand},
-        {"mnupremierpoint", [](PointingContext& c) { returnCommand(c, false); }},
-        {"mnusecondpoint", [](PointingContext& c) { returnCommand(c, true); }},
-        {"mnuaide", helpCommand},
+namespace {
+
+const CommandTable<PointingContext&>& sharedCommands() {
+    static const CommandTable<PointingContext&> table{
+        {key::mnu1point, 0, [](PointingContext& c) { setPointMode(c, false); }},
+        {key::mnu2points, 0, [](PointingContext& c) { setPointMode(c, true); }},
+        {key::mnuyverslebas, 0, [](PointingContext& c) { setOrientation(c, true); }},
+        {key::mnuyverslehaut, 0, [](PointingContext& c) { setOrientation(c, false); }},
+        {key::mnuaxex, 0, [](PointingContext& c) { alignCommand(c, true); }},
+        {key::mnuaxey, 0, [](PointingContext& c) { alignCommand(c, false); }},
+        {key::mnuexcel, 0, [](PointingContext& c) { exportCommand(c, ExportFormat::Excel); }},
+        {key::mnuregressi, 0, [](PointingContext& c) { exportCommand(c, ExportFormat::RegressiDos); }},
+        {key::mnuregwin, 0, [](PointingContext& c) { exportCommand(c, ExportFormat::RegressiWindows); }},
+        {key::mnusynchron, 0, [](PointingContext& c) { exportCommand(c, ExportFormat::Synchronie); }},
+        {key::mnutableur, 0, spreadsheetCommand},
+        {key::mnupremierpoint, 0, [](PointingContext& c) { returnCommand(c, false); }},
+        {key::mnusecondpoint, 0, [](PointingContext& c) { returnCommand(c, true); }},
+        {key::mnuaide, 0, helpCommand},
     };
-    const auto it = table.find(menu);
-    if (it == table.end()) return false;
-    it->second(ctx);
-    return true;
+    return table;
 }
 
-void pointingMenuOpened(PointingContext& ctx, const std::string& menu) {
-    if (menu == "mnuexporter" || menu == "mnualigner") {
+}  // namespace
+
+bool pointingMenuCommand(PointingContext& ctx, const ControlName& menu) {
+    return sharedCommands().run(menu, ctx);
+}
+
+bool isPointingMenuCommand(const ControlName& menu) { return sharedCommands().has(menu); }
+
+void pointingMenuOpened(PointingContext& ctx, const ControlName& menu) {
+    if (menu == key::mnuexporter || menu == key::mnualigner) {
         ctx.view.panel(1).text = ctx.interaction.statusHint;
     }
 }

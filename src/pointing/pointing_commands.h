@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/command_table.h"
 #include "core/status_prompts.h"
 #include "pointing/pointing_context.h"
 #include "pointing/scale_segment.h"
@@ -100,20 +101,17 @@ void rememberChosenFile(PointingState& pointing, const std::string& path);
 
 // The items every pointing window has: the point mode, the orientation, the alignment, the
 // exports, the spreadsheet, the return and the help. False for an item of the window's own.
-bool pointingMenuCommand(PointingContext& ctx, const std::string& menu);
+bool pointingMenuCommand(PointingContext& ctx, const ControlName& menu);
+// Whether `menu` is one of the items above.
+bool isPointingMenuCommand(const ControlName& menu);
 // A menu item of a window: from the window's own table `own`, else one of the items above.
 template <class WindowContext>
-void windowMenuCommand(const std::map<std::string, std::function<void(WindowContext&)>>& own,
-                       WindowContext& ctx, const std::string& menu) {
-    const auto it = own.find(menu);
-    if (it != own.end()) {
-        it->second(ctx);
-    } else {
-        pointingMenuCommand(ctx, menu);
-    }
+void windowMenuCommand(const CommandTable<WindowContext&>& own, WindowContext& ctx,
+                       const ControlName& menu) {
+    if (!own.run(menu, ctx)) pointingMenuCommand(ctx, menu);
 }
 // A parent menu opened: "E&xporter" and "&Aligner" show the status hint.
-void pointingMenuOpened(PointingContext& ctx, const std::string& menu);
+void pointingMenuOpened(PointingContext& ctx, const ControlName& menu);
 
 // Status panel 2: "dt = " + 1000·dt + " ms".
 void showPointingDt(PointingContext& ctx);

@@ -6,6 +6,7 @@
 #include "exchange/export_formats.h"
 #include "pointing/image_source.h"
 #include "pointing/pointing_state.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -31,7 +32,7 @@ protected:
 // What tells one pointing window from the other: its control's name, its help command number,
 // how its exports are laid out, and its images.
 struct PointingWindowFacts {
-    const char* control;
+    ControlKey control;
     int helpCommand;
     MeasureModule module;
     const ImageSource& images;

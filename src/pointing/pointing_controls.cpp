@@ -1,4 +1,5 @@
 #include "pointing/pointing_controls.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -6,48 +7,51 @@ PointingMenu pointingMenu(const PointingMenu& initialise, const PointingMenu& be
                           bool alignEnabled, const PointingMenu& afterAlign,
                           const PointingMenu& afterSpreadsheet) {
     PointingMenu menu{
-        menuItem("mnuouvrir", "", "&Ouvrir"),
-        menuItem("mnuinitialiser", "", "&Initialiser"),
-        menuItem("mnuechelle", "mnuinitialiser", "&Echelle"),
-        menuItem("mnunpoints", "mnuinitialiser", "&Nombre de points"),
-        {"mnu1point", "mnunpoints", "&1 point", true, true},
-        menuItem("mnu2points", "mnunpoints", "&2 points"),
-        menuItem("mnuorientation", "mnuinitialiser", "&Orientation"),
-        {"mnuyverslebas", "mnuorientation", "y vers le &Bas", true, true},
-        menuItem("mnuyverslehaut", "mnuorientation", "y vers le &Haut"),
+        menuItem(key::mnuouvrir, key::menuBar, "&Ouvrir"),
+        menuItem(key::mnuinitialiser, key::menuBar, "&Initialiser"),
+        menuItem(key::mnuechelle, key::mnuinitialiser, "&Echelle"),
+        menuItem(key::mnunpoints, key::mnuinitialiser, "&Nombre de points"),
+        {key::mnu1point, key::mnunpoints, "&1 point", true, true},
+        menuItem(key::mnu2points, key::mnunpoints, "&2 points"),
+        menuItem(key::mnuorientation, key::mnuinitialiser, "&Orientation"),
+        {key::mnuyverslebas, key::mnuorientation, "y vers le &Bas", true, true},
+        menuItem(key::mnuyverslehaut, key::mnuorientation, "y vers le &Haut"),
     };
     const auto add = [&menu](const PointingMenu& items) {
         menu.insert(menu.end(), items.begin(), items.end());
     };
     add(initialise);
     add(beforeAlign);
-    add({{"mnualigner", "", "&Aligner", alignEnabled},
-         menuItem("mnuaxex", "mnualigner", "Axe &x"),
-         menuItem("mnuaxey", "mnualigner", "Axe &y")});
+    add({{key::mnualigner, key::menuBar, "&Aligner", alignEnabled},
+         menuItem(key::mnuaxex, key::mnualigner, "Axe &x"),
+         menuItem(key::mnuaxey, key::mnualigner, "Axe &y")});
     add(afterAlign);
-    add({menuItem("mnuexporter", "", "E&xporter"), menuItem("mnuexcel", "mnuexporter", "&Excel"),
-         menuItem("mnuregressi", "mnuexporter", "Regressi pour DOS/&Généris"),
-         menuItem("mnuregwin", "mnuexporter", "&Regressi pour Windows"),
-         menuItem("mnusynchron", "mnuexporter", "&Synchronie"),
-         menuItem("mnutableur", "", "&Tableur")});
+    add({menuItem(key::mnuexporter, key::menuBar, "E&xporter"), menuItem(key::mnuexcel, key::mnuexporter, "&Excel"),
+         menuItem(key::mnuregressi, key::mnuexporter, "Regressi pour DOS/&Généris"),
+         menuItem(key::mnuregwin, key::mnuexporter, "&Regressi pour Windows"),
+         menuItem(key::mnusynchron, key::mnuexporter, "&Synchronie"),
+         menuItem(key::mnutableur, key::menuBar, "&Tableur")});
     add(afterSpreadsheet);
-    add({menuItem("mnuretour", "", "&Retour"),
-         menuItem("mnupremierpoint", "mnuretour", "&Premier point"),
-         {"mnusecondpoint", "mnuretour", "&Second point", true, false, false},
-         menuItem("mnufermer", "", "&Fermer"),
-         menuItem("mnuaide", "", "&?")});
+    add({menuItem(key::mnuretour, key::menuBar, "&Retour"),
+         menuItem(key::mnupremierpoint, key::mnuretour, "&Premier point"),
+         {key::mnusecondpoint, key::mnuretour, "&Second point", true, false, false},
+         menuItem(key::mnufermer, key::menuBar, "&Fermer"),
+         menuItem(key::mnuaide, key::menuBar, "&?")});
     return menu;
 }
 
-void defineMenuControls(Presentation& view, const PointingMenu& items, const std::string& prefix) {
+void defineMenuControls(Presentation& view, const PointingMenu& items, const ControlKey* window) {
+    auto named = [window](ControlKey key) -> ControlName {
+        return window != nullptr ? ControlName::member(*window, key) : ControlName(key);
+    };
     for (const PointingMenuItem& m : items) {
         ControlState c;
         c.caption = m.caption;
         c.enabled = m.enabledAtStart;
         c.checked = m.checkedAtStart;
         c.visible = m.visibleAtStart;
-        c.parent = m.parent[0] == '\0' ? std::string() : prefix + m.parent;
-        view.define(prefix + m.name, c);
+        c.parent = m.parent.name()[0] == '\0' ? ControlName() : named(m.parent);
+        view.define(named(m.name), c);
     }
 }
 
@@ -58,18 +62,18 @@ ControlState labelControl(const std::string& caption, bool enabled) {
     return c;
 }
 
-void definePointingControls(Presentation& view, const char* window, const char* caption,
+void definePointingControls(Presentation& view, ControlKey window, const char* caption,
                             const PointingMenu& menu, bool valuesEnabled) {
     ControlState shown;
     shown.caption = caption;
     shown.visible = false;
     view.define(window, shown);
     defineMenuControls(view, menu);
-    view.define("lblx", labelControl("x (m)"));
-    view.define("lbly", labelControl("y (m)"));
-    view.define("lblt", labelControl("t (s)"));
-    view.define("lblN", labelControl("N"));
-    for (const char* value : kValueLabels) view.define(value, labelControl("0", valuesEnabled));
+    view.define(key::lblx, labelControl("x (m)"));
+    view.define(key::lbly, labelControl("y (m)"));
+    view.define(key::lblt, labelControl("t (s)"));
+    view.define(key::lblN, labelControl("N"));
+    for (ControlKey value : kValueLabels) view.define(value, labelControl("0", valuesEnabled));
     for (auto& panel : view.status) panel = StatusPanel{};
     view.statusBarVisible = true;
 }

@@ -19,8 +19,8 @@ constexpr int kWindowMaximised = 2;
 // One item of a menu bar, in display order; a parent is listed before its children; a separator
 // has an empty caption.
 struct PointingMenuItem {
-    const char* name;
-    const char* parent;  // "" for the menu bar
+    ControlKey name;
+    ControlKey parent;  // `key::menuBar` for the menu bar
     const char* caption;
     bool enabledAtStart = true;
     bool checkedAtStart = false;
@@ -29,7 +29,7 @@ struct PointingMenuItem {
 using PointingMenu = std::vector<PointingMenuItem>;
 
 // An item with the states most items have at loading: enabled, unchecked, visible.
-inline PointingMenuItem menuItem(const char* name, const char* parent, const char* caption) {
+inline PointingMenuItem menuItem(ControlKey name, ControlKey parent, const char* caption) {
     return {name, parent, caption};
 }
 
@@ -40,23 +40,23 @@ PointingMenu pointingMenu(const PointingMenu& initialise, const PointingMenu& be
                           bool alignEnabled, const PointingMenu& afterAlign,
                           const PointingMenu& afterSpreadsheet);
 
-// Defines the control of each item as it is at loading, named `prefix` + its name (its parent
-// too).
+// Defines the control of each item as it is at loading, under its own name or, when `window` is
+// given, as a member of that window (its parent too).
 void defineMenuControls(Presentation& view, const PointingMenu& items,
-                        const std::string& prefix = {});
+                        const ControlKey* window = nullptr);
 
 // Widths of the five status panels as shares of the window's width.
 inline constexpr std::array<double, 5> kPanelShares = {0.4532, 0.1193, 0.155, 0.1312, 0.0954};
 
 // The value labels of the last mark: x, y and t.
-inline constexpr std::array<const char*, 3> kValueLabels = {"lblvalx", "lblvaly", "lblvalt"};
+inline constexpr std::array<ControlKey, 3> kValueLabels = {key::lblvalx, key::lblvaly, key::lblvalt};
 
 // A label showing `caption`.
 ControlState labelControl(const std::string& caption, bool enabled = true);
 
 // The window's own control, hidden, its menus as at loading, the captions of the value labels
 // and the values at "0" (enabled or not), and an empty status bar.
-void definePointingControls(Presentation& view, const char* window, const char* caption,
+void definePointingControls(Presentation& view, ControlKey window, const char* caption,
                             const PointingMenu& menu, bool valuesEnabled);
 
 }  // namespace velmora

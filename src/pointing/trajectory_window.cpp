@@ -21,6 +21,8 @@
 #include "pointing/trajectory_drawing.h"
 #include "pointing/trajectory_file.h"
 #include "pointing/video_commands.h"
+#include "core/command_table.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -28,11 +30,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kPoint1 = "mnupoint1";
-constexpr const char* kPoint2 = "mnupoint2";
-constexpr const char* kBoth = "mnules2points";
-constexpr const char* kRelative = "mnurelatif";
-constexpr const char* kDisplayModes[] = {kPoint1, kPoint2, kBoth, kRelative};
+constexpr ControlKey kPoint1 = key::mnupoint1;
+constexpr ControlKey kPoint2 = key::mnupoint2;
+constexpr ControlKey kBoth = key::mnules2points;
+constexpr ControlKey kRelative = key::mnurelatif;
+constexpr ControlKey kDisplayModes[] = {kPoint1, kPoint2, kBoth, kRelative};
 
 constexpr const char* kReplaceQuestion = " existe déjà. Voulez-vous le remplacer ? ";
 // The largest ".vid" file read: 201 rows of four numbers take a few kilobytes.
@@ -44,38 +46,38 @@ constexpr double kGridMargin = 20;
 constexpr int kLargestZoom = 8;
 
 const PointingMenu kMenu{
-    menuItem("mnufichier", "", "&Fichier"),
-    menuItem("mnuouvrir", "mnufichier", "&Ouvrir"),
-    menuItem("mnusauve", "mnufichier", "&Enregistrer"),
-    menuItem("mnusepfichier1", "mnufichier", ""),
-    menuItem("mnuimprime", "mnufichier", "&Imprimer"),
-    menuItem("mnucopieecran", "mnufichier", "&Copie d'écran"),
-    menuItem("mnusepfichier2", "mnufichier", ""),
-    menuItem("mnueffacer", "mnufichier", "Effacer &Trajectoire"),
-    menuItem("mnusepfichier3", "mnufichier", ""),
-    menuItem("mnufermer", "mnufichier", "&Fermer fenêtre"),
-    menuItem("mnurafraichir", "", "&Rafraîchir"),
-    menuItem("mnuaffichage", "", "&Affichage"),
-    menuItem("mnutaillenormale", "mnuaffichage", "&Normal"),
-    {"mnutailleréduite", "mnuaffichage", "&Réduit", true, true},
-    {"mnuafficher", "", "&Afficher", true, false, false},
-    menuItem("mnupoint1", "mnuafficher", "Point n°&1"),
-    menuItem("mnupoint2", "mnuafficher", "Point n°&2"),
-    {"mnules2points", "mnuafficher", "&Les 2 points", true, true},
-    menuItem("mnurelatif", "mnuafficher", "&Point 2/Point 1"),
-    {"mnuoptions", "", "&Options", true, false, false},
-    menuItem("mnuzoom2", "mnuoptions", "&zoomX2"),
-    menuItem("mnuzoomreduit", "mnuoptions", "z&oom/2"),
-    menuItem("mnusepoptions", "mnuoptions", ""),
-    menuItem("mnujoindre", "mnuoptions", "&Joindre les points"),
-    menuItem("mnuquadrillage", "", "&Quadrillage"),
+    menuItem(key::mnufichier, key::menuBar, "&Fichier"),
+    menuItem(key::mnuouvrir, key::mnufichier, "&Ouvrir"),
+    menuItem(key::mnusauve, key::mnufichier, "&Enregistrer"),
+    menuItem(key::mnusepfichier1, key::mnufichier, ""),
+    menuItem(key::mnuimprime, key::mnufichier, "&Imprimer"),
+    menuItem(key::mnucopieecran, key::mnufichier, "&Copie d'écran"),
+    menuItem(key::mnusepfichier2, key::mnufichier, ""),
+    menuItem(key::mnueffacer, key::mnufichier, "Effacer &Trajectoire"),
+    menuItem(key::mnusepfichier3, key::mnufichier, ""),
+    menuItem(key::mnufermer, key::mnufichier, "&Fermer fenêtre"),
+    menuItem(key::mnurafraichir, key::menuBar, "&Rafraîchir"),
+    menuItem(key::mnuaffichage, key::menuBar, "&Affichage"),
+    menuItem(key::mnutaillenormale, key::mnuaffichage, "&Normal"),
+    {key::mnutailleréduite, key::mnuaffichage, "&Réduit", true, true},
+    {key::mnuafficher, key::menuBar, "&Afficher", true, false, false},
+    menuItem(key::mnupoint1, key::mnuafficher, "Point n°&1"),
+    menuItem(key::mnupoint2, key::mnuafficher, "Point n°&2"),
+    {key::mnules2points, key::mnuafficher, "&Les 2 points", true, true},
+    menuItem(key::mnurelatif, key::mnuafficher, "&Point 2/Point 1"),
+    {key::mnuoptions, key::menuBar, "&Options", true, false, false},
+    menuItem(key::mnuzoom2, key::mnuoptions, "&zoomX2"),
+    menuItem(key::mnuzoomreduit, key::mnuoptions, "z&oom/2"),
+    menuItem(key::mnusepoptions, key::mnuoptions, ""),
+    menuItem(key::mnujoindre, key::mnuoptions, "&Joindre les points"),
+    menuItem(key::mnuquadrillage, key::menuBar, "&Quadrillage"),
 };
 
 TrajectoryWindowState& window(VideoContext& ctx) { return ctx.video.trajectoryWindow; }
-ControlState& control(VideoContext& ctx, const std::string& name) {
+ControlState& control(VideoContext& ctx, const ControlName& name) {
     return ctx.videoView()[trajectoryControl(name)];
 }
-bool checked(VideoContext& ctx, const std::string& name) { return control(ctx, name).checked; }
+bool checked(VideoContext& ctx, const ControlName& name) { return control(ctx, name).checked; }
 
 // The images whose marks are drawn: 0 to count - 1, within the table.
 long drawnImages(VideoContext& ctx) {
@@ -97,8 +99,8 @@ double unitsHigh(VideoContext& ctx) {
 }
 
 void hideRulerLabels(VideoContext& ctx) {
-    control(ctx, "lblD").visible = false;
-    control(ctx, "lblvalD").visible = false;
+    control(ctx, key::lblD).visible = false;
+    control(ctx, key::lblvalD).visible = false;
 }
 
 // distanceMode of the main window cleared: its ruler is no longer armed.
@@ -106,7 +108,7 @@ void clearDistanceMode(VideoContext& ctx) {
     if (!ctx.interaction.armedWith(ToolKind::Distance)) return;
     ctx.interaction.disarm();
     ctx.surface.setPointer(PointerShape::Default);
-    ctx.view["mnudistance"].checked = false;
+    ctx.view[key::mnudistance].checked = false;
     ctx.view[iconControlName(18)].border = false;
 }
 
@@ -227,8 +229,8 @@ void clearWithSign(VideoContext& ctx) {
 }
 
 void setOptionsShown(VideoContext& ctx, bool relative) {
-    control(ctx, "mnuoptions").visible = relative;
-    control(ctx, "mnuquadrillage").visible = !relative;
+    control(ctx, key::mnuoptions).visible = relative;
+    control(ctx, key::mnuquadrillage).visible = !relative;
 }
 
 // "Point n°&1" and "Point n°&2": one kind of mark alone, a waiting colour becoming its colour.
@@ -256,8 +258,8 @@ void drawRelativeAgain(VideoContext& ctx) {
 void relativeCommand(VideoContext& ctx) {
     checkDisplayMode(ctx.videoView(), kRelative);
     setOptionsShown(ctx, true);
-    control(ctx, "mnuzoom2").enabled = true;
-    control(ctx, "mnuzoomreduit").enabled = false;
+    control(ctx, key::mnuzoom2).enabled = true;
+    control(ctx, key::mnuzoomreduit).enabled = false;
     window(ctx).zoom = 1;
     // With one mark per image there is no relative motion to show.
     if (!ctx.vs().twoPoints) return;
@@ -270,9 +272,9 @@ void zoomIn(VideoContext& ctx) {
     k *= 2;
     if (k > kLargestZoom) {
         k = kLargestZoom;
-        control(ctx, "mnuzoom2").enabled = false;
+        control(ctx, key::mnuzoom2).enabled = false;
     }
-    control(ctx, "mnuzoomreduit").enabled = true;
+    control(ctx, key::mnuzoomreduit).enabled = true;
     drawRelativeAgain(ctx);
 }
 
@@ -280,9 +282,9 @@ void zoomOut(VideoContext& ctx) {
     if (!ctx.vs().twoPoints) return;
     int& k = window(ctx).zoom;
     if (k > 1) k /= 2;
-    control(ctx, "mnuzoomreduit").enabled = k >= 2;
+    control(ctx, key::mnuzoomreduit).enabled = k >= 2;
     // Below the largest zoom, zooming in is possible again.
-    if (k < kLargestZoom) control(ctx, "mnuzoom2").enabled = true;
+    if (k < kLargestZoom) control(ctx, key::mnuzoom2).enabled = true;
     drawRelativeAgain(ctx);
 }
 
@@ -315,7 +317,7 @@ void joinPoints(VideoContext& ctx) {
 
 // The checked mode among "Point n°1", "Les 2 points" and "Point n°2", applied again.
 void applyCheckedMode(VideoContext& ctx) {
-    const std::string mode = checkedDisplayMode(ctx.videoView());
+    const ControlName mode = checkedDisplayMode(ctx.videoView());
     if (mode == kPoint1)
         showOneMark(ctx, false);
     else if (mode == kPoint2)
@@ -327,15 +329,15 @@ void applyCheckedMode(VideoContext& ctx) {
 void gridCommand(VideoContext& ctx) {
     TrajectoryWindowState& w = window(ctx);
     w.gridOn = !w.gridOn;
-    control(ctx, "mnuquadrillage").checked = w.gridOn;
+    control(ctx, key::mnuquadrillage).checked = w.gridOn;
     applyCheckedMode(ctx);
 }
 
 // "&Normal" and "&Réduit": the width divided or multiplied by the x-factor, so that the normal
 // width shows the marks with equal scales across and down.
 void setWidth(VideoContext& ctx, bool normal) {
-    const char* mine = normal ? "mnutaillenormale" : "mnutailleréduite";
-    const char* other = normal ? "mnutailleréduite" : "mnutaillenormale";
+    ControlKey mine = normal ? key::mnutaillenormale : key::mnutailleréduite;
+    ControlKey other = normal ? key::mnutailleréduite : key::mnutaillenormale;
     if (checked(ctx, mine)) return;
     control(ctx, mine).checked = true;
     control(ctx, other).checked = false;
@@ -358,25 +360,23 @@ void closeCommand(VideoContext& ctx) {
 
 void eraseCommand(VideoContext& ctx) { clearWithSign(ctx); }
 
-using Command = std::function<void(VideoContext&)>;
-
-const std::map<std::string, Command>& commands() {
-    static const std::map<std::string, Command> table{
-        {"mnuouvrir", openTrajectoryFile},
-        {"mnusauve", saveTrajectoryFile},
-        {"mnueffacer", eraseCommand},
-        {"mnufermer", closeCommand},
-        {"mnurafraichir", redessine},
-        {"mnutaillenormale", [](VideoContext& c) { setWidth(c, true); }},
-        {"mnutailleréduite", [](VideoContext& c) { setWidth(c, false); }},
-        {"mnupoint1", [](VideoContext& c) { showOneMark(c, false); }},
-        {"mnupoint2", [](VideoContext& c) { showOneMark(c, true); }},
-        {"mnules2points", showBothMarks},
-        {"mnurelatif", relativeCommand},
-        {"mnuzoom2", zoomIn},
-        {"mnuzoomreduit", zoomOut},
-        {"mnujoindre", joinPoints},
-        {"mnuquadrillage", gridCommand},
+const CommandTable<VideoContext&>& commands() {
+    static const CommandTable<VideoContext&> table{
+        {key::mnuouvrir, 0, openTrajectoryFile},
+        {key::mnusauve, 0, saveTrajectoryFile},
+        {key::mnueffacer, 0, eraseCommand},
+        {key::mnufermer, 0, closeCommand},
+        {key::mnurafraichir, 0, redessine},
+        {key::mnutaillenormale, 0, [](VideoContext& c) { setWidth(c, true); }},
+        {key::mnutailleréduite, 0, [](VideoContext& c) { setWidth(c, false); }},
+        {key::mnupoint1, 0, [](VideoContext& c) { showOneMark(c, false); }},
+        {key::mnupoint2, 0, [](VideoContext& c) { showOneMark(c, true); }},
+        {key::mnules2points, 0, showBothMarks},
+        {key::mnurelatif, 0, relativeCommand},
+        {key::mnuzoom2, 0, zoomIn},
+        {key::mnuzoomreduit, 0, zoomOut},
+        {key::mnujoindre, 0, joinPoints},
+        {key::mnuquadrillage, 0, gridCommand},
     };
     return table;
 }
@@ -391,13 +391,13 @@ double rulerDistance(VideoContext& ctx, double x, double y) {
 
 void showRulerDistance(VideoContext& ctx, double d) {
     const std::string text = ctx.format(d, ctx.state.formats.formatValue);
-    control(ctx, "lblvalD").caption = text;
-    ctx.view["lblvalvx2"].caption = text;
+    control(ctx, key::lblvalD).caption = text;
+    ctx.view[key::lblvalvx2].caption = text;
 }
 
 void showRulerLabels(VideoContext& ctx) {
-    control(ctx, "lblD").visible = true;
-    control(ctx, "lblvalD").visible = true;
+    control(ctx, key::lblD).visible = true;
+    control(ctx, key::lblvalD).visible = true;
 }
 
 std::string fileTitle(const std::string& path) { return fs::u8path(path).filename().u8string(); }
@@ -440,7 +440,7 @@ void applyFile(VideoContext& ctx, const TrajectoryFile& f) {
     segment.distance = f.lengthScale * segment.length();
     vs.scale = segment;
     ctx.state.frame.lengthScale = f.lengthScale;
-    ctx.view["txtechelle"].caption =
+    ctx.view[key::txtechelle].caption =
         ctx.format(kUnitsPerCentimetre * f.lengthScale, ctx.state.formats.formatValue);
     ctx.state.dt = f.dt;
     // The frame duration follows, so that a later change of frames per image keeps this dt.
@@ -453,11 +453,11 @@ void applyFile(VideoContext& ctx, const TrajectoryFile& f) {
         t.placeRead(static_cast<long>(k), row[0], row[1], row[2], row[3]);
     }
     setOrientation(ctx, f.yDownward);
-    w["mnualigner"].enabled = true;
+    w[key::mnualigner].enabled = true;
 
     TrajectoryWindowState& tw = window(ctx);
     tw.gridOn = false;
-    control(ctx, "mnuquadrillage").checked = false;
+    control(ctx, key::mnuquadrillage).checked = false;
     setOptionsShown(ctx, checked(ctx, kRelative));
     traceaxesTrajectory(ctx);
     vs.image = vs.count;
@@ -471,15 +471,15 @@ void applyFile(VideoContext& ctx, const TrajectoryFile& f) {
 const PointingMenu& trajectoryMenu() { return kMenu; }
 
 void defineTrajectoryControls(Presentation& view, bool twoPoints) {
-    defineMenuControls(view, kMenu, trajectoryControl(""));
+    defineMenuControls(view, kMenu, &kTrajectoryWindow);
     // The display modes are offered whenever the video window points two marks per image.
-    view[trajectoryControl("mnuafficher")].visible = twoPoints;
+    view[trajectoryControl(key::mnuafficher)].visible = twoPoints;
     ControlState label;
     label.caption = "D(m)";
     label.visible = false;
-    view.define(trajectoryControl("lblD"), label);
+    view.define(trajectoryControl(key::lblD), label);
     label.caption = "";
-    view.define(trajectoryControl("lblvalD"), label);
+    view.define(trajectoryControl(key::lblvalD), label);
 }
 
 void loadTrajectoryWindow(VideoContext& ctx) {
@@ -547,7 +547,7 @@ void redrawWindow(VideoContext& ctx) {
 void drawTrajectoryPicture(VideoContext& ctx) {
     const VideoState& vs = ctx.vs();
     // One mark per image: the first marks, whatever mode was checked in two-point mode.
-    const std::string mode = vs.twoPoints ? checkedDisplayMode(ctx.videoView()) : kBoth;
+    const ControlName mode = vs.twoPoints ? checkedDisplayMode(ctx.videoView()) : kBoth;
     if (mode == kRelative) {
         drawRelative(ctx);
         return;
@@ -616,18 +616,16 @@ void drawTrajectoryPage(VideoContext& ctx, Surface& page, const std::string& tit
     }
 }
 
-void trajectoryMenuCommand(VideoContext& ctx, const std::string& name) {
-    const auto& table = commands();
-    const auto it = table.find(name);
-    if (it != table.end()) it->second(ctx);
+void trajectoryMenuCommand(VideoContext& ctx, const ControlName& name) {
+    commands().run(name, ctx);
 }
 
-void checkDisplayMode(Presentation& view, const std::string& name) {
-    for (const char* mode : kDisplayModes) view[trajectoryControl(mode)].checked = name == mode;
+void checkDisplayMode(Presentation& view, const ControlName& name) {
+    for (ControlKey mode : kDisplayModes) view[trajectoryControl(mode)].checked = name == mode;
 }
 
-std::string checkedDisplayMode(const Presentation& view) {
-    for (const char* mode : kDisplayModes) {
+ControlName checkedDisplayMode(const Presentation& view) {
+    for (ControlKey mode : kDisplayModes) {
         if (view[trajectoryControl(mode)].checked) return mode;
     }
     return kBoth;
@@ -665,9 +663,9 @@ void trajectoryMouseMove(VideoContext& ctx, bool leftHeld, double x, double y) {
     }
     const Colour colour = pointerColour(ctx);
     drawCross(surface, w.pressX, w.pressY, kRulerCross * w.magnification, colour);
-    ctx.view["lblvx2"].caption = "D(m)";
-    ctx.view["lblvx2"].visible = true;
-    ctx.view["lblvalvx2"].visible = true;
+    ctx.view[key::lblvx2].caption = "D(m)";
+    ctx.view[key::lblvx2].visible = true;
+    ctx.view[key::lblvalvx2].visible = true;
     showRulerLabels(ctx);
     ctx.view.panel(1).text = kTwoPointDragPrompt;
     showRulerDistance(ctx, rulerDistance(ctx, x, y));

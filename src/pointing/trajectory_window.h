@@ -56,11 +56,11 @@ void drawTrajectoryPage(VideoContext& ctx, Surface& page, const std::string& tit
 
 // A menu item chosen (its name without the window prefix). "&Imprimer" and "&Copie d'écran"
 // belong to the session, which holds the printer.
-void trajectoryMenuCommand(VideoContext& ctx, const std::string& item);
+void trajectoryMenuCommand(VideoContext& ctx, const ControlName& item);
 // Checks `item` among the four display modes, unchecking the others.
-void checkDisplayMode(Presentation& view, const std::string& item);
+void checkDisplayMode(Presentation& view, const ControlName& item);
 // The checked display mode's name.
-std::string checkedDisplayMode(const Presentation& view);
+ControlName checkedDisplayMode(const Presentation& view);
 
 // The window's size changed, or it was restored: the coordinate system again, the ruler's
 // labels hidden, and `Redessine`.

@@ -22,6 +22,8 @@
 #include "pointing/measured_return.h"
 #include "pointing/trajectory_drawing.h"
 #include "pointing/trajectory_window.h"
+#include "core/command_table.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -70,7 +72,7 @@ void moveTo(VideoContext& ctx, long p) {
 }
 
 void enableValueLabels(VideoContext& ctx, bool enabled) {
-    for (const char* name : kValueLabels) ctx.videoView()[name].enabled = enabled;
+    for (ControlKey name : kValueLabels) ctx.videoView()[name].enabled = enabled;
 }
 
 // The main window's velocity, acceleration and distance tools off: unarmed, unchecked, their
@@ -82,13 +84,13 @@ void switchOffMainTools(VideoContext& ctx) {
         ctx.interaction.disarm(tools);
         ctx.surface.setPointer(PointerShape::Default);
     }
-    for (const char* menu : {"mnuvite", "mnuaccélération", "mnudistance"}) {
+    for (ControlKey menu : {key::mnuvite, key::mnuaccélération, key::mnudistance}) {
         ctx.view[menu].checked = false;
     }
     for (int icon : {18, 20, 21}) ctx.view[iconControlName(icon)].border = false;
 }
 
-void setWindowState(VideoContext& ctx, const char* window, int state) {
+void setWindowState(VideoContext& ctx, ControlKey window, int state) {
     ctx.videoView()[window].visible = true;
     ctx.videoView()[window].value = state;
 }
@@ -103,7 +105,7 @@ void unloadWindows(VideoContext& ctx) {
 }  // namespace
 
 void VideoContext::pointModeShown() {
-    videoView()[trajectoryControl("mnuafficher")].visible = vs().twoPoints;
+    videoView()[trajectoryControl(key::mnuafficher)].visible = vs().twoPoints;
 }
 
 void VideoContext::orientationShown() { traceaxes(*this); }
@@ -156,7 +158,7 @@ void pointAt(VideoContext& ctx, double x, double y) {
     WorldFrame& f = ctx.state.frame;
     const double s = f.lengthScale;
     ctx.view.panel(1).text = ctx.interaction.statusHint;
-    if (vs.image >= 0) w["TxtvalN"].caption = std::to_string(vs.image);
+    if (vs.image >= 0) w[key::TxtvalN].caption = std::to_string(vs.image);
     // The point clicked is the main window's origin too.
     f.originXm = s * x;
     f.originYm = s * y;
@@ -207,8 +209,8 @@ void VideoContext::markDrawn(long n, bool second, double x, double y) {
 // moves on to the next image unless the user is stepping by hand.
 void VideoContext::imageCompleted() {
     VideoState& v = vs();
-    videoView()["mnualigner"].enabled = true;
-    videoView()["mnuorientation"].enabled = false;
+    videoView()[key::mnualigner].enabled = true;
+    videoView()[key::mnuorientation].enabled = false;
     if (v.count <= v.image) v.manualNavigation = false;
     if (v.manualNavigation) return;
     const long wanted = video.media.position() + v.framesPerImage;
@@ -231,11 +233,11 @@ void finishScaleDrag(VideoContext& ctx, double x, double y) {
     if (!entry) return;
     const ScaleSegment& segment = vs.scale;
     Presentation& w = ctx.videoView();
-    w["mnuorientation"].enabled = true;
+    w[key::mnuorientation].enabled = true;
     w[kVideoWindow].geometry.left = 0;
     showTrajectoryWindow(ctx);
     drawScaleSegment(*ctx.video.trajectory, vs.xFactor, segment, ctx.pointerColour);
-    w[trajectoryControl("mnurelatif")].checked = false;
+    w[trajectoryControl(key::mnurelatif)].checked = false;
     armTool(ctx, VideoPointTool(ctx));
     w.panel(3).text = scalePanelText(entry->distance, ctx.separator());
 }
@@ -330,21 +332,19 @@ void closeCommand(VideoContext& ctx) {
     unloadWindows(ctx);
 }
 
-using Command = std::function<void(VideoContext&)>;
-
-const std::map<std::string, Command>& commands() {
-    static const std::map<std::string, Command> table{
-        {"mnuouvrir", openAnother},
-        {"mnuechelle", scaleCommand},
-        {"mnudt", timeIntervalCommand},
-        {"mnuoptions", framesPerImageCommand},
-        {"mnureinitialiser", reinitialiseVideo},
-        {"mnutrajectoire", trajectoryCommand},
-        {"mnucommentaires",
+const CommandTable<VideoContext&>& commands() {
+    static const CommandTable<VideoContext&> table{
+        {key::mnuouvrir, 0, openAnother},
+        {key::mnuechelle, 0, scaleCommand},
+        {key::mnudt, 0, timeIntervalCommand},
+        {key::mnuoptions, 0, framesPerImageCommand},
+        {key::mnureinitialiser, 0, reinitialiseVideo},
+        {key::mnutrajectoire, 0, trajectoryCommand},
+        {key::mnucommentaires, 0,
          [](VideoContext& c) {
              openComments(c.user, *c.video.starter, c.vs().fileName, c.video.editor);
          }},
-        {"mnufermer", closeCommand},
+        {key::mnufermer, 0, closeCommand},
     };
     return table;
 }
@@ -401,8 +401,8 @@ int framesPerImageFor(const std::string& name) {
 
 void showVideoDt(VideoContext& ctx) {
     const std::string text = ctx.format(ctx.state.dt, ctx.state.formats.formatParam);
-    ctx.view["lbldt"].caption = text;
-    ctx.view["txtparam(0)"].caption = text;
+    ctx.view[key::lbldt].caption = text;
+    ctx.view[key::txtparam(0)].caption = text;
     showPointingDt(ctx);
 }
 
@@ -433,7 +433,7 @@ void loadVideoWindow(VideoContext& ctx) {
     // them.
     for (long i = 0; i < MeasureTable::kRows; ++i) ctx.marks.forget(i, false);
 
-    for (const char* name : kValueLabels) w[name].caption = "0";
+    for (ControlKey name : kValueLabels) w[name].caption = "0";
     enableValueLabels(ctx, false);
     switchOffMainTools(ctx);
 
@@ -455,14 +455,18 @@ void loadVideoWindow(VideoContext& ctx) {
     v.sign->setPointer(PointerShape::Default);
 }
 
-void videoMenuCommand(VideoContext& ctx, const std::string& menu) {
+void videoMenuCommand(VideoContext& ctx, const ControlName& menu) {
     windowMenuCommand(commands(), ctx, menu);
 }
 
-void videoMenuOpened(VideoContext& ctx, const std::string& menu) {
+bool videoMenuHasCommand(const ControlName& menu) {
+    return commands().has(menu) || isPointingMenuCommand(menu);
+}
+
+void videoMenuOpened(VideoContext& ctx, const ControlName& menu) {
     pointingMenuOpened(ctx, menu);
     // Opening the point modes shows the orientation again (its checks, panel and signs).
-    if (menu == "mnunpoints") setOrientation(ctx, ctx.vs().yDownward);
+    if (menu == key::mnunpoints) setOrientation(ctx, ctx.vs().yDownward);
 }
 
 void videoMouseDown(VideoContext& ctx, int, double x, double y) {
@@ -486,14 +490,14 @@ void positionChange(VideoContext& ctx, long p) {
             std::floor(static_cast<double>(p - vs.originPosition) / vs.framesPerImage));
     }
     if (p >= vs.originPosition) {
-        w["TxtvalN"].enabled = true;
-        if (vs.image >= 0) w["TxtvalN"].caption = std::to_string(vs.image);
+        w[key::TxtvalN].enabled = true;
+        if (vs.image >= 0) w[key::TxtvalN].caption = std::to_string(vs.image);
         enableValueLabels(ctx, true);
     } else {
-        w["TxtvalN"].enabled = false;
-        w["TxtvalN"].caption = "0";
+        w[key::TxtvalN].enabled = false;
+        w[key::TxtvalN].caption = "0";
         enableValueLabels(ctx, false);
-        for (const char* name : kValueLabels) w[name].caption = ctx.state.formats.formatValue;
+        for (ControlKey name : kValueLabels) w[name].caption = ctx.state.formats.formatValue;
     }
 }
 
@@ -572,15 +576,15 @@ void reinitialiseVideo(VideoContext& ctx) {
     MediaControl& media = ctx.video.media;
     ctx.video.trajectory->clear();
     vs.originSet = false;
-    w["mnuechelle"].enabled = true;
-    w["mnualigner"].enabled = false;
-    w["mnuorientation"].enabled = true;
+    w[key::mnuechelle].enabled = true;
+    w[key::mnualigner].enabled = false;
+    w[key::mnuorientation].enabled = true;
     ctx.view.panel(1).text = ctx.interaction.statusHint;
     vs.image = 0;
     vs.originPosition = media.selectionStart();
     moveTo(ctx, vs.originPosition);
-    w["TxtvalN"].caption = "0";
-    for (const char* name : kValueLabels) w[name].caption = "0";
+    w[key::TxtvalN].caption = "0";
+    for (ControlKey name : kValueLabels) w[name].caption = "0";
     enableValueLabels(ctx, false);
     setCount(ctx, 0);
     vs.manualNavigation = false;
@@ -591,9 +595,9 @@ void reinitialiseVideo(VideoContext& ctx) {
     if (vs.scale.isSet()) {
         drawScaleSegment(*ctx.video.trajectory, vs.xFactor, vs.scale, ctx.pointerColour);
     }
-    checkDisplayMode(w, "mnules2points");
-    w[trajectoryControl("mnuquadrillage")].visible = true;
-    w[trajectoryControl("mnuoptions")].visible = false;
+    checkDisplayMode(w, key::mnules2points);
+    w[trajectoryControl(key::mnuquadrillage)].visible = true;
+    w[trajectoryControl(key::mnuoptions)].visible = false;
     setPointMode(ctx, vs.twoPoints);
 }
 

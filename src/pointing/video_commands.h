@@ -40,8 +40,10 @@ void showVideoDt(VideoContext& ctx);
 void loadVideoWindow(VideoContext& ctx);
 
 // A menu item of the window chosen, or a parent menu opened.
-void videoMenuCommand(VideoContext& ctx, const std::string& menu);
-void videoMenuOpened(VideoContext& ctx, const std::string& menu);
+void videoMenuCommand(VideoContext& ctx, const ControlName& menu);
+// Whether choosing `menu` runs a command of the window (its own or a shared one).
+bool videoMenuHasCommand(const ControlName& menu);
+void videoMenuOpened(VideoContext& ctx, const ControlName& menu);
 
 // The mouse over the video, at (x, y) twips of the source image; button 1 left, 2 right.
 void videoMouseDown(VideoContext& ctx, int button, double x, double y);

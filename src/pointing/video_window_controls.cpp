@@ -1,6 +1,7 @@
 #include "pointing/video_window_controls.h"
 
 #include "pointing/trajectory_window.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -8,24 +9,24 @@ namespace {
 
 const PointingMenu kMenu = pointingMenu(
     {
-        menuItem("mnusepdt", "mnuinitialiser", ""),
-        menuItem("mnudt", "mnuinitialiser", "&Intervalle de temps"),
-        menuItem("mnuoptions", "mnuinitialiser", "&Options"),
-        menuItem("mnusepreinit", "mnuinitialiser", ""),
-        menuItem("mnureinitialiser", "mnuinitialiser", "&Réinitialiser"),
+        menuItem(key::mnusepdt, key::mnuinitialiser, ""),
+        menuItem(key::mnudt, key::mnuinitialiser, "&Intervalle de temps"),
+        menuItem(key::mnuoptions, key::mnuinitialiser, "&Options"),
+        menuItem(key::mnusepreinit, key::mnuinitialiser, ""),
+        menuItem(key::mnureinitialiser, key::mnuinitialiser, "&Réinitialiser"),
     },
     {}, false,
     {
-        menuItem("mnufenetre", "", "&Fenêtre"),
-        menuItem("mnutrajectoire", "mnufenetre", "&Trajectoire"),
-        menuItem("mnucommentaires", "mnufenetre", "&Commentaires"),
+        menuItem(key::mnufenetre, key::menuBar, "&Fenêtre"),
+        menuItem(key::mnutrajectoire, key::mnufenetre, "&Trajectoire"),
+        menuItem(key::mnucommentaires, key::mnufenetre, "&Commentaires"),
     },
     {});
 
 }  // namespace
 
-std::string trajectoryControl(const std::string& name) {
-    return std::string(kTrajectoryWindow) + "." + name;
+ControlName trajectoryControl(const ControlName& name) {
+    return ControlName::member(kTrajectoryWindow, name);
 }
 
 const PointingMenu& videoMenu() { return kMenu; }
@@ -36,9 +37,9 @@ void defineVideoControls(Presentation& view) {
     trajectory.caption = kTrajectoryCaption;
     trajectory.visible = false;
     view.define(kTrajectoryWindow, trajectory);
-    view.define("TxtvalN", labelControl("0"));
-    view.define("Picarriere", labelControl("Image précédente"));
-    view.define("Picavant", labelControl("Image suivante"));
+    view.define(key::TxtvalN, labelControl("0"));
+    view.define(key::Picarriere, labelControl("Image précédente"));
+    view.define(key::Picavant, labelControl("Image suivante"));
     defineTrajectoryControls(view, false);
 }
 

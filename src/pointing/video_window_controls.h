@@ -3,6 +3,7 @@
 #include <string>
 
 #include "pointing/pointing_controls.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -12,11 +13,11 @@ inline constexpr int kVideoCommand = 100;
 // The video window `traiteavi` and, for the marks it draws, the trajectory window `trajectoire`,
 // in the module's own presentation model. The trajectory window's menus are kept under
 // "trajectoire." + their names.
-inline constexpr const char* kVideoWindow = "traiteavi";
+inline constexpr ControlKey kVideoWindow = key::traiteavi;
 inline constexpr const char* kVideoCaption = "Traitement vidéo";
-inline constexpr const char* kTrajectoryWindow = "trajectoire";
+inline constexpr ControlKey kTrajectoryWindow = key::trajectoire;
 inline constexpr const char* kTrajectoryCaption = "Trajectoire (vidéo)";
-std::string trajectoryControl(const std::string& name);
+ControlName trajectoryControl(const ControlName& name);
 
 const PointingMenu& videoMenu();
 

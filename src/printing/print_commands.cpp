@@ -6,14 +6,15 @@
 #include "core/error_report.h"
 #include "core/vb_error.h"
 #include "printing/printed_page.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr const char* kFrame = "cadreoptionimprimante";
-constexpr const char* kColourOptions[] = {"Optimpressioncouleur(0)", "Optimpressioncouleur(1)"};
-constexpr const char* kOrientationOptions[] = {"Optmiseenpage(0)", "Optmiseenpage(1)"};
+constexpr ControlKey kFrame = key::cadreoptionimprimante;
+const ControlName kColourOptions[] = {key::Optimpressioncouleur(0), key::Optimpressioncouleur(1)};
+const ControlName kOrientationOptions[] = {key::Optmiseenpage(0), key::Optmiseenpage(1)};
 
 constexpr const char* kPdfQuestion =
     "Aucune imprimante par défaut n'a été définie\n\n"
@@ -41,7 +42,7 @@ void waitForTheKeyOrTheFrame(PrintingContext& ctx) {
     while (ctx.interaction.printWait == 1) ctx.user.waitForEvents();
 }
 
-void checkOne(Presentation& view, const char* const (&options)[2], int chosen) {
+void checkOne(Presentation& view, const ControlName (&options)[2], int chosen) {
     for (int i = 0; i < 2; ++i) view[options[i]].checked = i == chosen;
 }
 
@@ -79,28 +80,28 @@ ErrorAction printToPdfInstead(PrintingContext& ctx, const VbError& error) {
 
 void definePrintFrameControls(Presentation& view) {
     struct Control {
-        const char* name;
-        const char* parent;
+        ControlName name;
+        ControlKey parent;
         const char* caption;
         bool checked;
         double left, top, width, height;
     };
     static const Control controls[] = {
-        {"cadremode", kFrame, "Mode", false, 240, 360, 2520, 1095},
-        {"Optimpressioncouleur(0)", "cadremode", "Couleur", true, 240, 300, 2040, 300},
-        {"Optimpressioncouleur(1)", "cadremode", "Noir et blanc", false, 240, 660, 2040, 300},
-        {"cadremiseenpage", kFrame, "Orientation", false, 240, 1680, 2520, 1095},
-        {"Optmiseenpage(0)", "cadremiseenpage", "Portrait", false, 240, 300, 2040, 300},
-        {"Optmiseenpage(1)", "cadremiseenpage", "Paysage", true, 240, 660, 2040, 300},
-        {"Label1", kFrame, "Nombre de copies :", false, 3000, 480, 2040, 285},
-        {"Txtnumcopies", kFrame, "1", false, 5160, 435, 615, 330},
-        {"Chktitre", kFrame, "Titre du graphique :", true, 3000, 1080, 2040, 300},
-        {"txttitre", kFrame, "Mouvement d'un projectile", false, 5160, 1065, 2775, 330},
-        {"Chkcommentaire", kFrame, "Commentaire :", true, 3000, 1680, 2040, 300},
-        {"txtcommentaire", kFrame, "Simulation réalisée avec Velmora", false, 5160, 1665, 2775,
+        {key::cadremode, kFrame, "Mode", false, 240, 360, 2520, 1095},
+        {key::Optimpressioncouleur(0), key::cadremode, "Couleur", true, 240, 300, 2040, 300},
+        {key::Optimpressioncouleur(1), key::cadremode, "Noir et blanc", false, 240, 660, 2040, 300},
+        {key::cadremiseenpage, kFrame, "Orientation", false, 240, 1680, 2520, 1095},
+        {key::Optmiseenpage(0), key::cadremiseenpage, "Portrait", false, 240, 300, 2040, 300},
+        {key::Optmiseenpage(1), key::cadremiseenpage, "Paysage", true, 240, 660, 2040, 300},
+        {key::Label1, kFrame, "Nombre de copies :", false, 3000, 480, 2040, 285},
+        {key::Txtnumcopies, kFrame, "1", false, 5160, 435, 615, 330},
+        {key::Chktitre, kFrame, "Titre du graphique :", true, 3000, 1080, 2040, 300},
+        {key::txttitre, kFrame, "Mouvement d'un projectile", false, 5160, 1065, 2775, 330},
+        {key::Chkcommentaire, kFrame, "Commentaire :", true, 3000, 1680, 2040, 300},
+        {key::txtcommentaire, kFrame, "Simulation réalisée avec Velmora", false, 5160, 1665, 2775,
          330},
-        {"Cmdokimpression", kFrame, "OK", false, 3000, 3000, 1455, 495},
-        {"Cmdcanceliimpression", kFrame, "Annuler", false, 5160, 3000, 1455, 495},
+        {key::Cmdokimpression, kFrame, "OK", false, 3000, 3000, 1455, 495},
+        {key::Cmdcanceliimpression, kFrame, "Annuler", false, 5160, 3000, 1455, 495},
     };
     for (const Control& c : controls) {
         if (view.has(c.name)) continue;
@@ -149,9 +150,9 @@ void printOkClick(PrintingContext& ctx) {
     ctx.printer.setOrientation(v[kOrientationOptions[0]].checked ? PageOrientation::Portrait
                                                                  : PageOrientation::Landscape);
     if (p.copyCount > 9 || p.copyCount <= 0) p.copyCount = 1;
-    v["Txtnumcopies"].caption = std::to_string(p.copyCount);
-    p.title = v["Chktitre"].checked ? v["txttitre"].caption : std::string();
-    p.comment = v["Chkcommentaire"].checked ? v["txtcommentaire"].caption : std::string();
+    v[key::Txtnumcopies].caption = std::to_string(p.copyCount);
+    p.title = v[key::Chktitre].checked ? v[key::txttitre].caption : std::string();
+    p.comment = v[key::Chkcommentaire].checked ? v[key::txtcommentaire].caption : std::string();
     v[kFrame].visible = false;
     ctx.interaction.printWait = 2;
 }
@@ -173,7 +174,7 @@ void printOrientationClick(PrintingContext& ctx, int option) {
 bool copiesKeyPress(PrintingContext& ctx, int keyAscii) {
     if (keyAscii < '0' || keyAscii > '9') return false;
     ctx.print.copyCount = keyAscii - '0';
-    ctx.view["Txtnumcopies"].caption = std::string(1, static_cast<char>(keyAscii));
+    ctx.view[key::Txtnumcopies].caption = std::string(1, static_cast<char>(keyAscii));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "forces/vector_drawing.h"
 #include "pendulum/pendulum_commands.h"
 #include "session/measured_trajectory.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -88,7 +89,7 @@ public:
             return StepFlow::Continue;
         }
         drawOriginMark(m_ctx);
-        for (const char* menu : {"mnureinit", "mnuaxes", "mnuchangeaxes"}) {
+        for (ControlKey menu : {key::mnureinit, key::mnuaxes, key::mnuchangeaxes}) {
             m_ctx.view[menu].enabled = true;
         }
         return StepFlow::Continue;

@@ -7,6 +7,7 @@
 #include "exchange/simulation_file.h"
 #include "session/file_commands.h"
 #include "session/scene_redraw.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -314,7 +315,7 @@ void EditHistory::moveTo(SessionContext& ctx, const EditableState& target) {
         ctx.table.setPointCount(0);
         d.pendulum.forgetRun();
         d.analysis.marks.clear();
-        ctx.view["mnufenetres"].enabled = false;
+        ctx.view[key::mnufenetres].enabled = false;
     }
     // The redraw lets the window's events in (its replay yields): the window's mirror must not
     // take the state half restored for a change of its own.
@@ -345,7 +346,7 @@ bool EditHistory::redo(SessionContext& ctx) {
 }
 
 void EditHistory::showCommands(Presentation& view, bool running) const {
-    const auto show = [&](const char* key, const char* caption, bool can, const std::string& name) {
+    const auto show = [&](ControlKey key, const char* caption, bool can, const std::string& name) {
         ControlState& c = view[key];
         c.enabled = can && !running;
         c.caption = can ? std::string(caption) + " : " + name : std::string(caption);

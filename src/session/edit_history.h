@@ -5,6 +5,7 @@
 
 #include "history/history.h"
 #include "session/document.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -94,8 +95,8 @@ private:
 bool confirmDiscard(SessionContext& ctx, EditHistory& history);
 
 // The menu keys of the two commands.
-inline constexpr const char* kUndoMenu = "mnuannuler";
-inline constexpr const char* kRedoMenu = "mnuretablir";
+inline constexpr ControlKey kUndoMenu = key::mnuannuler;
+inline constexpr ControlKey kRedoMenu = key::mnuretablir;
 inline constexpr const char* kUndoCaption = "&Annuler";
 inline constexpr const char* kRedoCaption = "&Rétablir";
 

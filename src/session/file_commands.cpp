@@ -26,6 +26,7 @@
 #include "session/scene_redraw.h"
 #include "session/video_session.h"
 #include "session/window_lifecycle.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -98,11 +99,11 @@ void openForReading(const fs::path& path, std::ifstream& in) {
 // The displays of dt: the "Valeurs" panel and the parameter dialog's box.
 void showDt(SessionContext& ctx) {
     const std::string text = ctx.format(ctx.state.dt, ctx.state.formats.formatParam);
-    ctx.view["lbldt"].caption = text;
-    ctx.view["txtparam(0)"].caption = text;
+    ctx.view[key::lbldt].caption = text;
+    ctx.view[key::txtparam(0)].caption = text;
 }
 
-double readBack(SessionContext& ctx, const std::string& box) {
+double readBack(SessionContext& ctx, const ControlName& box) {
     const auto value = readRegional(ctx.view[box].caption, ctx.separator());
     if (!value) throw VbError(err::kTypeMismatch);
     return *value;
@@ -180,14 +181,14 @@ bool passThroughBoxes(SessionContext& ctx, Model& model) {
     Presentation& v = ctx.view;
     const std::string& pattern = model.formats.formatParam;
     const auto show = [&] {
-        v["txtparam(0)"].caption = ctx.format(model.dt, pattern);
-        v["txtparam(1)"].caption = ctx.format(model.m, pattern);
-        v["txtparam(2)"].caption = ctx.format(model.q, pattern);
-        v["txtparam(3)"].caption = ctx.format(model.g, "#0.00");
-        v["txtparam(4)"].caption = formatGeneral(model.N, ctx.separator());
+        v[key::txtparam(0)].caption = ctx.format(model.dt, pattern);
+        v[key::txtparam(1)].caption = ctx.format(model.m, pattern);
+        v[key::txtparam(2)].caption = ctx.format(model.q, pattern);
+        v[key::txtparam(3)].caption = ctx.format(model.g, "#0.00");
+        v[key::txtparam(4)].caption = formatGeneral(model.N, ctx.separator());
     };
     const auto readDt = [&] {
-        model.dt = readBack(ctx, "txtparam(0)");
+        model.dt = readBack(ctx, key::txtparam(0));
         // A step so small that its display reads back as 0 would never advance; one so large
         // that the run's end time N·dt is no number would end after one point.
         if (!(model.dt > 0) || !std::isfinite(model.dt * model.N)) {
@@ -195,9 +196,9 @@ bool passThroughBoxes(SessionContext& ctx, Model& model) {
         }
     };
     return attempt(ctx, show) && attempt(ctx, readDt) &&
-           attempt(ctx, [&] { model.m = readBack(ctx, "txtparam(1)"); }) &&
-           attempt(ctx, [&] { model.q = readBack(ctx, "txtparam(2)"); }) &&
-           attempt(ctx, [&] { model.g = readBack(ctx, "txtparam(3)"); });
+           attempt(ctx, [&] { model.m = readBack(ctx, key::txtparam(1)); }) &&
+           attempt(ctx, [&] { model.q = readBack(ctx, key::txtparam(2)); }) &&
+           attempt(ctx, [&] { model.g = readBack(ctx, key::txtparam(3)); });
 }
 
 bool openSimulationFile(SessionContext& ctx, const std::string& path) {
@@ -238,7 +239,7 @@ bool openSimulationFile(SessionContext& ctx, const std::string& path) {
     s.ini.filterIndex = withTrajectory ? kTrajectoryFiles : kDataFiles;
     ctx.document.files.fileDialogExtension = withTrajectory ? ".tra" : ".dat";
     // The graph windows need only G: a file that has one opens with them available.
-    if (withTrajectory || s.frame.originSet()) v["mnufenetres"].enabled = true;
+    if (withTrajectory || s.frame.originSet()) v[key::mnufenetres].enabled = true;
     // Every value of the "Valeurs" panel is the file's, the signs of q and g included.
     showParameterLabels(ctx);
 
@@ -276,7 +277,7 @@ bool openPointedMarks(SessionContext& ctx, const std::string& path) {
     s.dt = file.dt;
     showDt(ctx);
     s.frame.lengthScale = file.lengthScale;
-    ctx.view["txtechelle"].caption =
+    ctx.view[key::txtechelle].caption =
         ctx.format(kUnitsPerCentimetre * file.lengthScale, s.formats.formatValue);
     ctx.surface.clear();
     resizeWindow(ctx);

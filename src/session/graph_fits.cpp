@@ -7,6 +7,7 @@
 #include "fitting/fit_text.h"
 #include "forces/vector_drawing.h"
 #include "pendulum/theta_graph.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -220,7 +221,7 @@ GraphAxes graphAxes(SessionContext& ctx, int window) {
             // The bars run from the first point at 0 to the last at 10 units, energies scaled so
             // that the largest reaches 10 units.
             axes.scaled =
-                ctx.view["énergie"].visible && n > 1 && potentialEnergyDefined(ctx.analysis);
+                ctx.view[key::énergie].visible && n > 1 && potentialEnergyDefined(ctx.analysis);
             if (axes.scaled) {
                 axes.timeAtZero = ctx.table.time(1, ctx.state.dt);
                 axes.timePerUnit = (ctx.table.time(n, ctx.state.dt) - axes.timeAtZero) / 10;

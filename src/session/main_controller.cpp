@@ -38,6 +38,7 @@
 #include "session/scene_redraw.h"
 #include "session/video_session.h"
 #include "session/window_lifecycle.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -94,6 +95,14 @@ MainController::MainController(Surface& surface, UserPort& user, IniLocation ini
     definePrintFrameControls(m_view);
     defineThetaWindowControls(m_view);
     defineCommands();
+    // Every item the menu bar shows that acts when chosen (or, for some parents, when opened)
+    // has its row in the command table; one without would do nothing for the user.
+    for (const MenuEntry& e : mainMenuEntries()) {
+        const bool acts = !e.separator && (e.actsWhenOpened || !isParentMenu(e));
+        if (acts && !m_commands.has(e.key)) {
+            throw std::logic_error(std::string("menu item without a command: ") + e.key.name());
+        }
+    }
     followRunsInGraphs();
     followRunsInTheta();
 }
@@ -241,106 +250,106 @@ std::pair<int, int> MainController::plotWindowSize(int window) const {
 }
 
 void MainController::energyWindowResized() {
-    if (!m_view["énergie"].visible) return;
+    if (!m_view[key::énergie].visible) return;
     drawEnergyWindow(m_analysis, *m_context.energySurface);
 }
 
 void MainController::defineCommands() {
     SessionContext& c = m_context;
     ExchangeContext& files = m_files;
-    auto on = [this](const char* key, std::function<void()> run) {
-        m_commands[key] = std::move(run);
+    auto on = [this](ControlKey key, int number, std::function<void()> run) {
+        m_commands.add({key, number, std::move(run)});
     };
 
     // Fichier, Dessin, Trajectoire.
-    on("mnunouveau", [this, &c] {
+    on(key::mnunouveau, 10, [this, &c] {
         velmora::newSimulation(c);
         m_edits.restart(c.document);
     });
-    on("mnucharge", [this, &c] {
+    on(key::mnucharge, 11, [this, &c] {
         if (openCommand(c)) m_edits.restart(c.document);
     });
-    on("mnusauve", [this, &c] {
+    on(key::mnusauve, 12, [this, &c] {
         m_edits.checkpoint(c, true);
         if (saveCommand(c)) m_edits.markSaved();
     });
 
     // Edition: a run going on refuses them, with the usual beep.
-    on(kUndoMenu, [this, &c] {
+    on(kUndoMenu, 17, [this, &c] {
         if (!m_edits.undo(c) && EditHistory::refused(c)) c.user.beep();
     });
-    on(kRedoMenu, [this, &c] {
+    on(kRedoMenu, 18, [this, &c] {
         if (!m_edits.redo(c) && EditHistory::refused(c)) c.user.beep();
     });
-    on("mnuquitte", [&c] { quitProgram(c); });
-    on("mnusimplifié", [&c] { setVersion(c, true); });
-    on("mnucomplete", [&c] { setVersion(c, false); });
-    on("mnuredessine", [&c] { velmora::redessinetout(c); });
-    on("mnuparam", [&c] { openParameterDialog(c); });
-    on("munoptionstracé", [&c] { openPlotOptions(c); });
+    on(key::mnuquitte, 16, [&c] { quitProgram(c); });
+    on(key::mnusimplifié, 15, [&c] { setVersion(c, true); });
+    on(key::mnucomplete, 15, [&c] { setVersion(c, false); });
+    on(key::mnuredessine, 32, [&c] { velmora::redessinetout(c); });
+    on(key::mnuparam, 44, [&c] { openParameterDialog(c); });
+    on(key::munoptionstracé, 71, [&c] { openPlotOptions(c); });
     // The run hides the B frame; it leaves it first, so that its readouts have their full width.
-    on("mnutracé", [&c] {
+    on(key::mnutracé, 70, [&c] {
         leaveBFrame(c);
         mnutraceClick(c);
     });
-    on("mnuarretx", [&c] { mnuarretxClick(c); });
-    on("mnuarrety", [&c] { mnuarretyClick(c); });
-    on("mnureinit", [&c] { mnureinitClick(c); });
+    on(key::mnuarretx, 72, [&c] { mnuarretxClick(c); });
+    on(key::mnuarrety, 72, [&c] { mnuarretyClick(c); });
+    on(key::mnureinit, 73, [&c] { mnureinitClick(c); });
 
     // The frame and the initial velocity.
-    on("mnucadre", [&c] { scaleCommand(c); });
-    on("mnupos", [&c] {
+    on(key::mnucadre, 0, [&c] { scaleCommand(c); });
+    on(key::mnupos, 40, [&c] {
         originCommand(c);
         armTool(c, originTool(c));
     });
-    on("mnuaxes", [&c] { axesCommand(c); });
-    on("mnuchangeaxes", [&c] { changeAxesCommand(c); });
-    on("mnuvitdefin", [&c] {
+    on(key::mnuaxes, 41, [&c] { axesCommand(c); });
+    on(key::mnuchangeaxes, 42, [&c] { changeAxesCommand(c); });
+    on(key::mnuvitdefin, 43, [&c] {
         if (defineVelocityCommand(c)) armTool(c, initialVelocityTool(c));
     });
-    on("mnuvitmodif", [&c] { modifyVelocityCommand(c); });
+    on(key::mnuvitmodif, 0, [&c] { modifyVelocityCommand(c); });
 
     // Forces.
-    on("mnuajout", [&c] {
+    on(key::mnuajout, 50, [&c] {
         if (auto named = addForceCommand(c)) armTool(c, addForceTool(c, std::move(*named)));
     });
-    on("mnumodif", [&c] { modifyForceCommand(c); });
-    on("mnudeplaceforce", [&c] {
+    on(key::mnumodif, 51, [&c] { modifyForceCommand(c); });
+    on(key::mnudeplaceforce, 52, [&c] {
         if (moveForceCommand(c)) armTool(c, moveForceTool(c));
     });
-    on("mnusuppr", [&c] { deleteForceCommand(c); });
-    on("mnuaffichforce", [&c] { showForceTableAtNormalSize(c); });
-    on("mnudefinforce", [&c] { openForceLawMenu(c); });
-    on("mnusomme", [&c] { openSumMenu(c); });
+    on(key::mnusuppr, 53, [&c] { deleteForceCommand(c); });
+    on(key::mnuaffichforce, 54, [&c] { showForceTableAtNormalSize(c); });
+    on(key::mnudefinforce, 0, [&c] { openForceLawMenu(c); });
+    on(key::mnusomme, 0, [&c] { openSumMenu(c); });
 
     // Fields.
-    on("mnug", [&c] { gFieldCommand(c); });
-    on("mnugsinalpha", [&c] { gSinAlphaCommand(c); });
-    on("mnue", [&c] {
+    on(key::mnug, 60, [&c] { gFieldCommand(c); });
+    on(key::mnugsinalpha, 61, [&c] { gSinAlphaCommand(c); });
+    on(key::mnue, 62, [&c] {
         electricFieldCommand(c);
         armTool(c, electricFieldTool(c));
     });
-    on("mnub", [&c] { magneticFieldCommand(c); });
-    on("mnumodifE", [&c] { modifyElectricFieldCommand(c); });
-    on("mnumodifB", [&c] { modifyMagneticFieldCommand(c); });
-    on("mnuchampsuppr", [&c] { deleteFieldsCommand(c); });
+    on(key::mnub, 63, [&c] { magneticFieldCommand(c); });
+    on(key::mnumodifE, 64, [&c] { modifyElectricFieldCommand(c); });
+    on(key::mnumodifB, 64, [&c] { modifyMagneticFieldCommand(c); });
+    on(key::mnuchampsuppr, 65, [&c] { deleteFieldsCommand(c); });
 
     // Force laws, resultant and equilibrium.
-    on("mnufrottfluide", [&c] { fluidFrictionCommand(c); });
-    on("mnufrottsolide", [&c] { solidFrictionCommand(c); });
-    on("mnutensionressort", [&c] { springTensionCommand(c); });
-    on("mnunewton", [&c] { newtonCommand(c); });
-    on("mnucoulomb", [&c] { coulombCommand(c); });
-    on("mnunonnulle", [&c] { resultantCommand(c); });
-    on("mnu1F", [&c] { oneUnknownCommand(c); });
-    on("mnu2F", [&c] { twoUnknownsCommand(c); });
+    on(key::mnufrottfluide, 55, [&c] { fluidFrictionCommand(c); });
+    on(key::mnufrottsolide, 55, [&c] { solidFrictionCommand(c); });
+    on(key::mnutensionressort, 55, [&c] { springTensionCommand(c); });
+    on(key::mnunewton, 55, [&c] { newtonCommand(c); });
+    on(key::mnucoulomb, 55, [&c] { coulombCommand(c); });
+    on(key::mnunonnulle, 57, [&c] { resultantCommand(c); });
+    on(key::mnu1F, 57, [&c] { oneUnknownCommand(c); });
+    on(key::mnu2F, 57, [&c] { twoUnknownsCommand(c); });
 
     // The simple pendulum and its θ(t) window.
-    on("mnupendule", [&c] {
+    on(key::mnupendule, 58, [&c] {
         PendulumContext pendulum = c.pendulumContext();
         pendulumCommand(pendulum);
     });
-    on("mnutéta", [&c] {
+    on(key::mnutéta, 81, [&c] {
         PendulumContext pendulum = c.pendulumContext();
         thetaMenuCommand(pendulum);
     });
@@ -358,51 +367,51 @@ void MainController::defineCommands() {
             circleCommand(a, kind);
         };
     };
-    on("mnulignes", draw(lineCommand));
-    on("mnurec", draw(rectangleCommand));
-    on("mnucerclecomplet", drawCircle(circle_kind::kCircle));
-    on("mnuarc", drawCircle(circle_kind::kArc));
-    on("mnuarcconnecté", drawCircle(circle_kind::kPie));
-    on("mnucourbes", draw(curveCommand));
-    on("mnuecrire", draw(writeTextCommand));
-    on("mnudéplacer", draw(moveTextCommand));
-    on("mnucouleur", draw(colourCommand));
-    on("mnufond", draw(backgroundCommand));
-    on("mnupolice", draw(fontCommand));
-    on("mnugomme", draw(eraserCommand));
-    on("mnusupprime", draw(deleteItemCommand));
+    on(key::mnulignes, 21, draw(lineCommand));
+    on(key::mnurec, 22, draw(rectangleCommand));
+    on(key::mnucerclecomplet, 23, drawCircle(circle_kind::kCircle));
+    on(key::mnuarc, 23, drawCircle(circle_kind::kArc));
+    on(key::mnuarcconnecté, 23, drawCircle(circle_kind::kPie));
+    on(key::mnucourbes, 24, draw(curveCommand));
+    on(key::mnuecrire, 25, draw(writeTextCommand));
+    on(key::mnudéplacer, 25, draw(moveTextCommand));
+    on(key::mnucouleur, 0, draw(colourCommand));
+    on(key::mnufond, 27, draw(backgroundCommand));
+    on(key::mnupolice, 28, draw(fontCommand));
+    on(key::mnugomme, 29, draw(eraserCommand));
+    on(key::mnusupprime, 31, draw(deleteItemCommand));
 
     // Outils: exports, the spreadsheet launcher, normal size.
-    on("mnuexcel", [&files] { exportMenu(files, ExportFormat::Excel); });
-    on("mnuregressi", [&files] { exportMenu(files, ExportFormat::RegressiDos); });
-    on("mnuregwin", [&files] { exportMenu(files, ExportFormat::RegressiWindows); });
-    on("mnusynchron", [&files] { exportMenu(files, ExportFormat::Synchronie); });
-    on("mnutableur", [&files] { tableurMenu(files); });
-    on("mnutailllenormale", [&c] { normalSize(c); });
+    on(key::mnuexcel, 14, [&files] { exportMenu(files, ExportFormat::Excel); });
+    on(key::mnuregressi, 14, [&files] { exportMenu(files, ExportFormat::RegressiDos); });
+    on(key::mnuregwin, 14, [&files] { exportMenu(files, ExportFormat::RegressiWindows); });
+    on(key::mnusynchron, 14, [&files] { exportMenu(files, ExportFormat::Synchronie); });
+    on(key::mnutableur, 14, [&files] { tableurMenu(files); });
+    on(key::mnutailllenormale, 97, [&c] { normalSize(c); });
 
     // The video pointing window.
-    on("mnuvidéo", [&c] { videoCommand(c); });
+    on(key::mnuvidéo, 100, [&c] { videoCommand(c); });
 
     // Outils: the measuring tools.
     AnalysisContext& a = m_analysis;
-    on("mnuposi", [&a] { positionCommand(a); });
-    on("mnudistance", [&a] { distanceCommand(a); });
-    on("MnuAngle", [&a] { angleCommand(a); });
-    on("mnuvite", [&a] { velocityToolCommand(a); });
-    on("mnuaccélération", [&a] { accelerationToolCommand(a); });
-    on("mnueffaceoutils", [&a] { eraseToolsCommand(a); });
+    on(key::mnuposi, 90, [&a] { positionCommand(a); });
+    on(key::mnudistance, 91, [&a] { distanceCommand(a); });
+    on(key::MnuAngle, 92, [&a] { angleCommand(a); });
+    on(key::mnuvite, 93, [&a] { velocityToolCommand(a); });
+    on(key::mnuaccélération, 94, [&a] { accelerationToolCommand(a); });
+    on(key::mnueffaceoutils, 0, [&a] { eraseToolsCommand(a); });
 
     // Outils > Energies.
-    on("mnuenergies", [&a] { energiesMenuOpened(a); });
-    on("mnuenergiepoint", [&a] { energyPointCommand(a); });
-    on("mnuenergiecourbe1", [&a] { energyBarsCommand(a, true); });
-    on("mnuenergiecourbe2", [&a] { energyBarsCommand(a, false); });
-    on("mnuenergieenveloppe", [&a] { energyEnvelopesCommand(a); });
-    on("mnufenetreenergie", [&c] { energyWindowCommand(c.analysis, *c.energySurface); });
-    on("mnudecalageEp", [&a] { potentialOffsetCommand(a); });
+    on(key::mnuenergies, 95, [&a] { energiesMenuOpened(a); });
+    on(key::mnuenergiepoint, 95, [&a] { energyPointCommand(a); });
+    on(key::mnuenergiecourbe1, 95, [&a] { energyBarsCommand(a, true); });
+    on(key::mnuenergiecourbe2, 95, [&a] { energyBarsCommand(a, false); });
+    on(key::mnuenergieenveloppe, 95, [&a] { energyEnvelopesCommand(a); });
+    on(key::mnufenetreenergie, 95, [&c] { energyWindowCommand(c.analysis, *c.energySurface); });
+    on(key::mnudecalageEp, 95, [&a] { potentialOffsetCommand(a); });
 
     // Outils: the values table and the zoom.
-    on("mnuvaleurs", [&c] {
+    on(key::mnuvaleurs, 14, [&c] {
         if (c.state.frame.zoomFactor > 1) {
             const int number = c.interaction.commandNumber;
             normalSize(c);
@@ -410,23 +419,28 @@ void MainController::defineCommands() {
         }
         showValuesTable(c.analysis);
     });
-    on("mnuzoom", [&a] { zoomCommand(a); });
-    on("mnucopietableau", [&a] { copyValuesTable(a); });
-    for (int digits : {3, 4, 6}) {
-        on(("mnuchiffres" + std::to_string(digits)).c_str(),
-           [&a, digits] { setValuesDigits(a, digits); });
+    on(key::mnuzoom, 96, [&a] { zoomCommand(a); });
+    on(key::mnucopietableau, 14, [&a] { copyValuesTable(a); });
+    for (const auto& [menu, digits] : {std::pair{key::mnuchiffres3, 3},
+                                        std::pair{key::mnuchiffres4, 4},
+                                        std::pair{key::mnuchiffres6, 6}}) {
+        on(menu, 14, [&a, d = digits] { setValuesDigits(a, d); });
     }
 
     // Fenêtres: the time graphs.
-    const std::pair<const char*, int> quantities[] = {
-        {"mnux", graph::kX}, {"mnuy", graph::kY}, {"mnuvx", graph::kVx}, {"mnuvy", graph::kVy}};
+    // The command numbers follow the quantities' order: 80 for x(t) to 83 for vy(t).
+    const std::pair<ControlKey, int> quantities[] = {{key::mnux, graph::kX},
+                                                     {key::mnuy, graph::kY},
+                                                     {key::mnuvx, graph::kVx},
+                                                     {key::mnuvy, graph::kVy}};
+    int number = 80;
     for (const auto& [menu, quantity] : quantities) {
-        on(menu, [&c, q = quantity] {
+        on(menu, number++, [&c, q = quantity] {
             GraphContext graphs = c.graphContext();
             toggleGraphQuantity(graphs, q);
         });
     }
-    on("mnusupprfenetre", [&c] {
+    on(key::mnusupprfenetre, 84, [&c] {
         // The θ(t) window goes with the graph windows, before their redraw.
         PendulumContext pendulum = c.pendulumContext();
         closeThetaWindow(pendulum);
@@ -435,20 +449,20 @@ void MainController::defineCommands() {
     });
 
     // Fichier: the printed page and the screen copy.
-    on("mnuimprime", [this] {
+    on(key::mnuimprime, 13, [this] {
         PrintingContext p = printingContext();
         printCommand(p);
     });
-    on("mnucopieecran", [this] {
+    on(key::mnucopieecran, 13, [this] {
         PrintingContext p = printingContext();
         screenCopyCommand(p);
     });
 
     // "&?" and "&A propos de ...": none of them changes the help topic.
-    on("mnuaide", [&c] { c.view.helpRequested = true; });
-    on("mnualgorithmes", [&c] { c.view[kModelPageWindow].visible = true; });
-    on("mnuapropos", [&c] { c.view[kAboutWindow].visible = true; });
-    on("mnusommaire", [this, &c] {
+    on(key::mnuaide, 0, [&c] { c.view.helpRequested = true; });
+    on(key::mnualgorithmes, 0, [&c] { c.view[kModelPageWindow].visible = true; });
+    on(key::mnuapropos, 0, [&c] { c.view[kAboutWindow].visible = true; });
+    on(key::mnusommaire, 0, [this, &c] {
         DocumentationLauncher launcher{c.state.ini, c.iniLocation, c.user, *m_help.shell,
                                        m_help.place};
         documentationCommand(launcher);
@@ -473,7 +487,7 @@ void MainController::documentOpened() {
 
 bool MainController::closeRequested() {
     if (m_view.quitRequested) return true;
-    command("mnuquitte");
+    command(key::mnuquitte);
     return m_view.quitRequested;
 }
 
@@ -493,16 +507,17 @@ void MainController::keyDown(int keyCode) {
     dispatch([&] { mainKeyDown(m_context, keyCode); });
 }
 
-void MainController::command(const std::string& menuKey) {
+void MainController::command(const ControlName& menuKey) {
     const MenuEntry* entry = findMenuEntry(menuKey);
-    if (entry == nullptr) throw std::invalid_argument("unknown menu " + menuKey);
-    if (entry->commandNumber != 0) m_interaction.commandNumber = entry->commandNumber;
+    if (entry == nullptr) throw std::invalid_argument("unknown menu " + menuKey.text());
+    const CommandTable<>::Row* row = m_commands.find(menuKey);
+    if (row != nullptr && row->number != 0) m_interaction.commandNumber = row->number;
     // A named force not dragged out yet is given up by any other command: it never joined the
     // list, and goes with its tool.
     m_interaction.disarm({ToolKind::AddForce});
     // What replaces the simulation shown asks first about changes not saved.
     const bool replaces =
-        menuKey == "mnunouveau" || menuKey == "mnucharge" || menuKey == "mnuquitte";
+        menuKey == key::mnunouveau || menuKey == key::mnucharge || menuKey == key::mnuquitte;
     if (replaces && !confirmDiscard(m_context, m_edits)) {
         afterEvent();
         return;
@@ -510,14 +525,13 @@ void MainController::command(const std::string& menuKey) {
     dispatch([&] {
         // What the last command left is over: this one is a change of its own.
         m_edits.checkpoint(m_context, true);
-        auto it = m_commands.find(menuKey);
-        if (it != m_commands.end()) it->second();
+        if (row != nullptr) row->run();
         const ArmedTool* tool = m_interaction.armed();
         if (tool != nullptr && !isMeasuringTool(tool->kind())) m_edits.holdForTool();
     });
 }
 
-void MainController::menuOpened(const std::string& menuKey) {
+void MainController::menuOpened(const ControlName& menuKey) {
     const MenuEntry* entry = findMenuEntry(menuKey);
     if (entry == nullptr || !entry->actsWhenOpened) return;
     command(menuKey);
@@ -607,12 +621,12 @@ void MainController::fieldButtonClick(FieldButton button) {
 
 void MainController::frictionScrollChange(int value) {
     // The mirror of the model moves the bar too; only a move by the user is a change.
-    if (m_view["HScrollfrotte"].value == value) return;
+    if (m_view[key::HScrollfrotte].value == value) return;
     velmora::frictionScrollChange(m_context, value);
 }
 
 void MainController::frictionTextEnter(const std::string& typed) {
-    m_view["Txth"].caption = typed;
+    m_view[key::Txth].caption = typed;
     velmora::frictionTextEnter(m_context);
 }
 

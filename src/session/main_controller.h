@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/command_table.h"
 #include "help/help_module.h"
 #include "pendulum/theta_graph.h"
 #include "pointing/image_module.h"
@@ -13,6 +14,7 @@
 #include "session/document.h"
 #include "session/edit_history.h"
 #include "session/graph_fits.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -45,12 +47,12 @@ public:
     void keyDown(int keyCode);
 
     // A menu item was chosen: records its command number, then runs its command.
-    void command(const std::string& menuKey);
+    void command(const ControlName& menuKey);
     // A parent menu was opened.
-    void menuOpened(const std::string& menuKey);
+    void menuOpened(const ControlName& menuKey);
     // Tool icon i runs the command of the same action.
     void iconClick(int index);
-    bool hasCommand(const std::string& menuKey) const { return m_commands.count(menuKey) != 0; }
+    bool hasCommand(const ControlName& menuKey) const { return m_commands.has(menuKey); }
 
     // The pointer on the drawing, in drawing units.
     void pointerPress(int button, int shift, double x, double y);
@@ -185,7 +187,7 @@ private:
     int m_dispatching = 0;
     std::unique_ptr<GraphRunFollower> m_graphFollower;
     std::unique_ptr<ThetaRunFollower> m_thetaFollower;
-    std::map<std::string, std::function<void()>> m_commands;
+    CommandTable<> m_commands;
     std::array<GraphFit, plot_window::kCount> m_graphFits{};
     NoPrinter m_noPrinter;
     PrinterPort* m_printer = &m_noPrinter;

@@ -2,6 +2,7 @@
 
 #include "core/readout_panel.h"
 #include "session/menu_table.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -27,8 +28,8 @@ constexpr double kIconGroupLabelHeight = 225;
 
 void defineMainWindowControls(Presentation& view) {
     // `parent` is the frame, tab or window holding the control (empty: the drawing area).
-    auto define = [&view](const std::string& name, ControlState initial,
-                          const std::string& parent = {}) {
+    auto define = [&view](const ControlName& name, ControlState initial,
+                          const ControlName& parent = {}) {
         initial.parent = parent;
         view.define(name, std::move(initial));
     };
@@ -41,7 +42,7 @@ void defineMainWindowControls(Presentation& view) {
     }
 
     // Tool-icon panel: each group's label, then its icons two by two, 300 × 315 each.
-    define("Cadre1", shown());
+    define(key::Cadre1, shown());
     const auto& icons = toolIcons();
     const auto& groups = toolIconGroups();
     double top = 30;
@@ -54,154 +55,151 @@ void defineMainWindowControls(Presentation& view) {
             ControlState icon = shown(icons[static_cast<std::size_t>(i)].tooltip);
             const int column = (i - first) % 2;
             icon.place(15 + column * 300, top + ((i - first) / 2) * 315, 300, 315);
-            define(iconControlName(i), icon, "Cadre1");
+            define(iconControlName(i), icon, key::Cadre1);
         }
         top += ((last - first + 1) / 2) * 315 + 30;
     }
 
     // The readout panel: six captions over six values, 840 apart.
-    define("cadre3", shown());
+    define(key::cadre3, shown());
     for (int i = 0; i < readout::kRows; ++i) {
         ControlState caption = hidden();
         caption.place(i * 840, 0, 820, 270);
-        define(readout::kCaptions[i], caption, "cadre3");
+        define(readout::kCaptions[i], caption, key::cadre3);
         ControlState value = hidden();
         value.place(i * 840, 285, 820, 270);
-        define(readout::kValues[i], value, "cadre3");
+        define(readout::kValues[i], value, key::cadre3);
     }
 
     // Scale box.
-    define("cadreechelle", shown("Echelle :"));
-    define("lbl1cm", shown("1 cm"), "cadreechelle");
-    define("Ligne1", shown(), "cadreechelle");
-    define("lblpour", shown("pour"), "cadreechelle");
+    define(key::cadreechelle, shown("Echelle :"));
+    define(key::lbl1cm, shown("1 cm"), key::cadreechelle);
+    define(key::Ligne1, shown(), key::cadreechelle);
+    define(key::lblpour, shown("pour"), key::cadreechelle);
     ControlState scaleText = shown();
     scaleText.enabled = false;
-    define("txtechelle", scaleText, "cadreechelle");
-    define("lblunite", shown("m"), "cadreechelle");
+    define(key::txtechelle, scaleText, key::cadreechelle);
+    define(key::lblunite, shown("m"), key::cadreechelle);
 
     // "Valeurs" panel; the scene redraw lays its rows out again for the window's size.
-    define("Cadre2", shown());
-    define("lblvaleurs", shown("Valeurs"), "Cadre2");
-    define("lbldtcaption", shown("dt(s) :"), "Cadre2");
-    define("lbldt", shown(), "Cadre2");
-    define("lblmcaption", shown("m(kg) :"), "Cadre2");
-    define("lblm", shown(), "Cadre2");
-    define("lblqcaption", hidden("q(C) :"), "Cadre2");
-    define("lblq", hidden(), "Cadre2");
-    define("lblgcaption", hidden("g(N/kg) :"), "Cadre2");
-    define("lblg", hidden(), "Cadre2");
+    define(key::Cadre2, shown());
+    define(key::lblvaleurs, shown("Valeurs"), key::Cadre2);
+    define(key::lbldtcaption, shown("dt(s) :"), key::Cadre2);
+    define(key::lbldt, shown(), key::Cadre2);
+    define(key::lblmcaption, shown("m(kg) :"), key::Cadre2);
+    define(key::lblm, shown(), key::Cadre2);
+    define(key::lblqcaption, hidden("q(C) :"), key::Cadre2);
+    define(key::lblq, hidden(), key::Cadre2);
+    define(key::lblgcaption, hidden("g(N/kg) :"), key::Cadre2);
+    define(key::lblg, hidden(), key::Cadre2);
 
     // Frames that stay hidden until their command shows them.
-    define("cadreB", hidden("Valeur et sens de B :"));
-    define("MSFlexGrid", hidden());
-    define("Frmmodif", hidden("Modification de la vitesse"));
+    define(key::cadreB, hidden("Valeur et sens de B :"));
+    define(key::MSFlexGrid, hidden());
+    define(key::Frmmodif, hidden("Modification de la vitesse"));
     // The parameter dialog: each tab's page holds a caption, a box and two buttons.
-    define("SSTab", hidden());
+    define(key::SSTab, hidden());
     for (int i = 0; i < 5; ++i) {
-        const std::string index = "(" + std::to_string(i) + ")";
-        define("SSTab" + index, shown(), "SSTab");
-        define("lblparam" + index, shown(), "SSTab" + index);
-        define("txtparam" + index, shown(), "SSTab" + index);
-        define("Cmdparamok" + index, shown("OK"), "SSTab" + index);
-        define("Cmdparamannuler" + index, shown("Annuler"), "SSTab" + index);
+        define(key::SSTab(i), shown(), key::SSTab);
+        define(key::lblparam(i), shown(), key::SSTab(i));
+        define(key::txtparam(i), shown(), key::SSTab(i));
+        define(key::Cmdparamok(i), shown("OK"), key::SSTab(i));
+        define(key::Cmdparamannuler(i), shown("Annuler"), key::SSTab(i));
     }
 
     // The plot-options window, a window of its own that lays its controls out itself.
-    define("OPTIONT", hidden("Options de tracé"));
-    define("Cadret", shown("Click sur l'icône souhaitée :"), "OPTIONT");
+    define(key::OPTIONT, hidden("Options de tracé"));
+    define(key::Cadret, shown("Click sur l'icône souhaitée :"), key::OPTIONT);
     for (int i = 0; i < 8; ++i) {
-        const std::string index = "(" + std::to_string(i) + ")";
-        define("lbltraject" + index, shown(), "Cadret");
-        define("lbltrace" + index, shown(), "Cadret");
+        define(key::lbltraject(i), shown(), key::Cadret);
+        define(key::lbltrace(i), shown(), key::Cadret);
     }
-    define("Checkminuterie", shown("Temporisation "), "OPTIONT");
+    define(key::Checkminuterie, shown("Temporisation "), key::OPTIONT);
     ControlState tempo = shown();
     tempo.enabled = false;
     tempo.value = 1;
-    define("HScrolltempo", tempo, "OPTIONT");
-    define("cmdok", shown("OK"), "OPTIONT");
+    define(key::HScrolltempo, tempo, key::OPTIONT);
+    define(key::cmdok, shown("OK"), key::OPTIONT);
 
     // The presets of a new simulation.
-    define("frmParamètres", hidden("Paramètres dt,m,N,ech"));
+    define(key::frmParamètres, hidden("Paramètres dt,m,N,ech"));
     const char* const presets[] = {"Inchangés", "Projectile", "Electron", "Satellite",
                                    "Par défaut"};
     for (int i = 0; i < 5; ++i) {
-        define("Optparam(" + std::to_string(i) + ")", hidden(presets[i]), "frmParamètres");
+        define(key::Optparam(i), hidden(presets[i]), key::frmParamètres);
     }
-    define("Cmdokpar", hidden("OK"), "frmParamètres");
+    define(key::Cmdokpar, hidden("OK"), key::frmParamètres);
 
     // The friction frame: the shape holds the coefficient's label, box, scroll bar and OK.
-    define("Shpfrotte", hidden());
-    define("Lblh", hidden("h="), "Shpfrotte");
-    define("Txth", hidden(), "Shpfrotte");
-    define("HScrollfrotte", hidden(), "Shpfrotte");
-    define("Cmdokfrotte", hidden("OK"), "Shpfrotte");
+    define(key::Shpfrotte, hidden());
+    define(key::Lblh, hidden("h="), key::Shpfrotte);
+    define(key::Txth, hidden(), key::Shpfrotte);
+    define(key::HScrollfrotte, hidden(), key::Shpfrotte);
+    define(key::Cmdokfrotte, hidden("OK"), key::Shpfrotte);
 
-    define("cadreoptionimprimante", hidden("Paramètres de l'impression"));
-    define("cmdstopper", hidden("Stopper"));
-    define("cmdrelancer", hidden("Relancer"));
-    define("cmdfin", hidden("Fin"));
-    define("lblaid", hidden("Click gauche pour sélectionner une option "));
+    define(key::cadreoptionimprimante, hidden("Paramètres de l'impression"));
+    define(key::cmdstopper, hidden("Stopper"));
+    define(key::cmdrelancer, hidden("Relancer"));
+    define(key::cmdfin, hidden("Fin"));
+    define(key::lblaid, hidden("Click gauche pour sélectionner une option "));
 
     // Design positions and sizes, in twips inside each control's container, before the window's
     // own layout moves some of them.
     struct Design {
-        const char* name;
+        ControlName name;
         double left, top, width, height;
     };
     static const Design design[] = {
-        {"Cadre1", 90, 120, 630, 4290},
-        {"cadre3", 1000, 120, 5040, 570},
-        {"cadreechelle", 5985, 0, 2775, 675},
-        {"lbl1cm", 100, 300, 450, 255},
-        {"Ligne1", 550, 400, 567, 45},
-        {"lblpour", 1160, 300, 380, 255},
-        {"txtechelle", 1540, 250, 780, 330},
-        {"lblunite", 2360, 300, 400, 255},
+        {key::Cadre1, 90, 120, 630, 4290},
+        {key::cadre3, 1000, 120, 5040, 570},
+        {key::cadreechelle, 5985, 0, 2775, 675},
+        {key::lbl1cm, 100, 300, 450, 255},
+        {key::Ligne1, 550, 400, 567, 45},
+        {key::lblpour, 1160, 300, 380, 255},
+        {key::txtechelle, 1540, 250, 780, 330},
+        {key::lblunite, 2360, 300, 400, 255},
         // At the top of the window, level with the scale box, so that its border shows whole.
-        {"cadreB", 2400, 0, 2130, 915},
-        {"Cadre2", 0, 4560, 870, 1250},
-        {"lblvaleurs", 0, 0, 870, 250},
-        {"lbldtcaption", 0, 250, 870, 250},
-        {"lbldt", 0, 500, 870, 250},
-        {"lblmcaption", 0, 750, 870, 250},
-        {"lblm", 0, 1000, 870, 250},
-        {"lblqcaption", 0, 1250, 870, 250},
-        {"lblq", 0, 1500, 870, 250},
-        {"lblgcaption", 0, 1750, 870, 250},
-        {"lblg", 0, 2000, 870, 250},
-        {"MSFlexGrid", 5400, 1440, 5160, 1005},
-        {"Frmmodif", 5880, 3240, 3375, 2295},
-        {"SSTab", 3600, 1560, 4005, 2775},
-        {"frmParamètres", 3360, 960, 2175, 3015},
-        {"Optparam(0)", 240, 360, 1800, 300},
-        {"Optparam(1)", 240, 780, 1800, 300},
-        {"Optparam(2)", 240, 1200, 1800, 300},
-        {"Optparam(3)", 240, 1620, 1800, 300},
-        {"Optparam(4)", 240, 2040, 1800, 300},
-        {"Cmdokpar", 600, 2520, 975, 375},
-        {"Shpfrotte", 3840, 1200, 2655, 1335},
-        {"Lblh", 240, 300, 375, 285},
-        {"Txth", 660, 255, 1020, 330},
-        {"Cmdokfrotte", 1860, 233, 615, 375},
-        {"HScrollfrotte", 240, 840, 2175, 255},
-        {"cadreoptionimprimante", 1320, 1920, 8175, 3855},
-        {"cmdstopper", 0, 5910, 3075, 375},
-        {"cmdrelancer", 3075, 5910, 3075, 375},
-        {"cmdfin", 6150, 5910, 3075, 375},
-        {"lblaid", 0, 5910, 9405, 285},
+        {key::cadreB, 2400, 0, 2130, 915},
+        {key::Cadre2, 0, 4560, 870, 1250},
+        {key::lblvaleurs, 0, 0, 870, 250},
+        {key::lbldtcaption, 0, 250, 870, 250},
+        {key::lbldt, 0, 500, 870, 250},
+        {key::lblmcaption, 0, 750, 870, 250},
+        {key::lblm, 0, 1000, 870, 250},
+        {key::lblqcaption, 0, 1250, 870, 250},
+        {key::lblq, 0, 1500, 870, 250},
+        {key::lblgcaption, 0, 1750, 870, 250},
+        {key::lblg, 0, 2000, 870, 250},
+        {key::MSFlexGrid, 5400, 1440, 5160, 1005},
+        {key::Frmmodif, 5880, 3240, 3375, 2295},
+        {key::SSTab, 3600, 1560, 4005, 2775},
+        {key::frmParamètres, 3360, 960, 2175, 3015},
+        {key::Optparam(0), 240, 360, 1800, 300},
+        {key::Optparam(1), 240, 780, 1800, 300},
+        {key::Optparam(2), 240, 1200, 1800, 300},
+        {key::Optparam(3), 240, 1620, 1800, 300},
+        {key::Optparam(4), 240, 2040, 1800, 300},
+        {key::Cmdokpar, 600, 2520, 975, 375},
+        {key::Shpfrotte, 3840, 1200, 2655, 1335},
+        {key::Lblh, 240, 300, 375, 285},
+        {key::Txth, 660, 255, 1020, 330},
+        {key::Cmdokfrotte, 1860, 233, 615, 375},
+        {key::HScrollfrotte, 240, 840, 2175, 255},
+        {key::cadreoptionimprimante, 1320, 1920, 8175, 3855},
+        {key::cmdstopper, 0, 5910, 3075, 375},
+        {key::cmdrelancer, 3075, 5910, 3075, 375},
+        {key::cmdfin, 6150, 5910, 3075, 375},
+        {key::lblaid, 0, 5910, 9405, 285},
     };
     for (const auto& d : design) view[d.name].place(d.left, d.top, d.width, d.height);
 
     // Each page of the parameter dialog lies under the tab strip; its controls in two rows.
     for (int i = 0; i < 5; ++i) {
-        const std::string index = "(" + std::to_string(i) + ")";
-        view["SSTab" + index].place(30, 390, 3945, 2355);
-        view["lblparam" + index].place(240, 480, 1260, 285);
-        view["txtparam" + index].place(1560, 450, 2160, 330);
-        view["Cmdparamok" + index].place(240, 1200, 1560, 375);
-        view["Cmdparamannuler" + index].place(2160, 1200, 1560, 375);
+        view[key::SSTab(i)].place(30, 390, 3945, 2355);
+        view[key::lblparam(i)].place(240, 480, 1260, 285);
+        view[key::txtparam(i)].place(1560, 450, 2160, 330);
+        view[key::Cmdparamok(i)].place(240, 1200, 1560, 375);
+        view[key::Cmdparamannuler(i)].place(2160, 1200, 1560, 375);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/rounding_noise.h"
 #include "pointing/video_module.h"
 #include "session/scene_redraw.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -22,7 +23,7 @@ void placeMeasuredTrajectory(SessionContext& ctx) {
     // Every measuring tool off: the table they read is about to move.
     const ArmedTool* armed = ctx.interaction.armed();
     if (armed != nullptr && isMeasuringTool(armed->kind())) ctx.interaction.disarm();
-    for (const char* menu : {"mnuvite", "mnuaccélération", "mnudistance"}) v[menu].checked = false;
+    for (ControlKey menu : {key::mnuvite, key::mnuaccélération, key::mnudistance}) v[menu].checked = false;
     for (int icon : {18, 20, 21}) v[iconControlName(icon)].border = false;
     analysis.potentialOffset = 0;
     f.accelerationScale = kDefaultAccelerationScale;
@@ -43,10 +44,10 @@ void placeMeasuredTrajectory(SessionContext& ctx) {
 
     redessinetout(ctx);
     s.measuredData = false;
-    v["mnufenetres"].enabled = true;
+    v[key::mnufenetres].enabled = true;
     // The reminder stays the status text until the window is reset: a release on the drawing
     // puts the status text back, which would otherwise take it away at once.
-    if (ctx.video != nullptr && ctx.video->view["mnuyverslebas"].checked) {
+    if (ctx.video != nullptr && ctx.video->view[key::mnuyverslebas].checked) {
         ctx.interaction.statusHint = kMeasuredYUpHint;
         v.panel(1).text = kMeasuredYUpHint;
     }

@@ -1,181 +1,182 @@
 #include "session/menu_table.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
 namespace {
 
-MenuEntry item(const char* key, const char* parent, const char* caption, int number) {
-    return {key, parent, caption, number};
+MenuEntry item(ControlKey key, ControlKey parent, const char* caption) {
+    return {key, parent, caption};
 }
-MenuEntry disabled(const char* key, const char* parent, const char* caption, int number) {
-    MenuEntry e = item(key, parent, caption, number);
+MenuEntry disabled(ControlKey key, ControlKey parent, const char* caption) {
+    MenuEntry e = item(key, parent, caption);
     e.enabledAtStart = false;
     return e;
 }
-MenuEntry separator(const char* key, const char* parent) {
-    MenuEntry e = item(key, parent, "", 0);
+MenuEntry separator(ControlKey key, ControlKey parent) {
+    MenuEntry e = item(key, parent, "");
     e.separator = true;
     return e;
 }
-MenuEntry opening(const char* key, const char* parent, const char* caption, int number) {
-    MenuEntry e = item(key, parent, caption, number);
+MenuEntry opening(ControlKey key, ControlKey parent, const char* caption) {
+    MenuEntry e = item(key, parent, caption);
     e.actsWhenOpened = true;
     return e;
 }
 
 std::vector<MenuEntry> buildMenu() {
     std::vector<MenuEntry> m;
-    m.push_back(item("mnufich", "", "&Fichier", 0));
-    m.push_back(item("mnunouveau", "mnufich", "&Nouveau", 10));
-    m.push_back(item("mnucharge", "mnufich", "&Ouvrir", 11));
-    m.push_back(item("mnusauve", "mnufich", "&Enregistrer", 12));
-    m.push_back(separator("mnusaut8", "mnufich"));
-    m.push_back(item("mnuimprime", "mnufich", "&Imprimer", 13));
-    m.push_back(item("mnucopieecran", "mnufich", "&Copie d'écran", 13));
-    m.push_back(separator("mnusaut9", "mnufich"));
-    m.push_back(item("mnutableur", "mnufich", "&Tableur", 14));
-    m.push_back(separator("mnusaut11", "mnufich"));
-    m.push_back(item("mnuversion", "mnufich", "&Version", 0));
-    m.push_back(item("mnusimplifié", "mnuversion", "&Simplifiée", 15));
-    MenuEntry complete = item("mnucomplete", "mnuversion", "&Complète", 15);
+    m.push_back(item(key::mnufich, key::menuBar, "&Fichier"));
+    m.push_back(item(key::mnunouveau, key::mnufich, "&Nouveau"));
+    m.push_back(item(key::mnucharge, key::mnufich, "&Ouvrir"));
+    m.push_back(item(key::mnusauve, key::mnufich, "&Enregistrer"));
+    m.push_back(separator(key::mnusaut8, key::mnufich));
+    m.push_back(item(key::mnuimprime, key::mnufich, "&Imprimer"));
+    m.push_back(item(key::mnucopieecran, key::mnufich, "&Copie d'écran"));
+    m.push_back(separator(key::mnusaut9, key::mnufich));
+    m.push_back(item(key::mnutableur, key::mnufich, "&Tableur"));
+    m.push_back(separator(key::mnusaut11, key::mnufich));
+    m.push_back(item(key::mnuversion, key::mnufich, "&Version"));
+    m.push_back(item(key::mnusimplifié, key::mnuversion, "&Simplifiée"));
+    MenuEntry complete = item(key::mnucomplete, key::mnuversion, "&Complète");
     complete.checkedAtStart = true;
     m.push_back(complete);
-    m.push_back(item("mnuapropos", "mnufich", "&A propos de ...", 0));
-    m.push_back(separator("mnusaut1", "mnufich"));
-    m.push_back(item("mnuquitte", "mnufich", "&Quitter", 16));
+    m.push_back(item(key::mnuapropos, key::mnufich, "&A propos de ..."));
+    m.push_back(separator(key::mnusaut1, key::mnufich));
+    m.push_back(item(key::mnuquitte, key::mnufich, "&Quitter"));
 
     // Where every desktop program keeps them, second in the bar; greyed until there is a change.
-    m.push_back(item("mnuedition", "", "&Édition", 0));
-    m.push_back(disabled("mnuannuler", "mnuedition", "&Annuler", 17));
-    m.push_back(disabled("mnuretablir", "mnuedition", "&Rétablir", 18));
+    m.push_back(item(key::mnuedition, key::menuBar, "&Édition"));
+    m.push_back(disabled(key::mnuannuler, key::mnuedition, "&Annuler"));
+    m.push_back(disabled(key::mnuretablir, key::mnuedition, "&Rétablir"));
 
-    m.push_back(item("mnudessin", "", "&Dessin", 0));
+    m.push_back(item(key::mnudessin, key::menuBar, "&Dessin"));
     // The scale command looks at the previous number before recording its own, 20, last.
-    m.push_back(item("mnucadre", "mnudessin", "&Echelle", 0));
-    m.push_back(separator("mnusaut2", "mnudessin"));
-    m.push_back(item("mnulignes", "mnudessin", "&Ligne", 21));
-    m.push_back(item("mnurec", "mnudessin", "&Rectangle", 22));
-    m.push_back(item("mnucercle", "mnudessin", "&Cercle", 0));
-    m.push_back(item("mnucerclecomplet", "mnucercle", "&Cercle", 23));
-    m.push_back(item("mnuarc", "mnucercle", "&Arc", 23));
-    m.push_back(item("mnuarcconnecté", "mnucercle", "Arc&Connecté", 23));
-    m.push_back(item("mnucourbes", "mnudessin", "C&ourbe", 24));
-    m.push_back(item("mnutexte", "mnudessin", "&Texte", 0));
-    m.push_back(item("mnuecrire", "mnutexte", "&Ecrire", 25));
-    m.push_back(item("mnudéplacer", "mnutexte", "&Déplacer", 25));
-    m.push_back(item("mnucouleur", "mnudessin", "Co&uleur", 0));
-    m.push_back(item("mnufond", "mnudessin", "&Arrière-plan", 27));
-    m.push_back(item("mnupolice", "mnudessin", "&Police", 28));
-    m.push_back(item("mnugomme", "mnudessin", "&Gomme", 29));
-    m.push_back(item("mnusupprime", "mnudessin", "&Supprimer", 31));
-    m.push_back(separator("mnusaut3", "mnudessin"));
-    m.push_back(item("mnuredessine", "mnudessin", "Re&dessiner", 32));
+    m.push_back(item(key::mnucadre, key::mnudessin, "&Echelle"));
+    m.push_back(separator(key::mnusaut2, key::mnudessin));
+    m.push_back(item(key::mnulignes, key::mnudessin, "&Ligne"));
+    m.push_back(item(key::mnurec, key::mnudessin, "&Rectangle"));
+    m.push_back(item(key::mnucercle, key::mnudessin, "&Cercle"));
+    m.push_back(item(key::mnucerclecomplet, key::mnucercle, "&Cercle"));
+    m.push_back(item(key::mnuarc, key::mnucercle, "&Arc"));
+    m.push_back(item(key::mnuarcconnecté, key::mnucercle, "Arc&Connecté"));
+    m.push_back(item(key::mnucourbes, key::mnudessin, "C&ourbe"));
+    m.push_back(item(key::mnutexte, key::mnudessin, "&Texte"));
+    m.push_back(item(key::mnuecrire, key::mnutexte, "&Ecrire"));
+    m.push_back(item(key::mnudéplacer, key::mnutexte, "&Déplacer"));
+    m.push_back(item(key::mnucouleur, key::mnudessin, "Co&uleur"));
+    m.push_back(item(key::mnufond, key::mnudessin, "&Arrière-plan"));
+    m.push_back(item(key::mnupolice, key::mnudessin, "&Police"));
+    m.push_back(item(key::mnugomme, key::mnudessin, "&Gomme"));
+    m.push_back(item(key::mnusupprime, key::mnudessin, "&Supprimer"));
+    m.push_back(separator(key::mnusaut3, key::mnudessin));
+    m.push_back(item(key::mnuredessine, key::mnudessin, "Re&dessiner"));
 
-    m.push_back(item("mnuinit", "", "&Initialiser", 0));
-    m.push_back(item("mnupos", "mnuinit", "&Origine", 40));
-    m.push_back(disabled("mnuaxes", "mnuinit", "&Tracé des axes", 41));
-    m.push_back(disabled("mnuchangeaxes", "mnuinit", "&Changement d'axes", 42));
-    m.push_back(disabled("mnuvitesse", "mnuinit", "&Vitesse", 0));
-    m.push_back(item("mnuvitdefin", "mnuvitesse", "&Définir", 43));
-    m.push_back(item("mnuvitmodif", "mnuvitesse", "&Modifier", 0));
-    m.push_back(item("mnuparam", "mnuinit", "&Paramètres", 44));
+    m.push_back(item(key::mnuinit, key::menuBar, "&Initialiser"));
+    m.push_back(item(key::mnupos, key::mnuinit, "&Origine"));
+    m.push_back(disabled(key::mnuaxes, key::mnuinit, "&Tracé des axes"));
+    m.push_back(disabled(key::mnuchangeaxes, key::mnuinit, "&Changement d'axes"));
+    m.push_back(disabled(key::mnuvitesse, key::mnuinit, "&Vitesse"));
+    m.push_back(item(key::mnuvitdefin, key::mnuvitesse, "&Définir"));
+    m.push_back(item(key::mnuvitmodif, key::mnuvitesse, "&Modifier"));
+    m.push_back(item(key::mnuparam, key::mnuinit, "&Paramètres"));
 
-    m.push_back(item("mnuforces", "", "F&orces", 0));
-    m.push_back(item("mnuajout", "mnuforces", "&Ajouter", 50));
-    m.push_back(item("mnumodif", "mnuforces", "&Modifier", 51));
-    m.push_back(item("mnudeplaceforce", "mnuforces", "Dé&placer", 52));
-    m.push_back(item("mnusuppr", "mnuforces", "&Supprimer", 53));
-    m.push_back(item("mnuaffichforce", "mnuforces", "A&fficher", 54));
-    m.push_back(opening("mnudefinforce", "mnuforces", "&Définir", 0));
-    m.push_back(item("mnufrottements", "mnudefinforce", "&Frottements", 0));
-    m.push_back(item("mnufrottfluide", "mnufrottements", "&Fluides", 55));
-    m.push_back(item("mnufrottsolide", "mnufrottements", "&Solides", 55));
-    m.push_back(item("mnutensionressort", "mnudefinforce", "&Tension d'un ressort", 55));
-    m.push_back(item("mnuforcecentrale", "mnudefinforce", "Force &centrale", 0));
-    m.push_back(item("mnunewton", "mnuforcecentrale", "&Newton", 55));
-    m.push_back(item("mnucoulomb", "mnuforcecentrale", "&Coulomb", 55));
-    m.push_back(opening("mnusomme", "mnuforces", "S&omme", 0));
-    m.push_back(item("mnunulle", "mnusomme", "Nulle", 0));
-    m.push_back(item("mnu1F", "mnunulle", "1 force inconnue", 57));
-    m.push_back(item("mnu2F", "mnunulle", "2 forces inconnues", 57));
-    m.push_back(item("mnunonnulle", "mnusomme", "Non nulle", 57));
-    m.push_back(separator("mnusaut10", "mnuforces"));
-    m.push_back(item("mnupendule", "mnuforces", "&Pendule simple", 58));
+    m.push_back(item(key::mnuforces, key::menuBar, "F&orces"));
+    m.push_back(item(key::mnuajout, key::mnuforces, "&Ajouter"));
+    m.push_back(item(key::mnumodif, key::mnuforces, "&Modifier"));
+    m.push_back(item(key::mnudeplaceforce, key::mnuforces, "Dé&placer"));
+    m.push_back(item(key::mnusuppr, key::mnuforces, "&Supprimer"));
+    m.push_back(item(key::mnuaffichforce, key::mnuforces, "A&fficher"));
+    m.push_back(opening(key::mnudefinforce, key::mnuforces, "&Définir"));
+    m.push_back(item(key::mnufrottements, key::mnudefinforce, "&Frottements"));
+    m.push_back(item(key::mnufrottfluide, key::mnufrottements, "&Fluides"));
+    m.push_back(item(key::mnufrottsolide, key::mnufrottements, "&Solides"));
+    m.push_back(item(key::mnutensionressort, key::mnudefinforce, "&Tension d'un ressort"));
+    m.push_back(item(key::mnuforcecentrale, key::mnudefinforce, "Force &centrale"));
+    m.push_back(item(key::mnunewton, key::mnuforcecentrale, "&Newton"));
+    m.push_back(item(key::mnucoulomb, key::mnuforcecentrale, "&Coulomb"));
+    m.push_back(opening(key::mnusomme, key::mnuforces, "S&omme"));
+    m.push_back(item(key::mnunulle, key::mnusomme, "Nulle"));
+    m.push_back(item(key::mnu1F, key::mnunulle, "1 force inconnue"));
+    m.push_back(item(key::mnu2F, key::mnunulle, "2 forces inconnues"));
+    m.push_back(item(key::mnunonnulle, key::mnusomme, "Non nulle"));
+    m.push_back(separator(key::mnusaut10, key::mnuforces));
+    m.push_back(item(key::mnupendule, key::mnuforces, "&Pendule simple"));
 
-    m.push_back(item("mnuchamp", "", "&Champ", 0));
-    m.push_back(item("mnug", "mnuchamp", "g", 60));
-    m.push_back(item("mnugsinalpha", "mnuchamp", "g*sin(alpha)", 61));
-    m.push_back(item("mnue", "mnuchamp", "E", 62));
-    m.push_back(item("mnub", "mnuchamp", "B", 63));
-    m.push_back(separator("mnusaut6", "mnuchamp"));
-    m.push_back(item("mnumodifchamp", "mnuchamp", "&Modifier", 0));
-    m.push_back(item("mnumodifE", "mnumodifchamp", "E", 64));
-    m.push_back(item("mnumodifB", "mnumodifchamp", "B", 64));
-    m.push_back(item("mnuchampsuppr", "mnuchamp", "&Supprimer", 65));
+    m.push_back(item(key::mnuchamp, key::menuBar, "&Champ"));
+    m.push_back(item(key::mnug, key::mnuchamp, "g"));
+    m.push_back(item(key::mnugsinalpha, key::mnuchamp, "g*sin(alpha)"));
+    m.push_back(item(key::mnue, key::mnuchamp, "E"));
+    m.push_back(item(key::mnub, key::mnuchamp, "B"));
+    m.push_back(separator(key::mnusaut6, key::mnuchamp));
+    m.push_back(item(key::mnumodifchamp, key::mnuchamp, "&Modifier"));
+    m.push_back(item(key::mnumodifE, key::mnumodifchamp, "E"));
+    m.push_back(item(key::mnumodifB, key::mnumodifchamp, "B"));
+    m.push_back(item(key::mnuchampsuppr, key::mnuchamp, "&Supprimer"));
 
-    m.push_back(item("mnutraject", "", "&Trajectoire", 0));
-    m.push_back(item("mnutracé", "mnutraject", "&Tracé", 70));
-    m.push_back(item("munoptionstracé", "mnutraject", "&Options", 71));
-    m.push_back(item("mnuarret", "mnutraject", "&Arrêt pour ...", 0));
-    m.push_back(item("mnuarretx", "mnuarret", "&x", 72));
-    m.push_back(item("mnuarrety", "mnuarret", "&y", 72));
-    m.push_back(separator("mnusaut4", "mnutraject"));
-    m.push_back(disabled("mnureinit", "mnutraject", "&Réinitialiser", 73));
+    m.push_back(item(key::mnutraject, key::menuBar, "&Trajectoire"));
+    m.push_back(item(key::mnutracé, key::mnutraject, "&Tracé"));
+    m.push_back(item(key::munoptionstracé, key::mnutraject, "&Options"));
+    m.push_back(item(key::mnuarret, key::mnutraject, "&Arrêt pour ..."));
+    m.push_back(item(key::mnuarretx, key::mnuarret, "&x"));
+    m.push_back(item(key::mnuarrety, key::mnuarret, "&y"));
+    m.push_back(separator(key::mnusaut4, key::mnutraject));
+    m.push_back(disabled(key::mnureinit, key::mnutraject, "&Réinitialiser"));
 
-    m.push_back(item("mnufenetres", "", "F&enêtres", 0));
-    m.push_back(item("mnux", "mnufenetres", "x(t)", 80));
-    m.push_back(item("mnuy", "mnufenetres", "y(t)", 81));
-    m.push_back(item("mnuvx", "mnufenetres", "vx(t)", 82));
-    m.push_back(item("mnuvy", "mnufenetres", "vy(t)", 83));
+    m.push_back(item(key::mnufenetres, key::menuBar, "F&enêtres"));
+    m.push_back(item(key::mnux, key::mnufenetres, "x(t)"));
+    m.push_back(item(key::mnuy, key::mnufenetres, "y(t)"));
+    m.push_back(item(key::mnuvx, key::mnufenetres, "vx(t)"));
+    m.push_back(item(key::mnuvy, key::mnufenetres, "vy(t)"));
     // The pendulum graph records 81 first; its own command moves on to 90 afterwards.
-    m.push_back(disabled("mnutéta", "mnufenetres", "téta(t)", 81));
-    m.push_back(separator("mnusaut5", "mnufenetres"));
-    m.push_back(item("mnusupprfenetre", "mnufenetres", "&Supprimer", 84));
+    m.push_back(disabled(key::mnutéta, key::mnufenetres, "téta(t)"));
+    m.push_back(separator(key::mnusaut5, key::mnufenetres));
+    m.push_back(item(key::mnusupprfenetre, key::mnufenetres, "&Supprimer"));
 
-    m.push_back(item("mnuoutils", "", "&Outils", 0));
-    m.push_back(item("mnuposi", "mnuoutils", "&Position", 90));
-    m.push_back(item("mnudistance", "mnuoutils", "&Distance", 91));
-    m.push_back(item("MnuAngle", "mnuoutils", "&Angle", 92));
-    m.push_back(item("mnuvite", "mnuoutils", "&Vitesse", 93));
-    m.push_back(item("mnuaccélération", "mnuoutils", "Accé&lération", 94));
-    m.push_back(opening("mnuenergies", "mnuoutils", "&Energies", 95));
-    m.push_back(item("mnuenergiepoint", "mnuenergies", "&Point par point", 95));
-    m.push_back(separator("mnusaut16", "mnuenergies"));
+    m.push_back(item(key::mnuoutils, key::menuBar, "&Outils"));
+    m.push_back(item(key::mnuposi, key::mnuoutils, "&Position"));
+    m.push_back(item(key::mnudistance, key::mnuoutils, "&Distance"));
+    m.push_back(item(key::MnuAngle, key::mnuoutils, "&Angle"));
+    m.push_back(item(key::mnuvite, key::mnuoutils, "&Vitesse"));
+    m.push_back(item(key::mnuaccélération, key::mnuoutils, "Accé&lération"));
+    m.push_back(opening(key::mnuenergies, key::mnuoutils, "&Energies"));
+    m.push_back(item(key::mnuenergiepoint, key::mnuenergies, "&Point par point"));
+    m.push_back(separator(key::mnusaut16, key::mnuenergies));
     m.push_back(
-        item("mnuenergiecourbe1", "mnuenergies", "courbes à partir de la &Trajectoire", 95));
-    m.push_back(item("mnuenergiecourbe2", "mnuenergies", "courbes sur l'axe des &X", 95));
-    m.push_back(item("mnuenergieenveloppe", "mnuenergies", "&Enveloppes", 95));
-    m.push_back(separator("mnusaut17", "mnuenergies"));
-    m.push_back(item("mnufenetreenergie", "mnuenergies", "&Fenêtre", 95));
-    m.push_back(separator("mnusaut18", "mnuenergies"));
+        item(key::mnuenergiecourbe1, key::mnuenergies, "courbes à partir de la &Trajectoire"));
+    m.push_back(item(key::mnuenergiecourbe2, key::mnuenergies, "courbes sur l'axe des &X"));
+    m.push_back(item(key::mnuenergieenveloppe, key::mnuenergies, "&Enveloppes"));
+    m.push_back(separator(key::mnusaut17, key::mnuenergies));
+    m.push_back(item(key::mnufenetreenergie, key::mnuenergies, "&Fenêtre"));
+    m.push_back(separator(key::mnusaut18, key::mnuenergies));
     m.push_back(
-        item("mnudecalageEp", "mnuenergies", "&Modification Energie potentielle initiale", 95));
-    m.push_back(item("mnutableau", "mnuoutils", "&Tableau", 0));
-    m.push_back(item("mnuvaleurs", "mnutableau", "&Afficher", 14));
-    m.push_back(item("mnucopietableau", "mnutableau", "&Copier le tableau", 14));
-    m.push_back(item("mnuchiffres", "mnutableau", "C&hiffres significatifs", 0));
-    m.push_back(item("mnuchiffres3", "mnuchiffres", "&3", 14));
-    MenuEntry four = item("mnuchiffres4", "mnuchiffres", "&4", 14);
+        item(key::mnudecalageEp, key::mnuenergies, "&Modification Energie potentielle initiale"));
+    m.push_back(item(key::mnutableau, key::mnuoutils, "&Tableau"));
+    m.push_back(item(key::mnuvaleurs, key::mnutableau, "&Afficher"));
+    m.push_back(item(key::mnucopietableau, key::mnutableau, "&Copier le tableau"));
+    m.push_back(item(key::mnuchiffres, key::mnutableau, "C&hiffres significatifs"));
+    m.push_back(item(key::mnuchiffres3, key::mnuchiffres, "&3"));
+    MenuEntry four = item(key::mnuchiffres4, key::mnuchiffres, "&4");
     four.checkedAtStart = true;
     m.push_back(four);
-    m.push_back(item("mnuchiffres6", "mnuchiffres", "&6", 14));
-    m.push_back(item("mnuexporte", "mnutableau", "&Exporter", 0));
-    m.push_back(item("mnuexcel", "mnuexporte", "&Excel", 14));
-    m.push_back(item("mnuregressi", "mnuexporte", "Regressi pour Dos/&Généris", 14));
-    m.push_back(item("mnuregwin", "mnuexporte", "&Regressi pour Windows", 14));
-    m.push_back(item("mnusynchron", "mnuexporte", "&Synchronie", 14));
-    m.push_back(item("mnueffaceoutils", "mnuoutils", "E&ffacer outils", 0));
-    m.push_back(separator("mnusaut7", "mnuoutils"));
-    m.push_back(item("mnuzoom", "mnuoutils", "&Zoom", 96));
-    m.push_back(disabled("mnutailllenormale", "mnuoutils", "&Taille normale", 97));
+    m.push_back(item(key::mnuchiffres6, key::mnuchiffres, "&6"));
+    m.push_back(item(key::mnuexporte, key::mnutableau, "&Exporter"));
+    m.push_back(item(key::mnuexcel, key::mnuexporte, "&Excel"));
+    m.push_back(item(key::mnuregressi, key::mnuexporte, "Regressi pour Dos/&Généris"));
+    m.push_back(item(key::mnuregwin, key::mnuexporte, "&Regressi pour Windows"));
+    m.push_back(item(key::mnusynchron, key::mnuexporte, "&Synchronie"));
+    m.push_back(item(key::mnueffaceoutils, key::mnuoutils, "E&ffacer outils"));
+    m.push_back(separator(key::mnusaut7, key::mnuoutils));
+    m.push_back(item(key::mnuzoom, key::mnuoutils, "&Zoom"));
+    m.push_back(disabled(key::mnutailllenormale, key::mnuoutils, "&Taille normale"));
 
-    m.push_back(item("mnuvidéo", "", "&Vidéo", 100));
+    m.push_back(item(key::mnuvidéo, key::menuBar, "&Vidéo"));
 
-    m.push_back(item("mnuaide2", "", "&?", 0));
-    m.push_back(item("mnualgorithmes", "mnuaide2", "&Modèle, algorithme et simulation", 0));
-    m.push_back(separator("mnusaut19", "mnuaide2"));
-    m.push_back(item("mnusommaire", "mnuaide2", "&Documentation", 0));
-    m.push_back(item("mnuaide", "mnuaide2", "&Aide contextuelle", 0));
+    m.push_back(item(key::mnuaide2, key::menuBar, "&?"));
+    m.push_back(item(key::mnualgorithmes, key::mnuaide2, "&Modèle, algorithme et simulation"));
+    m.push_back(separator(key::mnusaut19, key::mnuaide2));
+    m.push_back(item(key::mnusommaire, key::mnuaide2, "&Documentation"));
+    m.push_back(item(key::mnuaide, key::mnuaide2, "&Aide contextuelle"));
     return m;
 }
 
@@ -186,7 +187,14 @@ const std::vector<MenuEntry>& mainMenuEntries() {
     return entries;
 }
 
-const MenuEntry* findMenuEntry(const std::string& key) {
+bool isParentMenu(const MenuEntry& entry) {
+    for (const auto& e : mainMenuEntries()) {
+        if (ControlName(e.parent) == ControlName(entry.key)) return true;
+    }
+    return false;
+}
+
+const MenuEntry* findMenuEntry(const ControlName& key) {
     for (const auto& e : mainMenuEntries()) {
         if (key == e.key) return &e;
     }
@@ -195,28 +203,28 @@ const MenuEntry* findMenuEntry(const std::string& key) {
 
 const std::vector<ToolIcon>& toolIcons() {
     static const std::vector<ToolIcon> icons = {
-        {"Nouveau", "mnunouveau"},
-        {"Ouvrir", "mnucharge"},
-        {"Enregistrer", "mnusauve"},
-        {"Imprimer", "mnuimprime"},
-        {"Echelle", "mnucadre"},
-        {"Origine", "mnupos"},
-        {"Axes", "mnuaxes"},
-        {"Vitesse initiale", "mnuvitdefin"},
-        {"Ajouter force", "mnuajout"},
-        {"Dessin ligne", "mnulignes"},
-        {"Dessin rectangle", "mnurec"},
-        {"Dessin cercle", "mnucerclecomplet"},
-        {"Gomme", "mnugomme"},
-        {"Police", "mnupolice"},
-        {"Texte", "mnuecrire"},
-        {"Couleur", "mnucouleur"},
-        {"Trajectoire", "mnutracé"},
-        {"Redessiner", "mnuredessine"},
-        {"Règle", "mnudistance"},
-        {"Rapporteur", "MnuAngle"},
-        {"Outil vitesse", "mnuvite"},
-        {"Outil accélération", "mnuaccélération"},
+        {"Nouveau", key::mnunouveau},
+        {"Ouvrir", key::mnucharge},
+        {"Enregistrer", key::mnusauve},
+        {"Imprimer", key::mnuimprime},
+        {"Echelle", key::mnucadre},
+        {"Origine", key::mnupos},
+        {"Axes", key::mnuaxes},
+        {"Vitesse initiale", key::mnuvitdefin},
+        {"Ajouter force", key::mnuajout},
+        {"Dessin ligne", key::mnulignes},
+        {"Dessin rectangle", key::mnurec},
+        {"Dessin cercle", key::mnucerclecomplet},
+        {"Gomme", key::mnugomme},
+        {"Police", key::mnupolice},
+        {"Texte", key::mnuecrire},
+        {"Couleur", key::mnucouleur},
+        {"Trajectoire", key::mnutracé},
+        {"Redessiner", key::mnuredessine},
+        {"Règle", key::mnudistance},
+        {"Rapporteur", key::MnuAngle},
+        {"Outil vitesse", key::mnuvite},
+        {"Outil accélération", key::mnuaccélération},
     };
     return icons;
 }

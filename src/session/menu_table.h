@@ -3,15 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "core/control_keys.h"
+
 namespace velmora {
 
 // One item of the main window's menu bar. Items are listed in display order; a parent is listed
 // before its children. A separator has an empty caption.
 struct MenuEntry {
-    const char* key;
-    const char* parent;  // "" for the menu bar itself
+    ControlKey key;
+    ControlKey parent;  // `key::menuBar` for the menu bar itself
     const char* caption;
-    int commandNumber;  // the context-help topic the command records; 0 when it records none
     bool enabledAtStart = true;
     bool checkedAtStart = false;
     bool separator = false;
@@ -19,13 +20,15 @@ struct MenuEntry {
 };
 
 const std::vector<MenuEntry>& mainMenuEntries();
+// Whether other entries are listed under `entry`.
+bool isParentMenu(const MenuEntry& entry);
 // The entry of a key, or nullptr.
-const MenuEntry* findMenuEntry(const std::string& key);
+const MenuEntry* findMenuEntry(const ControlName& key);
 
 // One tool icon: its tooltip and the menu command it runs.
 struct ToolIcon {
     const char* tooltip;
-    const char* menuKey;
+    ControlKey menuKey;
 };
 const std::vector<ToolIcon>& toolIcons();
 // The labels above the icon groups and the index of the first icon of each group.

@@ -11,6 +11,7 @@
 #include "forces/field_commands.h"
 #include "session/image_session.h"
 #include "session/window_lifecycle.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -36,10 +37,6 @@ struct TabDesign {
 constexpr TabDesign kTabs[kParameterTabCount] = {
     {"dt", "dt (s) :"}, {"m", "m (kg) :"}, {"q", "q (C) :"}, {"g", "g (N/kg) :"}, {"N", "N"},
 };
-
-std::string indexed(const char* name, int i) {
-    return std::string(name) + "(" + std::to_string(i) + ")";
-}
 
 std::string upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -69,7 +66,7 @@ public:
         } catch (const VbError& e) {
             const ErrorAction action = gestionerreurs(m_ctx.user, e.number());
             if (action == ErrorAction::Leave || action == ErrorAction::LeaveSilently) {
-                m_ctx.view["SSTab"].visible = false;
+                m_ctx.view[key::SSTab].visible = false;
                 m_stopped = true;
             }
         }
@@ -122,21 +119,21 @@ Flow checkWeight(SessionContext& ctx, const Force& force) {
 int nextVisibleTab(const Presentation& view, int tab) {
     for (int step = 1; step <= kParameterTabCount; ++step) {
         const int next = (tab + step) % kParameterTabCount;
-        if (view[indexed("SSTab", next)].visible) return next;
+        if (view[key::SSTab(next)].visible) return next;
     }
     return tab;
 }
 
 }  // namespace
 
-std::string parameterBoxName(int tab) { return indexed("txtparam", tab); }
+ControlName parameterBoxName(int tab) { return key::txtparam(tab); }
 
 void defineParameterDialogCaptions(Presentation& view) {
     for (int i = 0; i < kParameterTabCount; ++i) {
-        view[indexed("SSTab", i)].caption = kTabs[i].tabCaption;
-        view[indexed("lblparam", i)].caption = kTabs[i].labelCaption;
-        view[indexed("Cmdparamok", i)].caption = "OK";
-        view[indexed("Cmdparamannuler", i)].caption = "Annuler";
+        view[key::SSTab(i)].caption = kTabs[i].tabCaption;
+        view[key::lblparam(i)].caption = kTabs[i].labelCaption;
+        view[key::Cmdparamok(i)].caption = "OK";
+        view[key::Cmdparamannuler(i)].caption = "Annuler";
     }
 }
 
@@ -144,7 +141,7 @@ void openParameterDialog(SessionContext& ctx) {
     const Model& s = ctx.state;
     Presentation& v = ctx.view;
     ctx.interaction.commandNumber = command::kParameters;
-    v["SSTab"].visible = true;
+    v[key::SSTab].visible = true;
     v[parameterBoxName(kDtTab)].caption = ctx.format(s.dt, s.formats.formatParam);
     v[parameterBoxName(kMassTab)].caption = ctx.format(s.m, s.formats.formatParam);
     v[parameterBoxName(kChargeTab)].caption = ctx.format(s.q, s.formats.formatParam);
@@ -152,8 +149,8 @@ void openParameterDialog(SessionContext& ctx) {
     v[parameterBoxName(kStepsTab)].caption = formatGeneral(s.N, ctx.separator());
 }
 
-std::string parameterFocusBox(const Presentation& view) {
-    return parameterBoxName(view["SSTab"].value);
+ControlName parameterFocusBox(const Presentation& view) {
+    return parameterBoxName(view[key::SSTab].value);
 }
 
 void parameterKey(SessionContext& ctx, int tab, int keyCode) {
@@ -162,11 +159,11 @@ void parameterKey(SessionContext& ctx, int tab, int keyCode) {
         parameterOk(ctx, tab);
     } else if (keyCode == kSpaceKey) {
         // Tabs hidden by the simplified version are skipped: the user could not see them.
-        ctx.view["SSTab"].value = nextVisibleTab(ctx.view, tab);
+        ctx.view[key::SSTab].value = nextVisibleTab(ctx.view, tab);
     }
 }
 
-void parameterCancel(SessionContext& ctx) { ctx.view["SSTab"].visible = false; }
+void parameterCancel(SessionContext& ctx) { ctx.view[key::SSTab].visible = false; }
 
 void parameterOk(SessionContext& ctx, int tab) {
     if (tab < 0 || tab >= kParameterTabCount) return;
@@ -219,14 +216,14 @@ void parameterOk(SessionContext& ctx, int tab) {
         return refuse(ctx, "Saisie incorrecte : Réessayer");
     });
     ok.runAction([&] { s.dt = readBox(ctx, kDtTab); });
-    ok.runAction([&] { v["lbldt"].caption = ctx.format(s.dt, s.formats.formatParam); });
+    ok.runAction([&] { v[key::lbldt].caption = ctx.format(s.dt, s.formats.formatParam); });
     ok.runAction([&] { refreshImageDt(ctx); });
     ok.runAction([&] { s.m = readBox(ctx, kMassTab); });
-    ok.runAction([&] { v["lblm"].caption = ctx.format(s.m, s.formats.formatParam); });
+    ok.runAction([&] { v[key::lblm].caption = ctx.format(s.m, s.formats.formatParam); });
     ok.runAction([&] { s.q = readBox(ctx, kChargeTab); });
-    ok.runAction([&] { v["lblq"].caption = ctx.format(s.q, s.formats.formatParam); });
+    ok.runAction([&] { v[key::lblq].caption = ctx.format(s.q, s.formats.formatParam); });
     ok.runAction([&] { s.g = readBox(ctx, kFieldTab); });
-    ok.runAction([&] { v["lblg"].caption = ctx.format(s.g, "0.00"); });
+    ok.runAction([&] { v[key::lblg].caption = ctx.format(s.g, "0.00"); });
     ok.runAction([&] { s.N = readBox(ctx, kStepsTab); });
     // The g tab applies the uniform field at once.
     if (tab == kFieldTab) {
@@ -235,7 +232,7 @@ void parameterOk(SessionContext& ctx, int tab) {
             gFieldCommand(ctx);
         });
     }
-    ok.runAction([&] { v["SSTab"].visible = false; });
+    ok.runAction([&] { v[key::SSTab].visible = false; });
 }
 
 }  // namespace velmora

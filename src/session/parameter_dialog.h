@@ -12,7 +12,7 @@ namespace velmora {
 constexpr int kParameterTabCount = 5;
 
 // The names of the controls of tab i: "txtparam(2)", …
-std::string parameterBoxName(int tab);
+ControlName parameterBoxName(int tab);
 
 // Gives the dialog's controls their captions ("dt (s) :", "OK", …) in the presentation model.
 void defineParameterDialogCaptions(Presentation& view);
@@ -22,7 +22,7 @@ void defineParameterDialogCaptions(Presentation& view);
 void openParameterDialog(SessionContext& ctx);
 
 // The control that takes the focus when the tab control receives it: the current tab's box.
-std::string parameterFocusBox(const Presentation& view);
+ControlName parameterFocusBox(const Presentation& view);
 
 // A key typed in the box of tab i (key code as the key-press handler receives it): Enter is the
 // tab's OK, Space moves to the next tab. The box itself types the space.

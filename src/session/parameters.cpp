@@ -4,6 +4,7 @@
 
 #include "session/scene_redraw.h"
 #include "session/window_lifecycle.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -32,12 +33,12 @@ const ParameterPreset kPresets[] = {
     {"Par défaut", true, 0.01, 1, false, 0, 8000, 0.0025641026, 0.012820513, -1},
 };
 
-std::string optionName(int i) { return "Optparam(" + std::to_string(i) + ")"; }
+ControlName optionName(int i) { return key::Optparam(i); }
 
 }  // namespace
 
 void choosePreset(SessionContext& ctx, int option) {
-    if (option < 0 || option > 4 || !ctx.view["Cmdokpar"].visible) return;
+    if (option < 0 || option > 4 || !ctx.view[key::Cmdokpar].visible) return;
     for (int i = 0; i < 5; ++i) ctx.view[optionName(i)].checked = i == option;
     const ParameterPreset& p = kPresets[option];
     if (!p.changesValues) return;
@@ -53,17 +54,17 @@ void choosePreset(SessionContext& ctx, int option) {
 
 void confirmPreset(SessionContext& ctx) {
     Presentation& v = ctx.view;
-    v["lbldt"].caption = ctx.format(ctx.state.dt, ctx.state.formats.formatParam);
-    v["lblm"].caption = ctx.format(ctx.state.m, ctx.state.formats.formatParam);
-    v["lblq"].caption = ctx.format(ctx.state.q, ctx.state.formats.formatParam);
-    v["frmParamètres"].visible = false;
+    v[key::lbldt].caption = ctx.format(ctx.state.dt, ctx.state.formats.formatParam);
+    v[key::lblm].caption = ctx.format(ctx.state.m, ctx.state.formats.formatParam);
+    v[key::lblq].caption = ctx.format(ctx.state.q, ctx.state.formats.formatParam);
+    v[key::frmParamètres].visible = false;
     for (int i = 0; i < 5; ++i) {
         v[optionName(i)].visible = false;
         v[optionName(i)].checked = false;
     }
-    v["Cmdokpar"].visible = false;
-    v["txtechelle"].enabled = false;
-    v["txtechelle"].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
+    v[key::Cmdokpar].visible = false;
+    v[key::txtechelle].enabled = false;
+    v[key::txtechelle].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
                                          ctx.state.formats.formatValue);
     // The readout of the area was written with the scale before the preset: L(m) and h(m) follow
     // the preset's scale, as the scale box does.

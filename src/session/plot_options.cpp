@@ -4,6 +4,7 @@
 
 #include "core/command_numbers.h"
 #include "core/plot_style.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -23,9 +24,9 @@ void highlightMarker(Presentation& view, int style) {
 
 }  // namespace
 
-std::string markerControlName(int style) { return "lbltraject(" + std::to_string(style) + ")"; }
+ControlName markerControlName(int style) { return key::lbltraject(style); }
 
-std::string markerNameControlName(int style) { return "lbltrace(" + std::to_string(style) + ")"; }
+ControlName markerNameControlName(int style) { return key::lbltrace(style); }
 
 void definePlotOptionsCaptions(Presentation& view) {
     const auto& styles = plotStyles();
@@ -40,18 +41,18 @@ void openPlotOptions(SessionContext& ctx) {
     Presentation& v = ctx.view;
     ctx.interaction.commandNumber = command::kPlotOptions;
     // Choosing the menu again while the window is open only brings it forward: nothing reloads.
-    if (v["OPTIONT"].visible) return;
+    if (v[key::OPTIONT].visible) return;
     // The window is unloaded by OK, so each opening starts from its design state.
-    v["Checkminuterie"].checked = false;
-    v["HScrolltempo"].value = kMinTimerIntervalMs;
-    v["HScrolltempo"].enabled = false;
+    v[key::Checkminuterie].checked = false;
+    v[key::HScrolltempo].value = kMinTimerIntervalMs;
+    v[key::HScrolltempo].enabled = false;
     if (ctx.state.slowDown) {
         // Ticking the box from here runs its own click rule, which enables the scroll bar.
         setSlowDown(ctx, true);
-        v["HScrolltempo"].value = ctx.state.timerIntervalMs;
+        v[key::HScrolltempo].value = ctx.state.timerIntervalMs;
     }
     highlightMarker(v, ctx.state.plotStyle);
-    v["OPTIONT"].visible = true;
+    v[key::OPTIONT].visible = true;
 }
 
 void choosePlotStyle(SessionContext& ctx, int style) {
@@ -61,17 +62,17 @@ void choosePlotStyle(SessionContext& ctx, int style) {
 }
 
 void setSlowDown(SessionContext& ctx, bool checked) {
-    ctx.view["Checkminuterie"].checked = checked;
-    ctx.view["HScrolltempo"].enabled = checked;
+    ctx.view[key::Checkminuterie].checked = checked;
+    ctx.view[key::HScrolltempo].enabled = checked;
     ctx.state.slowDown = checked;
 }
 
 void setTimerInterval(SessionContext& ctx, int value) {
     value = std::clamp(value, kMinTimerIntervalMs, kMaxTimerIntervalMs);
-    ctx.view["HScrolltempo"].value = value;
+    ctx.view[key::HScrolltempo].value = value;
     ctx.state.timerIntervalMs = value;
 }
 
-void closePlotOptions(SessionContext& ctx) { ctx.view["OPTIONT"].visible = false; }
+void closePlotOptions(SessionContext& ctx) { ctx.view[key::OPTIONT].visible = false; }
 
 }  // namespace velmora

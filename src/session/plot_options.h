@@ -3,6 +3,7 @@
 #include <string>
 
 #include "session/document.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -13,8 +14,8 @@ namespace velmora {
 constexpr int kMinTimerIntervalMs = 1;
 constexpr int kMaxTimerIntervalMs = 1000;
 
-std::string markerControlName(int style);      // "lbltraject(i)"
-std::string markerNameControlName(int style);  // "lbltrace(i)"
+ControlName markerControlName(int style);      // "lbltraject(i)"
+ControlName markerNameControlName(int style);  // "lbltrace(i)"
 
 // Gives the markers and their names their captions from the plot-style table.
 void definePlotOptionsCaptions(Presentation& view);

@@ -6,6 +6,7 @@
 #include "forces/frame_commands.h"
 #include "forces/vector_drawing.h"
 #include "session/armed_tools.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -53,7 +54,7 @@ void pointerPress(SessionContext& ctx, int button, int shift, double x, double y
         p.buttonHeld = false;
         p.forgetFirstPoint();
         ctx.view.panel(1).text = in.statusHint;
-        ctx.view.popupMenu = ctx.table.pointCount() > 0 ? "mnuoutils" : "mnufich";
+        ctx.view.popupMenu = ctx.table.pointCount() > 0 ? key::mnuoutils : key::mnufich;
         return StepFlow::End;
     });
     // A left click chooses the item a selection is blinking.

@@ -6,10 +6,11 @@
 #include "pointing/video_commands.h"
 #include "session/image_session.h"
 #include "session/video_session.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
-void pointingMenuChosen(SessionContext& ctx, PointingWindow window, const std::string& item) {
+void pointingMenuChosen(SessionContext& ctx, PointingWindow window, const ControlName& item) {
     if (window == PointingWindow::Picture) {
         ImageContext c = imageContext(ctx);
         imageMenuCommand(c, item);
@@ -23,7 +24,7 @@ void pointingMenuChosen(SessionContext& ctx, PointingWindow window, const std::s
     }
 }
 
-void pointingMenuOpened(SessionContext& ctx, PointingWindow window, const std::string& menu) {
+void pointingMenuOpened(SessionContext& ctx, PointingWindow window, const ControlName& menu) {
     if (window == PointingWindow::Picture) {
         ImageContext c = imageContext(ctx);
         imageMenuOpened(c, menu);
@@ -110,7 +111,7 @@ void pointingClosed(SessionContext& ctx, PointingWindow window) {
         if (c.videoView()[kVideoWindow].visible) closeVideoWindow(c);
     } else if (c.videoView()[kTrajectoryWindow].visible) {
         // As "&Fermer fenêtre".
-        trajectoryMenuCommand(c, "mnufermer");
+        trajectoryMenuCommand(c, key::mnufermer);
     }
 }
 

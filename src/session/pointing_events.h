@@ -17,8 +17,8 @@ enum class PointingWindow {
 
 // A menu item chosen (for the trajectory window, only its close box's "&Fermer"), or a parent
 // menu opened.
-void pointingMenuChosen(SessionContext& ctx, PointingWindow window, const std::string& item);
-void pointingMenuOpened(SessionContext& ctx, PointingWindow window, const std::string& menu);
+void pointingMenuChosen(SessionContext& ctx, PointingWindow window, const ControlName& item);
+void pointingMenuOpened(SessionContext& ctx, PointingWindow window, const ControlName& menu);
 
 // The pointer over the window's image or drawing, in its own units; button 1 left, 2 right;
 // `held`: the left button is down during the move.

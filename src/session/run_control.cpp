@@ -20,12 +20,13 @@
 #include "pendulum/pendulum_commands.h"
 #include "pendulum/pendulum_motion.h"
 #include "session/scene_redraw.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
 namespace {
 
-const char* const kRunButtons[] = {"cmdstopper", "cmdrelancer", "cmdfin"};
+constexpr ControlKey kRunButtons[] = {key::cmdstopper, key::cmdrelancer, key::cmdfin};
 
 // Marks the state as running for the life of one "&Tracé", whatever way it ends.
 class RunningScope {
@@ -40,7 +41,7 @@ private:
 };
 
 void showRunButtons(SessionContext& ctx, bool visible) {
-    for (const char* button : kRunButtons) ctx.view[button].visible = visible;
+    for (ControlKey button : kRunButtons) ctx.view[button].visible = visible;
 }
 
 // The readout panel of a run: x, y, vx, vy and t, with the pendulum's angle for a pendulum, and
@@ -49,10 +50,10 @@ void showRunReadout(SessionContext& ctx) {
     Presentation& v = ctx.view;
     readout::showRun(v);
     if (ctx.state.motionKind == motion::kPendulum) readout::show(v, 4, "téta (°)");
-    v["txtechelle"].enabled = false;
-    v["txtechelle"].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
+    v[key::txtechelle].enabled = false;
+    v[key::txtechelle].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
                                          ctx.state.formats.formatValue);
-    v["lblunite"].caption = "m";
+    v[key::lblunite].caption = "m";
 }
 
 // The five value labels the run writes at every step, looked up once per run (the presentation
@@ -65,11 +66,11 @@ struct RunReadout {
     ControlState& t;
 
     explicit RunReadout(Presentation& v)
-        : x(v["lblvalv"]),
-          y(v["lblvalalpha"]),
-          vx(v["lblvalvx"]),
-          vy(v["lblvalvy"]),
-          t(v["lblvalvy2"]) {}
+        : x(v[key::lblvalv]),
+          y(v[key::lblvalalpha]),
+          vx(v[key::lblvalvx]),
+          vy(v[key::lblvalvy]),
+          t(v[key::lblvalvy2]) {}
 };
 
 // The stop-at limits, with (X, Y) the point from G in metres, y upward: a limit reached pauses
@@ -144,7 +145,7 @@ void endRun(SessionContext& ctx) {
     clearRoundingNoise(ctx.table, 1, ctx.table.pointCount(), ctx.state.dt);
     for (RunObserver* observer : ctx.runObservers) observer->runEnded();
     ctx.view.panel(1).text = ctx.interaction.statusHint;
-    for (const char* menu : {"mnufenetres", "mnuoutils", "mnutracé"}) {
+    for (ControlKey menu : {key::mnufenetres, key::mnuoutils, key::mnutracé}) {
         ctx.view[menu].enabled = true;
     }
 }
@@ -326,7 +327,7 @@ void rungeteta(SessionContext& ctx) {
     beginRun(ctx);
 
     RunReadout readout(ctx.view);
-    ControlState& thetaValue = ctx.view["lblvalvx2"];
+    ControlState& thetaValue = ctx.view[key::lblvalvx2];
     RunPacer pacer(ctx, [&] {
         const std::string& pattern = s.formats.formatValue;
         const char sep = ctx.separator();
@@ -398,10 +399,10 @@ void mnutraceClick(SessionContext& ctx) {
     RunningScope running(s);
 
     ctx.interaction.commandNumber = command::kRun;
-    v["lblvy2"].visible = true;
-    v["lblvalvy2"].visible = true;
+    v[key::lblvy2].visible = true;
+    v[key::lblvalvy2].visible = true;
     showRunButtons(ctx, true);
-    v["mnutracé"].enabled = false;
+    v[key::mnutracé].enabled = false;
 
     for (bool again = true; again;) {
         again = false;
@@ -421,15 +422,15 @@ void mnutraceClick(SessionContext& ctx) {
                 case ErrorAction::Leave:
                 case ErrorAction::LeaveSilently:
                     showRunButtons(ctx, false);
-                    v["mnutracé"].enabled = true;
+                    v[key::mnutracé].enabled = true;
                     return;
             }
         }
     }
 
-    v["cadreB"].visible = false;
+    v[key::cadreB].visible = false;
     showRunButtons(ctx, false);
-    v["mnutracé"].enabled = true;
+    v[key::mnutracé].enabled = true;
 }
 
 void cmdstopperClick(SessionContext& ctx) {
@@ -472,7 +473,7 @@ void mnuarretyClick(SessionContext& ctx) {
 
 void mnureinitClick(SessionContext& ctx) {
     ctx.interaction.commandNumber = command::kResetRun;
-    ctx.view["mnufenetres"].enabled = false;
+    ctx.view[key::mnufenetres].enabled = false;
     ctx.table.setPointCount(0);
     redessinetout(ctx);
 }

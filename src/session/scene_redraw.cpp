@@ -17,15 +17,16 @@
 #include "pendulum/theta_graph.h"
 #include "session/armed_tools.h"
 #include "session/window_lifecycle.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
 namespace {
 
 void showScaleBox(SessionContext& ctx, const char* unit) {
-    ctx.view["txtechelle"].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
+    ctx.view[key::txtechelle].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
                                                 ctx.state.formats.formatValue);
-    ctx.view["lblunite"].caption = unit;
+    ctx.view[key::lblunite].caption = unit;
 }
 
 // The "Valeurs" panel: a large layout with the four parameters on a big maximised window in the
@@ -38,17 +39,17 @@ void layoutValuesPanel(SessionContext& ctx) {
         w.maximised && w.clientWidthTwips > 10000 && w.clientHeightTwips > 8500 && complete;
     const bool moved =
         w.maximised && w.clientWidthTwips > 15000 && w.clientHeightTwips > 11000 && complete;
-    const double frameWidth = ctx.view["Cadre2"].geometry.width;
+    const double frameWidth = ctx.view[key::Cadre2].geometry.width;
     if (large) {
-        ctx.view["Cadre2"].place(0, ctx.unitsToTwipsY(f.drawBottom - 2250), frameWidth,
+        ctx.view[key::Cadre2].place(0, ctx.unitsToTwipsY(f.drawBottom - 2250), frameWidth,
                                  ctx.lengthToTwipsY(2250));
     } else {
-        ctx.view["Cadre2"].place(0, ctx.unitsToTwipsY(f.drawBottom - 1500), frameWidth,
+        ctx.view[key::Cadre2].place(0, ctx.unitsToTwipsY(f.drawBottom - 1500), frameWidth,
                                  ctx.lengthToTwipsY(1700));
     }
     // Rows inside the frame are in twips, the frame's own coordinate system.
-    const char* const rows[] = {"lblvaleurs",  "lbldtcaption", "lbldt",       "lblmcaption", "lblm",
-                                "lblqcaption", "lblq",         "lblgcaption", "lblg"};
+    constexpr ControlKey rows[] = {key::lblvaleurs,  key::lbldtcaption, key::lbldt,       key::lblmcaption, key::lblm,
+                                key::lblqcaption, key::lblq,         key::lblgcaption, key::lblg};
     const double rowHeight = large ? 240 : 250;
     const double shift = moved ? 800 : 0;
     for (int i = 0; i < 9; ++i) {
@@ -106,9 +107,9 @@ void redessinetout(SessionContext& ctx) {
         v.panel(5).width = ctx.lengthToTwipsX(500);
         layoutValuesPanel(ctx);
         const double buttonTop =
-            f.drawBottom + 400 - ctx.twipsToLengthY(v["lblaid"].geometry.height);
+            f.drawBottom + 400 - ctx.twipsToLengthY(v[key::lblaid].geometry.height);
         const double third = f.drawRight / 3;
-        const char* const buttons[] = {"cmdstopper", "cmdrelancer", "cmdfin"};
+        constexpr ControlKey buttons[] = {key::cmdstopper, key::cmdrelancer, key::cmdfin};
         for (int i = 0; i < 3; ++i) {
             const double height = v[buttons[i]].geometry.height;
             v[buttons[i]].place(ctx.unitsToTwipsX(i * third), ctx.unitsToTwipsY(buttonTop),
@@ -129,17 +130,17 @@ void redessinetout(SessionContext& ctx) {
         showAreaReadout(ctx);
     } else {
         readout::showRun(ctx.view);
-        v["txtechelle"].enabled = false;
+        v[key::txtechelle].enabled = false;
         showScaleBox(ctx, "m");
     }
 
     // The origin G, and the menus that need it.
     const FontSpec labelFont{};
     if (f.originSet()) {
-        v["mnuvitesse"].enabled = true;
-        v["mnuposi"].enabled = true;
+        v[key::mnuvitesse].enabled = true;
+        v[key::mnuposi].enabled = true;
         // A file opened with its G can have its trajectory reset, as after a click placing G.
-        v["mnureinit"].enabled = true;
+        v[key::mnureinit].enabled = true;
         surface.setFont(labelFont);
         surface.setForeColour(ctx.labelColour);
         drawOriginMark(ctx);
@@ -180,8 +181,8 @@ void redessinetout(SessionContext& ctx) {
         if (pendulum.pendulum.graph.on) dessineteta(pendulum);
     }
 
-    v["lbldt"].caption = ctx.format(s.dt, s.formats.formatParam);
-    v["lblm"].caption = ctx.format(s.m, s.formats.formatParam);
+    v[key::lbldt].caption = ctx.format(s.dt, s.formats.formatParam);
+    v[key::lblm].caption = ctx.format(s.m, s.formats.formatParam);
     ctx.user.processEvents();
 
     // Replay of the stored trajectory, never beyond N, at the run's pace when it is slowed down.
@@ -193,11 +194,11 @@ void redessinetout(SessionContext& ctx) {
     if (ctx.table.pointCount() > 0) readout::showRun(ctx.view);
     const std::string& pattern = s.formats.formatValue;
     const auto showReadouts = [&](long i) {
-        v["lblvalv"].caption = ctx.format(ctx.table.x(i) - f.originXm, pattern);
-        v["lblvalalpha"].caption = ctx.format(f.originYm - ctx.table.y(i), pattern);
-        v["lblvalvx"].caption = ctx.format(ctx.table.vx(i), pattern);
-        v["lblvalvy"].caption = ctx.format(ctx.table.vy(i), pattern);
-        v["lblvalvy2"].caption = ctx.format(s.runTime, pattern);
+        v[key::lblvalv].caption = ctx.format(ctx.table.x(i) - f.originXm, pattern);
+        v[key::lblvalalpha].caption = ctx.format(f.originYm - ctx.table.y(i), pattern);
+        v[key::lblvalvx].caption = ctx.format(ctx.table.vx(i), pattern);
+        v[key::lblvalvy].caption = ctx.format(ctx.table.vy(i), pattern);
+        v[key::lblvalvy2].caption = ctx.format(s.runTime, pattern);
     };
     // Without the slow-down no event is processed during the replay, so only the last point's
     // readouts can ever be seen: they alone are formatted, after the loop.
@@ -224,7 +225,7 @@ void redessinetout(SessionContext& ctx) {
     // The initial velocity, on top of the trajectory.
     if (s.vx0 != 0 || s.vy0 != 0) {
         drawInitialVelocity(ctx);
-        v["mnuaxes"].enabled = true;
+        v[key::mnuaxes].enabled = true;
     }
 
     // The origin's marker again, on top of the trajectory (with its square in the paving style).

@@ -6,6 +6,7 @@
 #include "exchange/export_commands.h"
 #include "pointing/trajectory_window.h"
 #include "session/video_session.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -92,10 +93,10 @@ void printToPdfInstead(VideoContext& v, PrinterPort& printer, const std::string&
 
 }  // namespace
 
-void trajectoryWindowCommand(SessionContext& ctx, PrinterPort& printer, const std::string& item) {
-    if (item == "mnuimprime") {
+void trajectoryWindowCommand(SessionContext& ctx, PrinterPort& printer, const ControlName& item) {
+    if (item == key::mnuimprime) {
         printTrajectoryWindow(ctx, printer);
-    } else if (item == "mnucopieecran") {
+    } else if (item == key::mnucopieecran) {
         trajectoryScreenCopy(ctx);
     } else {
         VideoContext v = videoContext(ctx);

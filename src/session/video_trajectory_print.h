@@ -15,7 +15,7 @@ inline constexpr const char* kTrajectoryPrintTitle = "Copie d'écran";
 
 // A menu item of the trajectory window (its name without the window prefix): "&Imprimer" and
 // "&Copie d'écran" here, every other item in the video module.
-void trajectoryWindowCommand(SessionContext& ctx, PrinterPort& printer, const std::string& item);
+void trajectoryWindowCommand(SessionContext& ctx, PrinterPort& printer, const ControlName& item);
 
 // "&Imprimer": a title and a comment asked, then the window's picture printed in the print's
 // colours with a frame, the title and the comment. Without a default printer the page can be

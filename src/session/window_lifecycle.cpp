@@ -8,16 +8,17 @@
 #include "pendulum/theta_graph.h"
 #include "session/menu_table.h"
 #include "session/scene_redraw.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 
 namespace {
 
 // Menus that the simplified version hides.
-const char* const kSimplifiedHides[] = {
-    "mnutableur",  "mnuarc",     "mnuarcconnecté", "mnuchangeaxes", "mnudefinforce",
-    "mnusomme",    "mnupendule", "mnuchamp",       "mnuarret",      "mnutéta",
-    "mnuenergies", "mnuvaleurs", "mnusaut9",       "mnusaut10"};
+constexpr ControlKey kSimplifiedHides[] = {
+    key::mnutableur,  key::mnuarc,     key::mnuarcconnecté, key::mnuchangeaxes, key::mnudefinforce,
+    key::mnusomme,    key::mnupendule, key::mnuchamp,       key::mnuarret,      key::mnutéta,
+    key::mnuenergies, key::mnuvaleurs, key::mnusaut9,       key::mnusaut10};
 
 // The graph windows close, their quantities unchecked, and the pendulum's θ(t) window with them.
 void clearGraphWindows(SessionContext& ctx) {
@@ -36,10 +37,10 @@ void applyScaleWindow(SessionContext& ctx) {
 }  // namespace
 
 void showParameterLabels(SessionContext& ctx) {
-    ctx.view["lbldt"].caption = ctx.format(ctx.state.dt, ctx.state.formats.formatParam);
-    ctx.view["lblm"].caption = ctx.format(ctx.state.m, ctx.state.formats.formatParam);
-    ctx.view["lblq"].caption = ctx.format(ctx.state.q, ctx.state.formats.formatParam);
-    ctx.view["lblg"].caption = ctx.format(ctx.state.g, "0.00");
+    ctx.view[key::lbldt].caption = ctx.format(ctx.state.dt, ctx.state.formats.formatParam);
+    ctx.view[key::lblm].caption = ctx.format(ctx.state.m, ctx.state.formats.formatParam);
+    ctx.view[key::lblq].caption = ctx.format(ctx.state.q, ctx.state.formats.formatParam);
+    ctx.view[key::lblg].caption = ctx.format(ctx.state.g, "0.00");
 }
 
 void startup(SessionContext& ctx, const std::string& regionalTextOf981) {
@@ -77,25 +78,25 @@ void reinitialise(SessionContext& ctx) {
     // An unnamed simulation; the values grid hidden at its design width.
     s.untitled = true;
     ctx.interaction.timerTick = 0;
-    v["MSFlexGrid"].visible = false;
-    v["MSFlexGrid"].geometry.width = kValuesGridDesignWidth;
+    v[key::MSFlexGrid].visible = false;
+    v[key::MSFlexGrid].geometry.width = kValuesGridDesignWidth;
 
     // The menus and icons as a new simulation needs them.
     // Reset of the trajectory waits for G, as the axes and V0 do.
-    for (const char* menu :
-         {"mnufenetres", "mnuaxes", "mnuchangeaxes", "mnuvitesse", "mnutéta", "mnureinit"}) {
+    for (ControlKey menu :
+         {key::mnufenetres, key::mnuaxes, key::mnuchangeaxes, key::mnuvitesse, key::mnutéta, key::mnureinit}) {
         v[menu].enabled = false;
     }
-    for (const char* menu :
-         {"mnux", "mnuy", "mnuvx", "mnuvy", "mnufrottsolide", "mnuarret", "mnutracé", "mnue"}) {
+    for (ControlKey menu :
+         {key::mnux, key::mnuy, key::mnuvx, key::mnuvy, key::mnufrottsolide, key::mnuarret, key::mnutracé, key::mnue}) {
         v[menu].enabled = true;
     }
-    for (const char* menu :
-         {"mnuaccélération", "mnuvite", "mnudistance", "mnux", "mnuy", "mnuvx", "mnuvy"}) {
+    for (ControlKey menu :
+         {key::mnuaccélération, key::mnuvite, key::mnudistance, key::mnux, key::mnuy, key::mnuvx, key::mnuvy}) {
         v[menu].checked = false;
     }
     for (int icon : {18, 20, 21}) v[iconControlName(icon)].border = false;
-    for (const char* control : {"cadreB", "cmdstopper", "cmdrelancer", "cmdfin"}) {
+    for (ControlKey control : {key::cadreB, key::cmdstopper, key::cmdrelancer, key::cmdfin}) {
         v[control].visible = false;
     }
     // The readout frame at its full width, however the B frame or its modification left it.
@@ -159,7 +160,7 @@ void reinitialise(SessionContext& ctx) {
 
     // The graph windows closed, the default hint.
     clearGraphWindows(ctx);
-    v["MSFlexGrid"].geometry.width = kValuesGridDesignWidth;
+    v[key::MSFlexGrid].geometry.width = kValuesGridDesignWidth;
     ctx.interaction.statusHint = kDefaultStatusHint;
 
     // The colours: the area's outline yellow unless chosen, new forces in the settings' colour,
@@ -174,7 +175,7 @@ void reinitialise(SessionContext& ctx) {
     ctx.surface.setForeColour(s.windowForeColour);
 
     // The readout shows the area's size; the scale box is not editable.
-    v["txtechelle"].enabled = false;
+    v[key::txtechelle].enabled = false;
     showAreaReadout(ctx);
 
     // No scale typed, no measuring tool, no print waiting, constant forces without friction.
@@ -189,8 +190,8 @@ void reinitialise(SessionContext& ctx) {
 
     // The status bar and the "Valeurs" panel.
     v.panel(1).text = ctx.interaction.statusHint;
-    v["lbldt"].caption = ctx.format(s.dt, s.formats.formatParam);
-    v["lblm"].caption = ctx.format(s.m, s.formats.formatParam);
+    v[key::lbldt].caption = ctx.format(s.dt, s.formats.formatParam);
+    v[key::lblm].caption = ctx.format(s.m, s.formats.formatParam);
 
     // Normal size; the file dialog back on its first filter.
     f.scaleWindow = ScaleWindow{};
@@ -212,13 +213,13 @@ void resizeWindow(SessionContext& ctx) {
     f.drawTop = 900;
     f.drawBottom = 7200;
 
-    const double scaleFrameWidth = v["cadreechelle"].geometry.width;
-    const double bFrameWidth = v["cadreB"].geometry.width;
+    const double scaleFrameWidth = v[key::cadreechelle].geometry.width;
+    const double bFrameWidth = v[key::cadreB].geometry.width;
     const double right = ctx.unitsToTwipsX(f.drawRight);
-    v["cadreechelle"].geometry.left = right - scaleFrameWidth;
-    v["cadreB"].geometry.left = right - scaleFrameWidth - bFrameWidth - ctx.lengthToTwipsX(100);
-    if (v["MSFlexGrid"].visible) {
-        v["MSFlexGrid"].geometry.left = right - v["MSFlexGrid"].geometry.width;
+    v[key::cadreechelle].geometry.left = right - scaleFrameWidth;
+    v[key::cadreB].geometry.left = right - scaleFrameWidth - bFrameWidth - ctx.lengthToTwipsX(100);
+    if (v[key::MSFlexGrid].visible) {
+        v[key::MSFlexGrid].geometry.left = right - v[key::MSFlexGrid].geometry.width;
     }
     redessinetout(ctx);
     v.statusBarVisible = true;
@@ -229,9 +230,9 @@ void newSimulation(SessionContext& ctx) {
     reinitialise(ctx);
     ctx.surface.clear();
     resizeWindow(ctx);
-    ctx.view["frmParamètres"].visible = true;
-    for (int i = 0; i < 5; ++i) ctx.view["Optparam(" + std::to_string(i) + ")"].visible = true;
-    ctx.view["Cmdokpar"].visible = true;
+    ctx.view[key::frmParamètres].visible = true;
+    for (int i = 0; i < 5; ++i) ctx.view[key::Optparam(i)].visible = true;
+    ctx.view[key::Cmdokpar].visible = true;
 }
 
 void quitProgram(SessionContext& ctx) {
@@ -246,11 +247,11 @@ void setVersion(SessionContext& ctx, bool simplified) {
     Presentation& v = ctx.view;
     ctx.interaction.commandNumber = command::kVersion;
     s.simplified = simplified;
-    v["mnusimplifié"].checked = simplified;
-    v["mnucomplete"].checked = !simplified;
-    for (const char* control : kSimplifiedHides) v[control].visible = !simplified;
-    v["SSTab(2)"].visible = !simplified;
-    v["SSTab(3)"].visible = !simplified;
+    v[key::mnusimplifié].checked = simplified;
+    v[key::mnucomplete].checked = !simplified;
+    for (ControlKey control : kSimplifiedHides) v[control].visible = !simplified;
+    v[key::SSTab(2)].visible = !simplified;
+    v[key::SSTab(3)].visible = !simplified;
     v.parameterTabsPerRow = simplified ? 3 : 5;
     if (simplified) {
         s.formats.formatShort = s.formats.formatValue = s.formats.formatParam = "###0.00";

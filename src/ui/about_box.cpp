@@ -7,6 +7,7 @@
 
 #include "help/help_module.h"
 #include "ui/main_window.h"
+#include "ui/widget_units.h"
 
 namespace velmora::ui {
 
@@ -38,7 +39,7 @@ QLabel* valueLabel(const QString& text, const char* name, QWidget* parent) {
 }  // namespace
 
 AboutBoxWindow::AboutBoxWindow(MainWindow& main) : QWidget(&main, Qt::Window), m_main(main) {
-    setObjectName(kAboutWindow);
+    setObjectName(qs(kAboutWindow));
     setWindowTitle(QString::fromUtf8(kAboutCaption));
     const AboutInfo& info = aboutInfo();
     auto* grid = new QGridLayout(this);

@@ -31,6 +31,7 @@
 #include "ui/qt_printer.h"
 #include "ui/track_batch.h"
 #include "video/frame_source.h"
+#include "core/control_keys.h"
 
 namespace velmora::ui {
 
@@ -542,7 +543,7 @@ int runBatch(const CommandLine& request, std::ostream& output, std::ostream& mes
         // The picture is the redraw's below, which clears the image and draws the table's points
         // again: the run's own drawing could never be seen, and would cost as much again.
         if (render) picture->setMuted(true);
-        controller.command("mnutracé");
+        controller.command(key::mnutracé);
         if (render) picture->setMuted(false);
         if (user.errorShown) return kExitFileError;
     }

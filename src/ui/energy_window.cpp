@@ -11,6 +11,7 @@
 #include "ui/plot_fit_panel.h"
 #include "ui/plot_window_placement.h"
 #include "ui/widget_units.h"
+#include "core/control_keys.h"
 
 namespace velmora::ui {
 
@@ -86,10 +87,10 @@ void EnergyWindow::resizeEvent(QResizeEvent* event) {
 
 void EnergyWindow::mirror() {
     const Presentation& view = m_main.controller().view();
-    const ControlState& window = view["énergie"];
+    const ControlState& window = view[key::énergie];
     if (windowTitle() != qs(window.caption)) setWindowTitle(qs(window.caption));
-    const QString energyTip = qs(view["énergie.lblaidey"].caption);
-    const QString timeTip = qs(view["énergie.lblaidex"].caption);
+    const QString energyTip = qs(view[ControlName::member(key::énergie, key::lblaidey)].caption);
+    const QString timeTip = qs(view[ControlName::member(key::énergie, key::lblaidex)].caption);
     if (m_energyLabel->toolTip() != energyTip) m_energyLabel->setToolTip(energyTip);
     if (m_timeLabel->toolTip() != timeTip) m_timeLabel->setToolTip(timeTip);
     if (window.visible && !isVisible()) {
@@ -107,7 +108,7 @@ void EnergyWindow::mirror() {
 }
 
 void EnergyWindow::closeEvent(QCloseEvent* event) {
-    m_main.controller().view()["énergie"].visible = false;
+    m_main.controller().view()[key::énergie].visible = false;
     event->accept();
 }
 

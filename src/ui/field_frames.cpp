@@ -6,6 +6,8 @@
 
 #include "session/main_controller.h"
 #include "ui/main_window.h"
+#include "ui/widget_units.h"
+#include "core/control_keys.h"
 
 namespace velmora::ui {
 
@@ -14,27 +16,27 @@ namespace {
 using FieldButton = MainController::FieldButton;
 
 struct BButton {
-    const char* name;
+    ControlKey name;
     FieldButton button;
 };
 
 // The six buttons of `cadreB`; the model places them inside the frame.
 const BButton kBButtons[] = {
-    {"CmdB1", FieldButton::Plus},         {"cmdB2", FieldButton::Minus},
-    {"cmdB11", FieldButton::StepTimes10}, {"cmdB22", FieldButton::StepBy10},
-    {"cmdB3", FieldButton::Direction},    {"cmdokB", FieldButton::Ok},
+    {key::CmdB1, FieldButton::Plus},         {key::cmdB2, FieldButton::Minus},
+    {key::cmdB11, FieldButton::StepTimes10}, {key::cmdB22, FieldButton::StepBy10},
+    {key::cmdB3, FieldButton::Direction},    {key::cmdokB, FieldButton::Ok},
 };
 
 }  // namespace
 
 void installFieldFrames(MainWindow& window) {
-    QWidget* frame = window.control("cadreB");
+    QWidget* frame = window.control(key::cadreB);
     // Installed once: the buttons are the frame's own children.
     if (frame != nullptr && frame->findChild<QPushButton*>("CmdB1") != nullptr) return;
     if (frame != nullptr) {
         for (const BButton& b : kBButtons) {
             auto* button = new QPushButton(frame);
-            button->setObjectName(b.name);
+            button->setObjectName(qs(b.name));
             button->setFocusPolicy(Qt::NoFocus);
             window.registerControl(b.name, button);
             QObject::connect(button, &QPushButton::clicked, &window, [&window, button = b.button] {
@@ -44,22 +46,22 @@ void installFieldFrames(MainWindow& window) {
         }
     }
 
-    if (auto* scroll = qobject_cast<QScrollBar*>(window.control("HScrollfrotte"))) {
+    if (auto* scroll = qobject_cast<QScrollBar*>(window.control(key::HScrollfrotte))) {
         scroll->setRange(0, 200);
         QObject::connect(scroll, &QScrollBar::valueChanged, &window, [&window](int value) {
             window.controller().frictionScrollChange(value);
             window.sync();
         });
     }
-    if (auto* text = qobject_cast<QLineEdit*>(window.control("Txth"))) {
+    if (auto* text = qobject_cast<QLineEdit*>(window.control(key::Txth))) {
         // Registered so that what the user types reaches the model, which the wait mirrors back.
-        window.registerControl("Txth", text);
+        window.registerControl(key::Txth, text);
         QObject::connect(text, &QLineEdit::returnPressed, &window, [&window, text] {
             window.controller().frictionTextEnter(text->text().toStdString());
             window.sync();
         });
     }
-    if (auto* ok = qobject_cast<QPushButton*>(window.control("Cmdokfrotte"))) {
+    if (auto* ok = qobject_cast<QPushButton*>(window.control(key::Cmdokfrotte))) {
         QObject::connect(ok, &QPushButton::clicked, &window, [&window] {
             window.controller().frictionOk();
             window.sync();

@@ -14,13 +14,14 @@
 #include "ui/plot_fit_panel.h"
 #include "ui/plot_window_placement.h"
 #include "ui/widget_units.h"
+#include "core/control_keys.h"
 
 namespace velmora::ui {
 
 namespace {
 
-const char* const kWindowNames[] = {"fenetre1", "fenetre2"};
-const char* const kLabelSuffixes[] = {"lblechelle", "lblt", "Etiquette1", "lblx", "Etiquette2"};
+constexpr ControlKey kWindowNames[] = {key::fenetre1, key::fenetre2};
+constexpr ControlKey kLabelSuffixes[] = {key::lblechelle, key::lblt, key::Etiquette1, key::lblx, key::Etiquette2};
 
 // The windows' grey background, &H00C0C0C0.
 const QColor kGraphBackground(192, 192, 192);
@@ -61,7 +62,7 @@ void GraphPlot::resizeEvent(QResizeEvent*) {
 GraphWindow::GraphWindow(MainWindow& main, int index)
     : GraphWindow(main, index, kWindowNames[index]) {}
 
-GraphWindow::GraphWindow(MainWindow& main, int index, const std::string& name)
+GraphWindow::GraphWindow(MainWindow& main, int index, ControlKey name)
     : QWidget(&main,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_main(main),
@@ -81,7 +82,7 @@ GraphWindow::GraphWindow(MainWindow& main, int index, const std::string& name)
     m_surface.clear();
 
     m_plot = new GraphPlot(m_surface, this);
-    m_plot->setObjectName(qs(m_name + ".plot"));
+    m_plot->setObjectName(qs(std::string(m_name.name()) + ".plot"));
     // What is drawn shows at the next paint; repaints coalesce however fast the points come.
     m_surface.onChanged = [this] { m_plot->update(); };
     connect(m_plot, &GraphPlot::resized, this, [this] {
@@ -99,19 +100,19 @@ GraphWindow::GraphWindow(MainWindow& main, int index, const std::string& name)
     scales->setContentsMargins(4, 0, 4, 0);
     scales->setHorizontalSpacing(6);
     scales->setVerticalSpacing(0);
-    for (const char* suffix : kLabelSuffixes) {
+    for (ControlKey suffix : kLabelSuffixes) {
         auto* label = new QLabel(this);
-        label->setObjectName(qs(m_name + "." + suffix));
+        label->setObjectName(qs(ControlName::member(m_name, suffix)));
         m_labels[suffix] = label;
     }
     QFont underlined = font();
     underlined.setUnderline(true);
-    m_labels["lblechelle"]->setFont(underlined);
-    scales->addWidget(m_labels["lblechelle"], 0, 0, 1, 2);
-    scales->addWidget(m_labels["lblt"], 1, 0);
-    scales->addWidget(m_labels["Etiquette1"], 1, 1);
-    scales->addWidget(m_labels["lblx"], 2, 0);
-    scales->addWidget(m_labels["Etiquette2"], 2, 1);
+    m_labels[key::lblechelle]->setFont(underlined);
+    scales->addWidget(m_labels[key::lblechelle], 0, 0, 1, 2);
+    scales->addWidget(m_labels[key::lblt], 1, 0);
+    scales->addWidget(m_labels[key::Etiquette1], 1, 1);
+    scales->addWidget(m_labels[key::lblx], 2, 0);
+    scales->addWidget(m_labels[key::Etiquette2], 2, 1);
     scales->setColumnStretch(1, 1);
     layout->addLayout(scales);
     // The θ(t) window's left button measures durations: its range is dragged with the right one.
@@ -129,7 +130,7 @@ void GraphWindow::resizeEvent(QResizeEvent* event) {
     }
 }
 
-QLabel* GraphWindow::label(const std::string& suffix) const {
+QLabel* GraphWindow::label(const ControlName& suffix) const {
     auto it = m_labels.find(suffix);
     return it == m_labels.end() ? nullptr : it->second;
 }
@@ -178,8 +179,8 @@ std::array<GraphWindow*, 2> installGraphWindows(MainWindow& main,
         auto* window = new GraphWindow(main, w);
         window->onClose = onClose;
         window->onResized = onResized;
-        for (const char* suffix : kLabelSuffixes) {
-            main.registerControl(std::string(kWindowNames[w]) + "." + suffix,
+        for (ControlKey suffix : kLabelSuffixes) {
+            main.registerControl(ControlName::member(kWindowNames[w], suffix),
                                  window->label(suffix));
         }
         windows[static_cast<std::size_t>(w)] = window;

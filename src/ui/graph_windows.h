@@ -7,6 +7,7 @@
 #include <string>
 
 #include "qtgui/qt_surface.h"
+#include "core/control_keys.h"
 
 class QLabel;
 class QPainter;
@@ -48,14 +49,14 @@ public:
     GraphWindow(MainWindow& main, int index);
     // A window of the same layout mirroring the control `name`; `index` is what its callbacks
     // receive.
-    GraphWindow(MainWindow& main, int index, const std::string& name);
+    GraphWindow(MainWindow& main, int index, ControlKey name);
 
     int index() const { return m_index; }
     // The window's drawing surface, in the graph's stretched coordinate system.
     QtSurface& surface() { return m_surface; }
     GraphPlot* plot() const { return m_plot; }
     // One of "lblechelle", "lblt", "Etiquette1", "lblx", "Etiquette2".
-    QLabel* label(const std::string& suffix) const;
+    QLabel* label(const ControlName& suffix) const;
     PlotFitPanel* fitPanel() const { return m_fitPanel; }
 
     // Shows, hides, titles and places the window as the model says; the labels follow through
@@ -76,10 +77,10 @@ private:
     MainWindow& m_main;
     int m_index;
     PlotFitPanel* m_fitPanel = nullptr;
-    std::string m_name;
+    ControlKey m_name;
     QtSurface m_surface;
     GraphPlot* m_plot = nullptr;
-    std::map<std::string, QLabel*> m_labels;
+    std::map<ControlName, QLabel*> m_labels;
     bool m_placed = false;
 };
 

@@ -167,7 +167,7 @@ void HelpWindow::showTopic() {
 }
 
 ModelPageWindow::ModelPageWindow(MainWindow& main) : QWidget(&main, Qt::Window), m_main(main) {
-    setObjectName(kModelPageWindow);
+    setObjectName(qs(kModelPageWindow));
     setWindowTitle(QString::fromUtf8(kModelPageCaption));
     auto* layout = new QVBoxLayout(this);
     const auto& paragraphs = modelPageParagraphs();

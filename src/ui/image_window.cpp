@@ -26,6 +26,7 @@
 #include "ui/widget_units.h"
 #include "ui/window_placement.h"
 #include "video/media_control.h"
+#include "core/control_keys.h"
 
 namespace velmora::ui {
 
@@ -130,12 +131,12 @@ ImageWindow::ImageWindow(MainWindow& main)
     m_menuBar = bar;
     m_menus.build(
         this, bar, imageMenu(),
-        [this](const std::string& name) {
+        [this](const ControlName& name) {
             run([name](SessionContext& c) {
                 pointingMenuChosen(c, PointingWindow::Picture, name);
             });
         },
-        [this](const std::string& name) {
+        [this](const ControlName& name) {
             run([name](SessionContext& c) {
                 pointingMenuOpened(c, PointingWindow::Picture, name);
             });
@@ -146,16 +147,16 @@ ImageWindow::ImageWindow(MainWindow& main)
     auto* top = new QWidget(this);
     auto* grid = new QGridLayout(top);
     grid->setContentsMargins(0, 0, 0, 0);
-    const char* captions[] = {"lblx", "lbly", "lblt", "lblN"};
-    const char* values[] = {"lblvalx", "lblvaly", "lblvalt", "lblvalN"};
+    const ControlKey captions[] = {key::lblx, key::lbly, key::lblt, key::lblN};
+    const ControlKey values[] = {key::lblvalx, key::lblvaly, key::lblvalt, key::lblvalN};
     for (int i = 0; i < 4; ++i) {
         auto* caption = new QLabel(top);
-        caption->setObjectName(captions[i]);
+        caption->setObjectName(qs(captions[i]));
         caption->setAlignment(Qt::AlignCenter);
         grid->addWidget(caption, 0, i);
         m_labels[captions[i]] = caption;
         auto* value = new QLabel(top);
-        value->setObjectName(values[i]);
+        value->setObjectName(qs(values[i]));
         value->setFrameShape(QFrame::Panel);
         value->setFrameShadow(QFrame::Sunken);
         value->setAlignment(Qt::AlignCenter);
@@ -175,7 +176,7 @@ ImageWindow::ImageWindow(MainWindow& main)
 
 ImageModule& ImageWindow::module() { return m_main.controller().image(); }
 
-QLabel* ImageWindow::label(const std::string& name) const {
+QLabel* ImageWindow::label(const ControlName& name) const {
     const auto it = m_labels.find(name);
     return it == m_labels.end() ? nullptr : it->second;
 }

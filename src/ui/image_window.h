@@ -12,6 +12,7 @@
 #include "qtgui/qt_surface.h"
 #include "session/document.h"
 #include "ui/pointing_window_frame.h"
+#include "core/control_keys.h"
 
 class QAction;
 class QLabel;
@@ -63,7 +64,7 @@ public:
     PictureView* picture() const { return m_picture; }
     QtSurface& pictureSurface() { return m_surface; }
     QtPictureFiles& pictureFiles() { return m_files; }
-    QLabel* label(const std::string& name) const;
+    QLabel* label(const ControlName& name) const;
 
 private:
     void place();
@@ -73,7 +74,7 @@ private:
     QtPictureFiles m_files;
     PictureView* m_picture = nullptr;
     QMenuBar* m_menuBar = nullptr;
-    std::map<std::string, QLabel*> m_labels;
+    std::map<ControlName, QLabel*> m_labels;
     bool m_placed = false;
 };
 

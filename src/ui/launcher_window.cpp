@@ -15,6 +15,7 @@
 
 #include "ui/main_window.h"
 #include "ui/widget_units.h"
+#include "core/control_keys.h"
 
 namespace velmora::ui {
 
@@ -143,7 +144,7 @@ bool QtProgramStarter::startDetached(const std::string& program,
 
 ProgramPicture::ProgramPicture(AnalysisProgram program, QWidget* parent)
     : QWidget(parent), m_program(program) {
-    setObjectName(launcherProgram(program).picture);
+    setObjectName(qs(launcherProgram(program).picture));
     setCursor(Qt::PointingHandCursor);
     setMinimumSize(sizeHint());
 }
@@ -185,16 +186,16 @@ LauncherWindow::LauncherWindow(MainWindow& main)
     : QWidget(&main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
       m_main(main) {
-    setObjectName(kLauncherWindow);
+    setObjectName(qs(kLauncherWindow));
     setWindowTitle(kLauncherCaption);
 
     auto* bar = new QMenuBar(this);
-    std::map<std::string, QMenu*> menus;
+    std::map<ControlName, QMenu*> menus;
     for (const auto& item : launcherMenu()) {
-        const std::string name = item.name;
-        const std::string parent = item.parent;
+        const ControlName name = item.name;
+        const ControlName parent = item.parent;
         QAction* action = nullptr;
-        if (name == "mnuchemin") {
+        if (name == key::mnuchemin) {
             QMenu* menu = bar->addMenu(QString::fromUtf8(item.caption));
             menus[name] = menu;
             action = menu->menuAction();
@@ -205,7 +206,7 @@ LauncherWindow::LauncherWindow(MainWindow& main)
         } else {
             action = menus[parent]->addAction(QString::fromUtf8(item.caption));
         }
-        action->setObjectName(QString::fromUtf8(item.name));
+        action->setObjectName(qs(item.name));
         m_actions[name] = action;
     }
     for (const auto& p : launcherPrograms()) {
@@ -213,9 +214,9 @@ LauncherWindow::LauncherWindow(MainWindow& main)
         connect(m_actions.at(p.pathMenu), &QAction::triggered, this,
                 [this, program] { run([program](Launcher& l) { choosePath(l, program); }); });
     }
-    connect(m_actions.at("mnufichmesures"), &QAction::triggered, this,
+    connect(m_actions.at(key::mnufichmesures), &QAction::triggered, this,
             [this] { run([](Launcher& l) { chooseMeasureFile(l); }); });
-    connect(m_actions.at("mnufermer"), &QAction::triggered, this,
+    connect(m_actions.at(key::mnufermer), &QAction::triggered, this,
             [this] { run([](Launcher& l) { closeLauncher(l.view); }); });
 
     auto* layout = new QHBoxLayout(this);
@@ -238,7 +239,7 @@ ProgramPicture* LauncherWindow::picture(AnalysisProgram program) const {
     return m_pictures.at(program);
 }
 
-QAction* LauncherWindow::action(const std::string& name) const {
+QAction* LauncherWindow::action(const ControlName& name) const {
     auto it = m_actions.find(name);
     return it == m_actions.end() ? nullptr : it->second;
 }

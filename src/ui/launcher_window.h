@@ -7,6 +7,7 @@
 #include <string>
 
 #include "exchange/launcher.h"
+#include "core/control_keys.h"
 
 class QAction;
 
@@ -50,7 +51,7 @@ public:
     // Mirrors the launcher's part of the presentation model.
     void mirror();
     ProgramPicture* picture(AnalysisProgram program) const;
-    QAction* action(const std::string& name) const;
+    QAction* action(const ControlName& name) const;
     // Tests put a recording starter in place of the real one.
     void setProgramStarter(ProgramStarter& starter) { m_starter = &starter; }
 
@@ -64,7 +65,7 @@ private:
     QtProgramStarter m_realStarter;
     ProgramStarter* m_starter = &m_realStarter;
     std::map<AnalysisProgram, ProgramPicture*> m_pictures;
-    std::map<std::string, QAction*> m_actions;
+    std::map<ControlName, QAction*> m_actions;
     bool m_placed = false;
 };
 

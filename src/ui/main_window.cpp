@@ -48,6 +48,7 @@
 #include "ui/values_grid.h"
 #include "ui/video_window.h"
 #include "ui/widget_units.h"
+#include "core/control_keys.h"
 
 namespace velmora::ui {
 
@@ -192,7 +193,7 @@ MainWindow::MainWindow(IniLocation iniLocation, QWidget* parent)
     installThetaWindow(*this);
     installEnergyWindow(*this);
     // The frames that ask something of the user open in front of every child window.
-    for (const char* frame : {"SSTab", "Frmmodif", "frmParamètres", "cadreoptionimprimante"}) {
+    for (ControlKey frame : {key::SSTab, key::Frmmodif, key::frmParamètres, key::cadreoptionimprimante}) {
         floatAboveChildWindows(m_widgets.at(frame));
     }
     m_pacingTimer = new QTimer(this);
@@ -280,15 +281,15 @@ int MainWindow::twipsToPixels(double twips) const {
 
 void MainWindow::buildMenus() {
     const auto& entries = mainMenuEntries();
-    auto hasChildren = [&](const std::string& key) {
+    auto hasChildren = [&](const ControlName& key) {
         for (const auto& e : entries) {
             if (key == e.parent) return true;
         }
         return false;
     };
     for (const auto& e : entries) {
-        const std::string key = e.key;
-        const std::string parent = e.parent;
+        const ControlName key = e.key;
+        const ControlName parent = e.parent;
         QMenu* parentMenu = parent.empty() ? nullptr : m_menus.at(parent);
         QAction* action = nullptr;
         if (e.separator) {
@@ -321,7 +322,7 @@ void MainWindow::buildMenus() {
     redo->setShortcutContext(Qt::ApplicationShortcut);
 }
 
-void MainWindow::chooseMenuItem(const std::string& key) {
+void MainWindow::chooseMenuItem(const ControlName& key) {
     m_controller.command(key);
     sync();
     handleRequests();
@@ -341,7 +342,7 @@ void MainWindow::buildIconPanel(QWidget* parent) {
     frame->setObjectName("Cadre1");
     frame->setFrameShape(QFrame::Box);
     frame->setAutoFillBackground(true);
-    m_widgets["Cadre1"] = frame;
+    m_widgets[key::Cadre1] = frame;
     const auto& groups = toolIconGroups();
     const auto& icons = toolIcons();
     const Presentation& view = m_controller.view();
@@ -357,7 +358,7 @@ void MainWindow::buildIconPanel(QWidget* parent) {
     }
     for (int i = 0; i < static_cast<int>(icons.size()); ++i) {
         auto* button = new QToolButton(frame);
-        const std::string name = iconControlName(i);
+        const ControlName name = iconControlName(i);
         button->setObjectName(qs(name));
         button->setIcon(toolIcon(i));
         button->setIconSize(QSize(19, 19));
@@ -375,14 +376,14 @@ void MainWindow::buildIconPanel(QWidget* parent) {
 void MainWindow::buildReadoutPanel(QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setObjectName("cadre3");
-    m_widgets["cadre3"] = frame;
+    m_widgets[key::cadre3] = frame;
     const auto& captions = readout::kCaptions;
     const auto& values = readout::kValues;
     for (int i = 0; i < readout::kRows; ++i) {
         auto* caption = new QLabel(frame);
-        caption->setObjectName(captions[i]);
+        caption->setObjectName(qs(captions[i]));
         auto* value = new QLabel(frame);
-        value->setObjectName(values[i]);
+        value->setObjectName(qs(values[i]));
         value->setFrameShape(QFrame::Panel);
         value->setFrameShadow(QFrame::Sunken);
         value->setAutoFillBackground(true);
@@ -397,59 +398,59 @@ void MainWindow::buildReadoutPanel(QWidget* parent) {
 void MainWindow::buildScaleBox(QWidget* parent) {
     auto* box = new QGroupBox(parent);
     box->setObjectName("cadreechelle");
-    m_widgets["cadreechelle"] = box;
+    m_widgets[key::cadreechelle] = box;
     // The children take their places from the model, inside the box.
     auto* oneCm = new QLabel(box);
     oneCm->setObjectName("lbl1cm");
-    m_widgets["lbl1cm"] = oneCm;
+    m_widgets[key::lbl1cm] = oneCm;
     auto* bar = new QFrame(box);
     bar->setObjectName("Ligne1");
     bar->setAutoFillBackground(true);
     QPalette red = bar->palette();
     red.setColor(QPalette::Window, Qt::red);
     bar->setPalette(red);
-    m_widgets["Ligne1"] = bar;
+    m_widgets[key::Ligne1] = bar;
     auto* pour = new QLabel(box);
     pour->setObjectName("lblpour");
-    m_widgets["lblpour"] = pour;
+    m_widgets[key::lblpour] = pour;
     auto* text = new QLineEdit(box);
     text->setObjectName("txtechelle");
-    registerControl("txtechelle", text);
+    registerControl(key::txtechelle, text);
     text->installEventFilter(this);
     auto* unit = new QLabel(box);
     unit->setObjectName("lblunite");
-    m_widgets["lblunite"] = unit;
+    m_widgets[key::lblunite] = unit;
 }
 
 void MainWindow::buildValuesPanel(QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setObjectName("Cadre2");
-    m_widgets["Cadre2"] = frame;
-    for (const char* name : {"lblvaleurs", "lbldtcaption", "lbldt", "lblmcaption", "lblm",
-                             "lblqcaption", "lblq", "lblgcaption", "lblg"}) {
+    m_widgets[key::Cadre2] = frame;
+    for (ControlKey name : {key::lblvaleurs, key::lbldtcaption, key::lbldt, key::lblmcaption, key::lblm,
+                             key::lblqcaption, key::lblq, key::lblgcaption, key::lblg}) {
         auto* label = new QLabel(frame);
-        label->setObjectName(name);
+        label->setObjectName(qs(name));
         m_widgets[name] = label;
     }
-    QFont heading = m_widgets["lblvaleurs"]->font();
+    QFont heading = m_widgets[key::lblvaleurs]->font();
     heading.setUnderline(true);
-    m_widgets["lblvaleurs"]->setFont(heading);
+    m_widgets[key::lblvaleurs]->setFont(heading);
 }
 
 void MainWindow::buildHiddenFrames(QWidget* parent) {
-    auto group = [&](const char* name) {
+    auto group = [&](ControlKey name) {
         auto* box = new QGroupBox(parent);
-        box->setObjectName(name);
+        box->setObjectName(qs(name));
         box->setAutoFillBackground(true);
         m_widgets[name] = box;
         return box;
     };
-    group("cadreB");
-    buildModificationFrame(group("Frmmodif"));
-    group("cadreoptionimprimante");
-    QGroupBox* presets = group("frmParamètres");
+    group(key::cadreB);
+    buildModificationFrame(group(key::Frmmodif));
+    group(key::cadreoptionimprimante);
+    QGroupBox* presets = group(key::frmParamètres);
     for (int i = 0; i < 5; ++i) {
-        const std::string name = "Optparam(" + std::to_string(i) + ")";
+        const ControlName name = key::Optparam(i);
         auto* option = new QRadioButton(presets);
         option->setObjectName(qs(name));
         connect(option, &QRadioButton::clicked, this, [this, i] {
@@ -464,7 +465,7 @@ void MainWindow::buildHiddenFrames(QWidget* parent) {
         m_controller.presetOk();
         sync();
     });
-    m_widgets["Cmdokpar"] = ok;
+    m_widgets[key::Cmdokpar] = ok;
 
     auto* grid = new ValuesGrid(m_controller.view().grid, parent);
     grid->setObjectName("MSFlexGrid");
@@ -487,19 +488,19 @@ void MainWindow::buildHiddenFrames(QWidget* parent) {
         const std::string text = gridText(m_controller.view().grid, r0, r1, c0, c1);
         if (!text.empty()) QApplication::clipboard()->setText(qs(text));
     };
-    m_widgets["MSFlexGrid"] = grid;
+    m_widgets[key::MSFlexGrid] = grid;
 
     auto* tabs = new QTabWidget(parent);
     tabs->setObjectName("SSTab");
     connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        if (!m_syncing) m_controller.view()["SSTab"].value = index;
+        if (!m_syncing) m_controller.view()[key::SSTab].value = index;
     });
     const char* tabCaptions[] = {"dt", "m", "q", "g", "N"};
     for (int i = 0; i < 5; ++i) {
         auto* page = new QWidget(tabs);
         tabs->addTab(page, tabCaptions[i]);
     }
-    m_widgets["SSTab"] = tabs;
+    m_widgets[key::SSTab] = tabs;
 
     // The friction frame: its four controls are placed inside the shape, which shows the frame's
     // outline on the window's background.
@@ -507,30 +508,30 @@ void MainWindow::buildHiddenFrames(QWidget* parent) {
     shape->setObjectName("Shpfrotte");
     shape->setFrameShape(QFrame::Box);
     shape->setAutoFillBackground(true);
-    m_widgets["Shpfrotte"] = shape;
+    m_widgets[key::Shpfrotte] = shape;
     auto* scroll = new QScrollBar(Qt::Horizontal, shape);
     scroll->setObjectName("HScrollfrotte");
     scroll->setRange(0, 200);
-    m_widgets["HScrollfrotte"] = scroll;
+    m_widgets[key::HScrollfrotte] = scroll;
     auto* coefficient = new QLineEdit(shape);
     coefficient->setObjectName("Txth");
-    m_widgets["Txth"] = coefficient;
+    m_widgets[key::Txth] = coefficient;
     auto* hLabel = new QLabel(shape);
     hLabel->setObjectName("Lblh");
-    m_widgets["Lblh"] = hLabel;
+    m_widgets[key::Lblh] = hLabel;
     auto* frictionOk = new QPushButton(shape);
     frictionOk->setObjectName("Cmdokfrotte");
-    m_widgets["Cmdokfrotte"] = frictionOk;
+    m_widgets[key::Cmdokfrotte] = frictionOk;
 
     struct RunButton {
-        const char* name;
+        ControlKey name;
         void (MainController::*click)();
     };
-    for (const RunButton& b : {RunButton{"cmdstopper", &MainController::stopperClick},
-                               RunButton{"cmdrelancer", &MainController::relancerClick},
-                               RunButton{"cmdfin", &MainController::finClick}}) {
+    for (const RunButton& b : {RunButton{key::cmdstopper, &MainController::stopperClick},
+                               RunButton{key::cmdrelancer, &MainController::relancerClick},
+                               RunButton{key::cmdfin, &MainController::finClick}}) {
         auto* button = new QPushButton(parent);
-        button->setObjectName(b.name);
+        button->setObjectName(qs(b.name));
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QPushButton::clicked, this, [this, click = b.click] {
             (m_controller.*click)();
@@ -540,7 +541,7 @@ void MainWindow::buildHiddenFrames(QWidget* parent) {
     }
     auto* help = new QLabel(parent);
     help->setObjectName("lblaid");
-    m_widgets["lblaid"] = help;
+    m_widgets[key::lblaid] = help;
 }
 
 void MainWindow::buildStatusBar() {
@@ -556,7 +557,7 @@ void MainWindow::buildStatusBar() {
     statusBar()->hide();
 }
 
-void MainWindow::registerControl(const std::string& name, QWidget* widget) {
+void MainWindow::registerControl(const ControlName& name, QWidget* widget) {
     m_widgets[name] = widget;
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
@@ -579,16 +580,16 @@ void MainWindow::buildModificationFrame(QWidget* frame) {
     caption("Valeur :", 360);
     caption("Angle (°) :", 840);
     // Each control of the frame is mirrored from the model under its own name.
-    auto control = [&](auto* widget, const char* name) {
-        widget->setObjectName(name);
+    auto control = [&](auto* widget, ControlKey name) {
+        widget->setObjectName(qs(name));
         registerControl(name, widget);
         return widget;
     };
-    auto* value = control(new QLineEdit(frame), "Txtmodifvaleur");
-    auto* angle = control(new QLineEdit(frame), "Txtmodifangle");
-    control(new QCheckBox(frame), "Checkmodifcoordonnees");
-    auto* ok = control(new QPushButton(frame), "cmdmodifok");
-    auto* cancel = control(new QPushButton(frame), "Cmdmodifannuler");
+    auto* value = control(new QLineEdit(frame), key::Txtmodifvaleur);
+    auto* angle = control(new QLineEdit(frame), key::Txtmodifangle);
+    control(new QCheckBox(frame), key::Checkmodifcoordonnees);
+    auto* ok = control(new QPushButton(frame), key::cmdmodifok);
+    auto* cancel = control(new QPushButton(frame), key::Cmdmodifannuler);
 
     connect(value, &QLineEdit::returnPressed, this, [this, angle] {
         if (txtmodifvaleurKeyPress(m_controller.context(), key::kEnter)) angle->setFocus();
@@ -635,8 +636,8 @@ void MainWindow::pointer(Canvas::PointerKind kind, QMouseEvent* event) {
     sync();
     Presentation& view = m_controller.view();
     if (!view.popupMenu.empty()) {
-        const std::string key = view.popupMenu;
-        view.popupMenu.clear();
+        const ControlName key = view.popupMenu;
+        view.popupMenu = ControlName();
         if (QMenu* popup = menu(key)) popup->popup(event->globalPosition().toPoint());
     }
 }
@@ -645,7 +646,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // The scale box filters its keys itself: only digits, the separators, the exponent signs and
     // Backspace go in, and Enter applies the typed scale. Delete, like the cursor keys, edits
     // inside the box.
-    if (watched == m_widgets["txtechelle"] && event->type() == QEvent::KeyPress) {
+    if (watched == m_widgets[key::txtechelle] && event->type() == QEvent::KeyPress) {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
         int ascii = 0;
         if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter) {
@@ -661,7 +662,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             return false;  // cursor keys and the like move inside the box
         }
         auto* edit = static_cast<QLineEdit*>(watched);
-        m_controller.view()["txtechelle"].caption = edit->text().toStdString();
+        m_controller.view()[key::txtechelle].caption = edit->text().toStdString();
         const bool accepted = scaleBoxKey(m_controller.context(), ascii);
         sync();
         return !accepted || ascii == key::kEnter;
@@ -670,22 +671,22 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::syncGrid() {
-    auto* grid = qobject_cast<ValuesGrid*>(m_widgets["MSFlexGrid"]);
+    auto* grid = qobject_cast<ValuesGrid*>(m_widgets[key::MSFlexGrid]);
     if (!grid || !grid->isVisibleTo(this)) return;
     grid->mirror([this](double twips) { return twipsToPixels(twips); });
 }
 
-QAction* MainWindow::menuAction(const std::string& key) const {
+QAction* MainWindow::menuAction(const ControlName& key) const {
     auto it = m_actions.find(key);
     return it == m_actions.end() ? nullptr : it->second;
 }
 
-QMenu* MainWindow::menu(const std::string& key) const {
+QMenu* MainWindow::menu(const ControlName& key) const {
     auto it = m_menus.find(key);
     return it == m_menus.end() ? nullptr : it->second;
 }
 
-QWidget* MainWindow::control(const std::string& name) const {
+QWidget* MainWindow::control(const ControlName& name) const {
     auto it = m_widgets.find(name);
     return it == m_widgets.end() ? nullptr : it->second;
 }
@@ -766,12 +767,12 @@ void MainWindow::sync() {
             }
         }
     }
-    if (auto* tabs = qobject_cast<QTabWidget*>(m_widgets["SSTab"])) {
+    if (auto* tabs = qobject_cast<QTabWidget*>(m_widgets[key::SSTab])) {
         for (int i = 0; i < 5; ++i) {
             // Only a change is passed on: setting a tab's unchanged visibility makes the hidden
             // tab bar forget that it must lay its tabs out again, and a hidden tab would leave
             // its gap in the bar.
-            const bool visible = view["SSTab(" + std::to_string(i) + ")"].visible;
+            const bool visible = view[key::SSTab(i)].visible;
             if (tabs->isTabVisible(i) != visible) tabs->setTabVisible(i, visible);
         }
     }

@@ -12,6 +12,7 @@
 #include "qtgui/qt_surface.h"
 #include "session/main_controller.h"
 #include "ui/qt_user_port.h"
+#include "core/control_keys.h"
 
 class QAction;
 class QTimer;
@@ -64,13 +65,13 @@ public:
 
     // Makes a widget mirror the control `name` of the presentation model. A text box also
     // writes what the user types back into the model.
-    void registerControl(const std::string& name, QWidget* widget);
+    void registerControl(const ControlName& name, QWidget* widget);
     // Runs after every mirror of the model (for windows other than the main one).
     void addSyncHook(std::function<void()> hook) { m_syncHooks.push_back(std::move(hook)); }
 
-    QAction* menuAction(const std::string& key) const;
-    QMenu* menu(const std::string& key) const;
-    QWidget* control(const std::string& name) const;
+    QAction* menuAction(const ControlName& key) const;
+    QMenu* menu(const ControlName& key) const;
+    QWidget* control(const ControlName& name) const;
     QLabel* statusPanel(int number) const {
         return m_panels.at(static_cast<std::size_t>(number - 1));
     }
@@ -93,7 +94,7 @@ private:
     void buildHiddenFrames(QWidget* parent);
     void floatAboveChildWindows(QWidget* frame);
     void buildStatusBar();
-    void chooseMenuItem(const std::string& key);
+    void chooseMenuItem(const ControlName& key);
     void updateMetrics();
     int twipsToPixels(double twips) const;
     void handleRequests();
@@ -106,9 +107,9 @@ private:
     QtUserPort m_user;
     MainController m_controller;
     Canvas* m_canvas = nullptr;
-    std::map<std::string, QAction*> m_actions;
-    std::map<std::string, QMenu*> m_menus;
-    std::map<std::string, QWidget*> m_widgets;
+    std::map<ControlName, QAction*> m_actions;
+    std::map<ControlName, QMenu*> m_menus;
+    std::map<ControlName, QWidget*> m_widgets;
     std::array<QLabel*, 5> m_panels{};
     std::vector<std::function<void()>> m_syncHooks;
     QTimer* m_pacingTimer = nullptr;  // `Minuterie1`: paces a slowed-down run

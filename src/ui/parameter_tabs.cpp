@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "session/parameter_dialog.h"
+#include "ui/widget_units.h"
 #include "ui/main_window.h"
+#include "core/control_keys.h"
 
 namespace velmora::ui {
 
@@ -19,7 +21,6 @@ namespace {
 constexpr int kEnterKey = 13;
 constexpr int kSpaceKey = 32;
 
-QString indexed(const char* name, int i) { return QString("%1(%2)").arg(name).arg(i); }
 
 // The text box of one tab: Enter is the tab's OK; Space is typed, then moves to the next tab.
 class ParameterBox : public QLineEdit {
@@ -54,7 +55,7 @@ public:
     FocusToCurrentBox(MainWindow& window, QTabWidget& tabs) : QObject(&tabs), m_window(window) {}
 
     void focusBox() {
-        const std::string name = parameterFocusBox(m_window.controller().view());
+        const ControlName name = parameterFocusBox(m_window.controller().view());
         if (QWidget* box = m_window.control(name); box != nullptr && box->isVisible()) {
             box->setFocus(Qt::OtherFocusReason);
         }
@@ -73,30 +74,30 @@ private:
 }  // namespace
 
 void installParameterDialog(MainWindow& window) {
-    auto* tabs = qobject_cast<QTabWidget*>(window.control("SSTab"));
+    auto* tabs = qobject_cast<QTabWidget*>(window.control(key::SSTab));
     // Installed once: the pages already hold their controls after the first time.
-    if (tabs == nullptr || tabs->findChild<QLineEdit*>(indexed("txtparam", 0)) != nullptr) return;
+    if (tabs == nullptr || tabs->findChild<QLineEdit*>(qs(key::txtparam(0))) != nullptr) return;
     auto* focus = new FocusToCurrentBox(window, *tabs);
 
     // Each page holds its caption, box and buttons where the model places them.
     for (int i = 0; i < kParameterTabCount && i < tabs->count(); ++i) {
         QWidget* page = tabs->widget(i);
         auto* label = new QLabel(page);
-        label->setObjectName(indexed("lblparam", i));
+        label->setObjectName(qs(key::lblparam(i)));
         auto* box = new ParameterBox(window, i, page);
-        box->setObjectName(indexed("txtparam", i));
+        box->setObjectName(qs(key::txtparam(i)));
         label->setBuddy(box);
         auto* ok = new QPushButton(page);
-        ok->setObjectName(indexed("Cmdparamok", i));
+        ok->setObjectName(qs(key::Cmdparamok(i)));
         ok->setAutoDefault(false);
         auto* cancel = new QPushButton(page);
-        cancel->setObjectName(indexed("Cmdparamannuler", i));
+        cancel->setObjectName(qs(key::Cmdparamannuler(i)));
         cancel->setAutoDefault(false);
 
-        window.registerControl(indexed("lblparam", i).toStdString(), label);
-        window.registerControl(indexed("txtparam", i).toStdString(), box);
-        window.registerControl(indexed("Cmdparamok", i).toStdString(), ok);
-        window.registerControl(indexed("Cmdparamannuler", i).toStdString(), cancel);
+        window.registerControl(key::lblparam(i), label);
+        window.registerControl(key::txtparam(i), box);
+        window.registerControl(key::Cmdparamok(i), ok);
+        window.registerControl(key::Cmdparamannuler(i), cancel);
 
         QObject::connect(ok, &QPushButton::clicked, &window, [&window, i] {
             window.controller().parameterOk(i);

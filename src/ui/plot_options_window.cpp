@@ -19,6 +19,7 @@
 #include "session/plot_options.h"
 #include "ui/main_window.h"
 #include "ui/widget_units.h"
+#include "core/control_keys.h"
 
 namespace velmora::ui {
 
@@ -73,7 +74,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override {
-        if (m_window.controller().view()["OPTIONT"].visible) {
+        if (m_window.controller().view()[key::OPTIONT].visible) {
             m_window.controller().plotOptionsOk();
             m_window.sync();
         }
@@ -164,7 +165,7 @@ void installPlotOptionsWindow(MainWindow& window) {
         window.sync();
     });
     // Choosing the menu again while the window is open brings it forward.
-    if (QAction* menu = window.menuAction("munoptionstracé")) {
+    if (QAction* menu = window.menuAction(key::munoptionstracé)) {
         QObject::connect(menu, &QAction::triggered, options, [options] {
             if (options->isVisible()) {
                 options->raise();
@@ -175,9 +176,9 @@ void installPlotOptionsWindow(MainWindow& window) {
 
     auto mirror = [&window, options, frame, markers, names, slowDown, delay, ok] {
         const Presentation& v = window.controller().view();
-        const ControlState& state = v["OPTIONT"];
+        const ControlState& state = v[key::OPTIONT];
         if (options->windowTitle() != qs(state.caption)) options->setWindowTitle(qs(state.caption));
-        if (frame->title() != qs(v["Cadret"].caption)) frame->setTitle(qs(v["Cadret"].caption));
+        if (frame->title() != qs(v[key::Cadret].caption)) frame->setTitle(qs(v[key::Cadret].caption));
         const auto& styles = plotStyles();
         const QColor background = options->palette().color(QPalette::Window);
         for (int i = 0; i < kPlotStyleCount; ++i) {
@@ -195,19 +196,19 @@ void installPlotOptionsWindow(MainWindow& window) {
             if (names[index]->text() != name) names[index]->setText(name);
         }
         {
-            const ControlState& c = v["Checkminuterie"];
+            const ControlState& c = v[key::Checkminuterie];
             const QSignalBlocker block(slowDown);
             if (slowDown->text() != qs(c.caption)) slowDown->setText(qs(c.caption));
             if (slowDown->isChecked() != c.checked) slowDown->setChecked(c.checked);
             if (slowDown->isEnabled() != c.enabled) slowDown->setEnabled(c.enabled);
         }
         {
-            const ControlState& c = v["HScrolltempo"];
+            const ControlState& c = v[key::HScrolltempo];
             const QSignalBlocker block(delay);
             if (delay->value() != c.value) delay->setValue(c.value);
             if (delay->isEnabled() != c.enabled) delay->setEnabled(c.enabled);
         }
-        if (ok->text() != qs(v["cmdok"].caption)) ok->setText(qs(v["cmdok"].caption));
+        if (ok->text() != qs(v[key::cmdok].caption)) ok->setText(qs(v[key::cmdok].caption));
         if (state.visible && !options->isVisible()) {
             options->setFixedSize(options->sizeHint());
             options->show();

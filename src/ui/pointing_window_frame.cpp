@@ -7,13 +7,14 @@
 #include "core/key_codes.h"
 #include "ui/main_window.h"
 #include "ui/widget_units.h"
+#include "core/control_keys.h"
 
 namespace velmora::ui {
 
-PointingWindowFrame::PointingWindowFrame(MainWindow& main, PointingWindow which, const char* name,
+PointingWindowFrame::PointingWindowFrame(MainWindow& main, PointingWindow which, ControlKey name,
                                          const char* caption)
     : QWidget(&main, Qt::Window), m_main(main), m_which(which) {
-    setObjectName(name);
+    setObjectName(qs(name));
     setWindowTitle(QString::fromUtf8(caption));
 }
 

@@ -9,6 +9,7 @@
 #include "session/pointing_events.h"
 #include "ui/presented_menus.h"
 #include "ui/status_panels.h"
+#include "core/control_keys.h"
 
 class QAction;
 class QLabel;
@@ -24,11 +25,11 @@ class MainWindow;
 // close box acts as "&Fermer".
 class PointingWindowFrame : public QWidget {
 public:
-    PointingWindowFrame(MainWindow& main, PointingWindow which, const char* name,
+    PointingWindowFrame(MainWindow& main, PointingWindow which, ControlKey name,
                         const char* caption);
 
-    QAction* action(const std::string& name) const { return m_menus.action(name); }
-    QMenu* menu(const std::string& name) const { return m_menus.menu(name); }
+    QAction* action(const ControlName& name) const { return m_menus.action(name); }
+    QMenu* menu(const ControlName& name) const { return m_menus.menu(name); }
     QLabel* statusPanel(int number) const { return m_panels.panel(number); }
     // The pointer over the window's image, in twips of the image (button 1 left, 2 right,
     // 4 middle; `held`: the left button is down during the move).

@@ -1,4 +1,5 @@
 #include "ui/presented_menus.h"
+#include "core/control_keys.h"
 
 #include <QAction>
 #include <QMenu>
@@ -9,13 +10,13 @@ namespace velmora::ui {
 
 void PresentedMenus::build(QObject* owner, QMenuBar* bar, const PointingMenu& items,
                            const Handler& command, const Handler& opened) {
-    auto hasChildren = [&](const std::string& name) {
+    auto hasChildren = [&](const ControlName& name) {
         return std::any_of(items.begin(), items.end(),
                            [&](const PointingMenuItem& i) { return name == i.parent; });
     };
     for (const PointingMenuItem& item : items) {
-        const std::string name = item.name;
-        const std::string parent = item.parent;
+        const ControlName name = item.name;
+        const ControlName parent = item.parent;
         QMenu* parentMenu = parent.empty() ? nullptr : m_menus.at(parent);
         const QString caption = QString::fromUtf8(item.caption);
         QAction* action = nullptr;
@@ -23,7 +24,7 @@ void PresentedMenus::build(QObject* owner, QMenuBar* bar, const PointingMenu& it
             action = parentMenu->addSeparator();
         } else if (hasChildren(name)) {
             QMenu* m = parentMenu ? parentMenu->addMenu(caption) : bar->addMenu(caption);
-            m->setObjectName(QString::fromStdString(name));
+            m->setObjectName(QString::fromStdString(name.text()));
             m_menus[name] = m;
             action = m->menuAction();
             if (opened) {
@@ -34,24 +35,25 @@ void PresentedMenus::build(QObject* owner, QMenuBar* bar, const PointingMenu& it
             QObject::connect(action, &QAction::triggered, owner,
                              [command, name] { command(name); });
         }
-        action->setObjectName(QString::fromStdString(name));
+        action->setObjectName(QString::fromStdString(name.text()));
         m_actions[name] = action;
     }
 }
 
-QAction* PresentedMenus::action(const std::string& name) const {
+QAction* PresentedMenus::action(const ControlName& name) const {
     const auto it = m_actions.find(name);
     return it == m_actions.end() ? nullptr : it->second;
 }
 
-QMenu* PresentedMenus::menu(const std::string& name) const {
+QMenu* PresentedMenus::menu(const ControlName& name) const {
     const auto it = m_menus.find(name);
     return it == m_menus.end() ? nullptr : it->second;
 }
 
-void PresentedMenus::mirror(const Presentation& view, const std::string& prefix) const {
+void PresentedMenus::mirror(const Presentation& view, const ControlKey* window) const {
     for (const auto& [name, action] : m_actions) {
-        const ControlState& c = view[prefix + name];
+        const ControlState& c =
+            view[window != nullptr ? ControlName::member(*window, name) : name];
         if (!action->isSeparator()) {
             if (action->isCheckable() != c.checked) action->setCheckable(c.checked);
             if (action->isChecked() != c.checked) action->setChecked(c.checked);

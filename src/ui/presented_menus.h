@@ -21,23 +21,24 @@ namespace velmora::ui {
 // kept by name, and mirrored from the module's presentation model.
 class PresentedMenus {
 public:
-    using Handler = std::function<void(const std::string& name)>;
+    using Handler = std::function<void(const ControlName& name)>;
 
     // `command` runs when an item without children is chosen, `opened` (if any) when a parent
     // menu is about to show.
     void build(QObject* owner, QMenuBar* bar, const PointingMenu& items, const Handler& command,
                const Handler& opened = {});
 
-    QAction* action(const std::string& name) const;
-    QMenu* menu(const std::string& name) const;
+    QAction* action(const ControlName& name) const;
+    QMenu* menu(const ControlName& name) const;
 
-    // Each item's check, enabled state and visibility from its control, named `prefix` + its
-    // name. Only what changed is set, so that mirroring after every command costs little.
-    void mirror(const Presentation& view, const std::string& prefix = {}) const;
+    // Each item's check, enabled state and visibility from its control, a member of `window`
+    // when one is given. Only what changed is set, so that mirroring after every command costs
+    // little.
+    void mirror(const Presentation& view, const ControlKey* window = nullptr) const;
 
 private:
-    std::map<std::string, QAction*> m_actions;
-    std::map<std::string, QMenu*> m_menus;
+    std::map<ControlName, QAction*> m_actions;
+    std::map<ControlName, QMenu*> m_menus;
 };
 
 }  // namespace velmora::ui

@@ -11,6 +11,8 @@
 #include "printing/print_commands.h"
 #include "ui/main_window.h"
 #include "ui/qt_printer.h"
+#include "core/control_keys.h"
+#include "ui/widget_units.h"
 
 namespace velmora::ui {
 
@@ -59,9 +61,9 @@ private:
 };
 
 template <typename Widget>
-Widget* control(MainWindow& window, QWidget* parent, const char* name) {
+Widget* control(MainWindow& window, QWidget* parent, const ControlName& name) {
     auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromUtf8(name));
+    widget->setObjectName(qs(name));
     window.registerControl(name, widget);
     return widget;
 }
@@ -77,40 +79,37 @@ void onPrinting(MainWindow& window, Handler handler) {
 }  // namespace
 
 void installPrintFrame(MainWindow& window) {
-    QWidget* frame = window.control("cadreoptionimprimante");
+    QWidget* frame = window.control(key::cadreoptionimprimante);
     // Installed once: the options are the frame's own children.
     if (frame == nullptr || frame->findChild<QPushButton*>("Cmdokimpression") != nullptr) return;
 
     auto* printing = new WindowPrinting(window);
     window.controller().attachPrinting(printing->printer, printing->clipboard);
 
-    auto* mode = control<QGroupBox>(window, frame, "cadremode");
-    auto* layout = control<QGroupBox>(window, frame, "cadremiseenpage");
+    auto* mode = control<QGroupBox>(window, frame, key::cadremode);
+    auto* layout = control<QGroupBox>(window, frame, key::cadremiseenpage);
     for (int i = 0; i < 2; ++i) {
-        const std::string index = "(" + std::to_string(i) + ")";
-        auto* colour =
-            control<QRadioButton>(window, mode, ("Optimpressioncouleur" + index).c_str());
+        auto* colour = control<QRadioButton>(window, mode, key::Optimpressioncouleur(i));
         QObject::connect(colour, &QRadioButton::clicked, &window, [&window, i] {
             onPrinting(window, [i](PrintingContext& ctx) { printModeClick(ctx, i); });
         });
-        auto* orientation =
-            control<QRadioButton>(window, layout, ("Optmiseenpage" + index).c_str());
+        auto* orientation = control<QRadioButton>(window, layout, key::Optmiseenpage(i));
         QObject::connect(orientation, &QRadioButton::clicked, &window, [&window, i] {
             onPrinting(window, [i](PrintingContext& ctx) { printOrientationClick(ctx, i); });
         });
     }
-    control<QLabel>(window, frame, "Label1");
-    auto* copies = control<QLineEdit>(window, frame, "Txtnumcopies");
+    control<QLabel>(window, frame, key::Label1);
+    auto* copies = control<QLineEdit>(window, frame, key::Txtnumcopies);
     copies->installEventFilter(new CopiesBoxKeys(window, copies));
-    control<QCheckBox>(window, frame, "Chktitre");
-    control<QLineEdit>(window, frame, "txttitre");
-    control<QCheckBox>(window, frame, "Chkcommentaire");
-    control<QLineEdit>(window, frame, "txtcommentaire");
+    control<QCheckBox>(window, frame, key::Chktitre);
+    control<QLineEdit>(window, frame, key::txttitre);
+    control<QCheckBox>(window, frame, key::Chkcommentaire);
+    control<QLineEdit>(window, frame, key::txtcommentaire);
 
     QFont buttonFont("Arial");
     buttonFont.setPointSizeF(8.25);
-    auto* ok = control<QPushButton>(window, frame, "Cmdokimpression");
-    auto* cancel = control<QPushButton>(window, frame, "Cmdcanceliimpression");
+    auto* ok = control<QPushButton>(window, frame, key::Cmdokimpression);
+    auto* cancel = control<QPushButton>(window, frame, key::Cmdcanceliimpression);
     for (QPushButton* button : {ok, cancel}) button->setFont(buttonFont);
     QObject::connect(ok, &QPushButton::clicked, &window,
                      [&window] { onPrinting(window, printOkClick); });

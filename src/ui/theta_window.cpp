@@ -6,13 +6,14 @@
 #include "pendulum/theta_graph.h"
 #include "ui/main_window.h"
 #include "ui/plot_fit_panel.h"
+#include "core/control_keys.h"
 
 namespace velmora::ui {
 
 namespace {
 
-const char* const kName = "téta";
-const char* const kLabelSuffixes[] = {"lblechelle", "lblt", "Etiquette1", "lblx", "Etiquette2"};
+constexpr ControlKey kName = key::téta;
+constexpr ControlKey kLabelSuffixes[] = {key::lblechelle, key::lblt, key::Etiquette1, key::lblx, key::Etiquette2};
 
 // The buttons held (1 left, 2 right, 4 middle) and the shift state (1 Shift, 2 Ctrl, 4 Alt) as
 // the pointer handlers take them; a move reports every button held, a press or a release its own.
@@ -77,8 +78,8 @@ ThetaWindow* installThetaWindow(MainWindow& main) {
     auto* window = new ThetaWindow(main);
     window->onClose = [&controller](int) { controller.thetaWindowClosed(); };
     window->onResized = [&controller](int) { controller.thetaWindowResized(); };
-    for (const char* suffix : kLabelSuffixes) {
-        main.registerControl(std::string(kName) + "." + suffix, window->label(suffix));
+    for (ControlKey suffix : kLabelSuffixes) {
+        main.registerControl(ControlName::member(kName, suffix), window->label(suffix));
     }
     controller.attachThetaSurface(window->surface());
     main.addSyncHook([window] { window->mirror(); });

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/key_codes.h"
+#include "core/control_keys.h"
 
 namespace velmora::ui {
 

@@ -20,6 +20,7 @@
 #include "ui/presented_menus.h"
 #include "ui/widget_units.h"
 #include "ui/window_placement.h"
+#include "core/control_keys.h"
 
 namespace velmora::ui {
 
@@ -54,7 +55,7 @@ void TrajectoryCanvas::mouseReleaseEvent(QMouseEvent* event) {
 
 VideoTrajectoryWindow::VideoTrajectoryWindow(MainWindow& main)
     : QWidget(&main, Qt::Window), m_main(main), m_surface(QSize(260, 280)) {
-    setObjectName(kTrajectoryWindow);
+    setObjectName(qs(kTrajectoryWindow));
     setWindowTitle(QString::fromUtf8(kTrajectoryCaption));
     // The drawing's coordinate system is fixed: resizing the window stretches it.
     m_surface.setSquareUnits(false);
@@ -77,7 +78,7 @@ VideoTrajectoryWindow::VideoTrajectoryWindow(MainWindow& main)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QMenuBar(this);
-    m_menus.build(this, bar, trajectoryMenu(), [this](const std::string& name) {
+    m_menus.build(this, bar, trajectoryMenu(), [this](const ControlName& name) {
         MainController& controller = m_main.controller();
         trajectoryWindowCommand(controller.context(), controller.printer(), name);
         m_main.sync();
@@ -133,7 +134,7 @@ void VideoTrajectoryWindow::place() {
     resize(size);
     // Beside the video window, whose picture is pointed, and clear of the main window's menus.
     std::vector<QRect> keepClear;
-    const auto* video = m_main.findChild<QWidget*>(QString::fromUtf8(kVideoWindow));
+    const auto* video = m_main.findChild<QWidget*>(qs(kVideoWindow));
     if (video != nullptr && video->isVisible()) keepClear.push_back(video->frameGeometry());
     for (const QRect& r : mainWindowControls(m_main)) keepClear.push_back(r);
     placeClear(*this, m_main, size, keepClear,
@@ -165,9 +166,9 @@ void VideoTrajectoryWindow::mirror() {
     m_mirroring = true;
     VideoModule& m = module();
     const Presentation& view = m.view;
-    m_menus.mirror(view, trajectoryControl(""));
-    const ControlState& caption = view[trajectoryControl("lblD")];
-    const ControlState& value = view[trajectoryControl("lblvalD")];
+    m_menus.mirror(view, &kTrajectoryWindow);
+    const ControlState& caption = view[trajectoryControl(key::lblD)];
+    const ControlState& value = view[trajectoryControl(key::lblvalD)];
     if (m_rulerValue->text() != qs(value.caption)) {
         m_rulerValue->setText(qs(value.caption));
         m_rulerValue->adjustSize();

@@ -47,8 +47,8 @@ public:
     explicit VideoTrajectoryWindow(MainWindow& main);
     QtSurface& surface() { return m_surface; }
     TrajectoryCanvas* canvas() const { return m_canvas; }
-    QAction* action(const std::string& item) const { return m_menus.action(item); }
-    QMenu* menu(const std::string& item) const { return m_menus.menu(item); }
+    QAction* action(const ControlName& item) const { return m_menus.action(item); }
+    QMenu* menu(const ControlName& item) const { return m_menus.menu(item); }
     QLabel* rulerLabel() const { return m_rulerCaption; }
     QLabel* rulerValue() const { return m_rulerValue; }
     void mirror();

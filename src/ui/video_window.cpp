@@ -27,6 +27,7 @@
 #include "ui/video_trajectory_window.h"
 #include "ui/widget_units.h"
 #include "ui/window_placement.h"
+#include "core/control_keys.h"
 
 namespace velmora::ui {
 
@@ -223,10 +224,10 @@ VideoWindow::VideoWindow(MainWindow& main)
     auto* bar = new QMenuBar(this);
     m_menus.build(
         this, bar, videoMenu(),
-        [this](const std::string& name) {
+        [this](const ControlName& name) {
             run([name](SessionContext& c) { pointingMenuChosen(c, PointingWindow::Video, name); });
         },
-        [this](const std::string& name) {
+        [this](const ControlName& name) {
             run([name](SessionContext& c) { pointingMenuOpened(c, PointingWindow::Video, name); });
         });
     layout->setMenuBar(bar);
@@ -238,18 +239,18 @@ VideoWindow::VideoWindow(MainWindow& main)
     auto* sign = new SurfaceView(m_signSurface, top);
     sign->setFixedSize(kSignPixels);
     grid->addWidget(sign, 0, 0, 2, 1);
-    const char* captions[] = {"lblx", "lbly", "lblt", "lblN"};
-    const char* values[] = {"lblvalx", "lblvaly", "lblvalt"};
+    const ControlKey captions[] = {key::lblx, key::lbly, key::lblt, key::lblN};
+    const ControlKey values[] = {key::lblvalx, key::lblvaly, key::lblvalt};
     for (int i = 0; i < 4; ++i) {
         auto* caption = new QLabel(top);
-        caption->setObjectName(captions[i]);
+        caption->setObjectName(qs(captions[i]));
         caption->setAlignment(Qt::AlignCenter);
         grid->addWidget(caption, 0, i + 1);
         m_controls[captions[i]] = caption;
     }
     for (int i = 0; i < 3; ++i) {
         auto* value = new QLabel(top);
-        value->setObjectName(values[i]);
+        value->setObjectName(qs(values[i]));
         value->setFrameShape(QFrame::Panel);
         value->setFrameShadow(QFrame::Sunken);
         value->setAlignment(Qt::AlignCenter);
@@ -262,16 +263,16 @@ VideoWindow::VideoWindow(MainWindow& main)
     m_imageNumber->setMaximumWidth(60);
     m_imageNumber->setAlignment(Qt::AlignCenter);
     grid->addWidget(m_imageNumber, 1, 4);
-    m_controls["TxtvalN"] = m_imageNumber;
+    m_controls[key::TxtvalN] = m_imageNumber;
     connect(m_imageNumber, &QLineEdit::textEdited, this,
-            [this](const QString& text) { module().view["TxtvalN"].caption = text.toStdString(); });
+            [this](const QString& text) { module().view[key::TxtvalN].caption = text.toStdString(); });
     connect(m_imageNumber, &QLineEdit::returnPressed, this, [this] {
         const std::string text = m_imageNumber->text().toStdString();
         run([text](SessionContext& c) { videoImageTyped(c, text); });
     });
-    auto arrow = [&](const char* name, Qt::ArrowType type, int column, bool forward) {
+    auto arrow = [&](ControlKey name, Qt::ArrowType type, int column, bool forward) {
         auto* button = new QToolButton(top);
-        button->setObjectName(name);
+        button->setObjectName(qs(name));
         button->setArrowType(type);
         button->setAutoRaise(false);
         button->setMinimumSize(32, 28);
@@ -280,8 +281,8 @@ VideoWindow::VideoWindow(MainWindow& main)
         connect(button, &QToolButton::clicked, this,
                 [this, forward] { run([forward](SessionContext& c) { videoStep(c, forward); }); });
     };
-    arrow("Picarriere", Qt::LeftArrow, 5, false);
-    arrow("Picavant", Qt::RightArrow, 6, true);
+    arrow(key::Picarriere, Qt::LeftArrow, 5, false);
+    arrow(key::Picavant, Qt::RightArrow, 6, true);
     grid->setColumnStretch(7, 1);
     layout->addWidget(top);
 

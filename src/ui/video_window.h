@@ -13,6 +13,7 @@
 #include "session/document.h"
 #include "ui/launcher_window.h"
 #include "ui/pointing_window_frame.h"
+#include "core/control_keys.h"
 
 class QAction;
 class QLabel;
@@ -124,7 +125,7 @@ private:
     MediaView* m_media = nullptr;
     PositionBar* m_bar = nullptr;
     QLineEdit* m_imageNumber = nullptr;
-    std::map<std::string, QWidget*> m_controls;
+    std::map<ControlName, QWidget*> m_controls;
     unsigned long m_shownVersion = ~0ul;
     Geometry m_placedGeometry{-1, -1, -1, -1};
 };

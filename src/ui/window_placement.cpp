@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "ui/main_window.h"
+#include "core/control_keys.h"
 
 namespace velmora::ui {
 
@@ -78,7 +79,7 @@ std::vector<QRect> mainWindowControls(MainWindow& main) {
     std::vector<QRect> controls;
     const QMenuBar* bar = main.menuBar();
     controls.emplace_back(bar->mapToGlobal(QPoint(0, 0)), bar->size());
-    if (const QWidget* tab = main.control("SSTab")) {
+    if (const QWidget* tab = main.control(key::SSTab)) {
         controls.emplace_back(tab->mapToGlobal(QPoint(0, 0)), tab->size());
     }
     return controls;

@@ -7,6 +7,7 @@
 
 #include "core/number_format.h"
 #include "session/run_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(EnergyTest, OffsetShiftsEveryPotentialEnergyAndSurvivesARun) {
     projectile();
     const Energies before = energiesAt(a(), 40);
     user.inputs = {"100"};
-    controller.command("mnudecalageEp");
+    controller.command(key::mnudecalageEp);
     ASSERT_EQ(user.prompts.size(), 1u);
     EXPECT_EQ(user.prompts[0].title, "Energie potentielle initiale");
     EXPECT_EQ(user.prompts[0].defaultText, "0.0");
@@ -98,12 +99,12 @@ TEST_F(EnergyTest, OffsetShiftsEveryPotentialEnergyAndSurvivesARun) {
     EXPECT_EQ(document().analysis.potentialOffset, 100);
     // The wrong separator is refused and asked again; Cancel leaves the offset.
     user.inputs = {"2,5", ""};
-    controller.command("mnudecalageEp");
+    controller.command(key::mnudecalageEp);
     ASSERT_FALSE(user.messages.empty());
     EXPECT_EQ(user.messages.back().text, "Utiliser le point au lieu de la virgule");
     EXPECT_EQ(document().analysis.potentialOffset, 100);
     // A new simulation forgets it.
-    controller.command("mnunouveau");
+    controller.command(key::mnunouveau);
     EXPECT_EQ(document().analysis.potentialOffset, 0);
 }
 
@@ -111,7 +112,7 @@ TEST_F(EnergyTest, OffsetShiftsEveryPotentialEnergyAndSurvivesARun) {
 // The checks and messages of the five representations.
 
 struct CheckCase {
-    const char* menu;
+    ControlKey menu;
     bool asksWithFewPoints;
 };
 
@@ -155,11 +156,11 @@ TEST_P(EnergyChecks, NoTrajectoryNoPotentialAndTheFewPointsQuestion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, EnergyChecks,
-                         ::testing::Values(CheckCase{"mnuenergiecourbe1", true},
-                                           CheckCase{"mnuenergiecourbe2", true},
-                                           CheckCase{"mnuenergieenveloppe", true},
-                                           CheckCase{"mnufenetreenergie", false},
-                                           CheckCase{"mnuenergiepoint", false}));
+                         ::testing::Values(CheckCase{key::mnuenergiecourbe1, true},
+                                           CheckCase{key::mnuenergiecourbe2, true},
+                                           CheckCase{key::mnuenergieenveloppe, true},
+                                           CheckCase{key::mnufenetreenergie, false},
+                                           CheckCase{key::mnuenergiepoint, false}));
 
 // ---------------------------------------------------------------------------------------------
 // The drawings.
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, EnergyChecks,
 TEST_F(EnergyTest, BarsAlongTheTrajectoryAreScaledOnTheFirstPoint) {
     projectile(0.01, 40);
     surface.forget();
-    controller.command("mnuenergiecourbe1");
+    controller.command(key::mnuenergiecourbe1);
     const auto kinetic = boxesIn(s.ini.velocityColour);
     ASSERT_EQ(kinetic.size(), 40u);  // every point of a short trajectory
     // u = H / (10·E1), E1 = 50 J: point 1's Ec bar rises Ec1/E1 of a tenth of the area.
@@ -175,9 +176,9 @@ TEST_F(EnergyTest, BarsAlongTheTrajectoryAreScaledOnTheFirstPoint) {
     EXPECT_NEAR(u, H() / 500, 1e-9 * H());
     EXPECT_NEAR(kinetic[0].y1, py(1) - 10, 1e-9);
     EXPECT_NEAR(kinetic[0].y1 - kinetic[0].y2, u * energiesAt(a(), 1).kinetic, 1e-6);
-    EXPECT_EQ(view["lblv"].caption, "Ec(J)");
-    EXPECT_EQ(view["lblvx"].caption, "E(J)");
-    EXPECT_FALSE(view["lblvy"].visible);
+    EXPECT_EQ(view[key::lblv].caption, "Ec(J)");
+    EXPECT_EQ(view[key::lblvx].caption, "E(J)");
+    EXPECT_FALSE(view[key::lblvy].visible);
 }
 
 TEST_F(EnergyTest, WindowStepsAndScale) {
@@ -189,10 +190,10 @@ TEST_F(EnergyTest, WindowStepsAndScale) {
     ASSERT_EQ(table.pointCount(), 400);
     RecordingSurface window;
     controller.attachEnergySurface(window);
-    controller.command("mnufenetreenergie");
-    EXPECT_TRUE(view["énergie"].visible);
-    EXPECT_EQ(view["énergie.lblaidex"].caption, "Intervalle de représentation pour N : 20");
-    EXPECT_EQ(view["énergie.lblaidey"].caption.rfind("Valeur maximale de l'énergie : ", 0), 0u);
+    controller.command(key::mnufenetreenergie);
+    EXPECT_TRUE(view[key::énergie].visible);
+    EXPECT_EQ(view[ControlName::member(key::énergie, key::lblaidex)].caption, "Intervalle de représentation pour N : 20");
+    EXPECT_EQ(view[ControlName::member(key::énergie, key::lblaidey)].caption.rfind("Valeur maximale de l'énergie : ", 0), 0u);
     EXPECT_EQ(window.scaleLeft(), -1);
     EXPECT_EQ(window.scaleTop(), 13);
     // Points 1, 21, …, 381: an Ec bar each, of height 10·Ec/Emax.
@@ -206,7 +207,7 @@ TEST_F(EnergyTest, WindowStepsAndScale) {
 TEST_F(EnergyTest, CtrlClickOnFewPointsReadsOnePointAndKeepsIt) {
     projectile(0.01, 30);
     ASSERT_EQ(table.pointCount(), 30);
-    controller.command("mnuenergiepoint");
+    controller.command(key::mnuenergiepoint);
     ASSERT_TRUE(interaction.armedWith(ToolKind::EnergyPoint));
     surface.forget();
     controller.pointerPress(1, 2, px(12), py(12));
@@ -218,7 +219,7 @@ TEST_F(EnergyTest, CtrlClickOnFewPointsReadsOnePointAndKeepsIt) {
     // On more than 30 points Ctrl reads every point, keeping none.
     projectile(0.01, 60);
     document().analysis.marks.energy.clear();
-    controller.command("mnuenergiepoint");
+    controller.command(key::mnuenergiepoint);
     surface.forget();
     controller.pointerPress(1, 2, px(12), py(12));
     EXPECT_TRUE(document().analysis.marks.energy.empty());
@@ -227,22 +228,22 @@ TEST_F(EnergyTest, CtrlClickOnFewPointsReadsOnePointAndKeepsIt) {
 
 TEST_F(EnergyTest, PointReadoutsAreReplayedByTheRedraw) {
     projectile(0.01, 200);
-    controller.command("mnuenergiepoint");
+    controller.command(key::mnuenergiepoint);
     controller.pointerPress(1, 0, px(50), py(50));
     controller.pointerRelease(1, 0, px(50), py(50));
     surface.forget();
-    controller.command("mnuredessine");
+    controller.command(key::mnuredessine);
     const auto kinetic = boxesIn(s.ini.velocityColour);
     ASSERT_EQ(kinetic.size(), 1u);
     EXPECT_NEAR(kinetic[0].x1, px(50) - 10, 1e-9);
-    controller.command("mnueffaceoutils");
+    controller.command(key::mnueffaceoutils);
     EXPECT_TRUE(document().analysis.marks.energy.empty());
 }
 
 TEST_F(EnergyTest, ColouredLabelsLeaveTheOriginLetterInItsColour) {
     projectile(0.01, 200);
-    controller.command("mnuenergieenveloppe");  // ends on its cyan "Ep" label
-    controller.command("mnuenergiepoint");
+    controller.command(key::mnuenergieenveloppe);  // ends on its cyan "Ep" label
+    controller.command(key::mnuenergiepoint);
     surface.forget();
     // The release draws the origin's mark again over whatever the press drew.
     controller.pointerPress(1, 0, px(50), py(50));
@@ -261,30 +262,30 @@ TEST_F(EnergyTest, ColouredLabelsLeaveTheOriginLetterInItsColour) {
 TEST_F(EnergyTest, RedrawsShowTheReplayedEnergiesUnderTheirCaptions) {
     projectile(0.01, 200);
     const std::vector<std::function<void()>> redraws = {
-        [&] { controller.command("mnuredessine"); },
+        [&] { controller.command(key::mnuredessine); },
         [&] {
-            controller.command("mnuzoom");
+            controller.command(key::mnuzoom);
             controller.pointerPress(1, 0, 1500, 1500);
             controller.pointerMove(1, 0, 8000, 6000);
             controller.pointerRelease(1, 0, 8000, 6000);
         },
-        [&] { controller.command("mnutailllenormale"); },
+        [&] { controller.command(key::mnutailllenormale); },
     };
-    controller.command("mnuenergiepoint");
+    controller.command(key::mnuenergiepoint);
     controller.pointerPress(1, 0, px(50), py(50));
     controller.pointerRelease(1, 0, px(50), py(50));
     const Energies e = energiesAt(a(), 50);
     const auto shown = [&](double value) { return formatNumber(value, "0.00E-0", '.'); };
     for (std::size_t k = 0; k < redraws.size(); ++k) {
         redraws[k]();
-        EXPECT_EQ(view["lblv"].caption, "Ec(J)") << k;
-        EXPECT_EQ(view["lblalpha"].caption, "Ep(J)") << k;
-        EXPECT_EQ(view["lblvx"].caption, "E(J)") << k;
-        EXPECT_EQ(view["lblvalv"].caption, shown(e.kinetic)) << k;
-        EXPECT_EQ(view["lblvalalpha"].caption, shown(e.potential)) << k;
-        EXPECT_EQ(view["lblvalvx"].caption, shown(e.total())) << k;
-        EXPECT_FALSE(view["lblvalvy"].visible) << k;
-        EXPECT_FALSE(view["lblvalvy2"].visible) << k;
+        EXPECT_EQ(view[key::lblv].caption, "Ec(J)") << k;
+        EXPECT_EQ(view[key::lblalpha].caption, "Ep(J)") << k;
+        EXPECT_EQ(view[key::lblvx].caption, "E(J)") << k;
+        EXPECT_EQ(view[key::lblvalv].caption, shown(e.kinetic)) << k;
+        EXPECT_EQ(view[key::lblvalalpha].caption, shown(e.potential)) << k;
+        EXPECT_EQ(view[key::lblvalvx].caption, shown(e.total())) << k;
+        EXPECT_FALSE(view[key::lblvalvy].visible) << k;
+        EXPECT_FALSE(view[key::lblvalvy2].visible) << k;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "session/run_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -75,15 +76,15 @@ TEST_P(VelocityScaleFit, FitsBetweenOneAndFiveBoxesAndRedrawsOnChange) {
     table.vy(3) = -c.largest;
     s.frame.velocityScale = c.before;
     surface.forget();
-    controller.command("mnuvite");
+    controller.command(key::mnuvite);
     EXPECT_DOUBLE_EQ(s.frame.velocityScale, c.after);
     EXPECT_EQ(clears() > 0, c.redrawn);
     EXPECT_TRUE(interaction.armedWith(ToolKind::VelocityVector));
-    EXPECT_TRUE(view["mnuvite"].checked);
+    EXPECT_TRUE(view[key::mnuvite].checked);
     EXPECT_TRUE(view[iconControlName(20)].border);
-    EXPECT_EQ(view["lblunite"].caption, "m/s");
-    EXPECT_EQ(view["lblv"].caption, "v(m/s)");
-    EXPECT_EQ(view["lblvy"].caption, "vy(m/s)");
+    EXPECT_EQ(view[key::lblunite].caption, "m/s");
+    EXPECT_EQ(view[key::lblv].caption, "v(m/s)");
+    EXPECT_EQ(view[key::lblvy].caption, "vy(m/s)");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NoTrajectoryCase {
-    const char* menu;
+    ControlKey menu;
     const char* title;
     int icon;
 };
@@ -121,25 +122,25 @@ TEST_P(VectorToolWithoutTrajectory, SaysSoAndStaysOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, VectorToolWithoutTrajectory,
-                         ::testing::Values(NoTrajectoryCase{"mnuvite", "Outil vitesse", 20},
-                                           NoTrajectoryCase{"mnuaccélération", "Outil accélération",
+                         ::testing::Values(NoTrajectoryCase{key::mnuvite, "Outil vitesse", 20},
+                                           NoTrajectoryCase{key::mnuaccélération, "Outil accélération",
                                                             21}));
 
 TEST_F(MeasuringTools, ArmingOneToolTakesTheOthersMenusAndIconsOff) {
     handTable(5);
     table.vx(2) = 1;
     controller.iconClick(20);  // "Outil vitesse"
-    EXPECT_TRUE(view["mnuvite"].checked);
+    EXPECT_TRUE(view[key::mnuvite].checked);
     controller.iconClick(18);  // "Règle"
     EXPECT_TRUE(interaction.armedWith(ToolKind::Distance));
-    EXPECT_FALSE(view["mnuvite"].checked);
+    EXPECT_FALSE(view[key::mnuvite].checked);
     EXPECT_FALSE(view[iconControlName(20)].border);
-    EXPECT_TRUE(view["mnudistance"].checked);
+    EXPECT_TRUE(view[key::mnudistance].checked);
     EXPECT_TRUE(view[iconControlName(18)].border);
     // Chosen again, the distance goes off with its marks of being armed.
-    controller.command("mnudistance");
+    controller.command(key::mnudistance);
     EXPECT_EQ(interaction.armed(), nullptr);
-    EXPECT_FALSE(view["mnudistance"].checked);
+    EXPECT_FALSE(view[key::mnudistance].checked);
     EXPECT_FALSE(view[iconControlName(18)].border);
     EXPECT_EQ(view.panel(1).text, kDefaultStatusHint);
 }
@@ -158,7 +159,7 @@ TEST_F(MeasuringTools, NearestPointTieGoesToTheLaterPointAndNeverToTheStart) {
     // The velocity tool draws from the later of two equidistant points.
     table.vx(1) = 2;
     table.vx(2) = 3;
-    controller.command("mnuvite");
+    controller.command(key::mnuvite);
     surface.forget();
     click(midway, py(1) + 500);  // straight below the middle: equally far from both
     const auto from2 = linesFrom(px(2), py(2), s.ini.velocityColour);
@@ -186,7 +187,7 @@ TEST_P(AccelerationRule, NegligibleAccelerationOfAMovingBodyIsRefused) {
         table.vx(i) = c.vx;
         table.ax(i) = c.ax;
     }
-    controller.command("mnuaccélération");
+    controller.command(key::mnuaccélération);
     ASSERT_TRUE(interaction.armedWith(ToolKind::AccelerationVector));
     user.messages.clear();
     surface.forget();
@@ -198,7 +199,7 @@ TEST_P(AccelerationRule, NegligibleAccelerationOfAMovingBodyIsRefused) {
         EXPECT_EQ(user.messages[0].title, "Outil accélération");
         EXPECT_TRUE(drawn.empty());
         EXPECT_EQ(interaction.armed(), nullptr);
-        EXPECT_FALSE(view["mnuaccélération"].checked);
+        EXPECT_FALSE(view[key::mnuaccélération].checked);
         EXPECT_TRUE(document().analysis.marks.acceleration.empty());
     } else {
         EXPECT_TRUE(user.messages.empty());
@@ -219,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AccelerationRule,
 TEST_F(MeasuringTools, ZoomedVectorsAreBandsOfParallelStrokes) {
     handTable(3);
     table.vx(2) = 1;
-    controller.command("mnuvite");
+    controller.command(key::mnuvite);
     s.frame.zoomFactor = 8;
     surface.forget();
     click(px(2), py(2));
@@ -249,7 +250,7 @@ TEST_F(MeasuringTools, ProjectileVelocityAndAccelerationMatchTheClosedForm) {
     run();
     ASSERT_GT(table.pointCount(), 100);
 
-    controller.command("mnuvite");
+    controller.command(key::mnuvite);
     const double sv = s.frame.velocityScale;
     for (long i : {20L, 60L, 100L}) {
         surface.forget();
@@ -259,11 +260,11 @@ TEST_F(MeasuringTools, ProjectileVelocityAndAccelerationMatchTheClosedForm) {
         ASSERT_EQ(v.size(), 1u) << i;
         EXPECT_NEAR((v[0].x2 - v[0].x1) * sv, 3, 1e-9) << i;
         EXPECT_NEAR(-(v[0].y2 - v[0].y1) * sv, 6 - kG * t, 1e-9) << i;
-        EXPECT_EQ(view["lblvalv"].caption,
+        EXPECT_EQ(view[key::lblvalv].caption,
                   controller.context().format(std::hypot(3, 6 - kG * t), "0.00E-0"));
     }
 
-    controller.command("mnuaccélération");
+    controller.command(key::mnuaccélération);
     const double sa = s.frame.accelerationScale;
     surface.forget();
     click(px(50), py(50));
@@ -271,7 +272,7 @@ TEST_F(MeasuringTools, ProjectileVelocityAndAccelerationMatchTheClosedForm) {
     ASSERT_EQ(a.size(), 1u);
     EXPECT_NEAR((a[0].x2 - a[0].x1) * sa, 0, 1e-3 * kG);
     EXPECT_NEAR(-(a[0].y2 - a[0].y1) * sa, -kG, 1e-3 * kG);
-    EXPECT_EQ(view["lblvalalpha"].caption, "-90.0");
+    EXPECT_EQ(view[key::lblvalalpha].caption, "-90.0");
 }
 
 // A charge in B turns on a circle of radius m·v/(|q|·B): the acceleration the tool draws points
@@ -293,7 +294,7 @@ TEST_F(MeasuringTools, CircularOrbitAccelerationPointsToTheCentre) {
     const double cx = s.frame.originX;
     const double cy = s.frame.originY - radius / s.frame.lengthScale;
 
-    controller.command("mnuaccélération");
+    controller.command(key::mnuaccélération);
     const double sa = s.frame.accelerationScale;
     for (long i : {100L, 250L, 400L, 550L}) {
         surface.forget();
@@ -313,18 +314,18 @@ TEST_F(MeasuringTools, CircularOrbitAccelerationPointsToTheCentre) {
 
 TEST_F(MeasuringTools, DistanceClickSurvivesARedrawButADragDoesNot) {
     placeOrigin(3000, 4000);
-    controller.command("mnudistance");
+    controller.command(key::mnudistance);
     const Colour pen = document().analysis.pointerColour;
     drag(4000, 3000, 4000 + 390 * 3, 3000 + 390 * 4);
     // 5 cm at 1/390 m per unit… of the default 1 cm per 390 units: 5 × 390 units.
-    EXPECT_EQ(view["lblvalv"].caption,
+    EXPECT_EQ(view[key::lblvalv].caption,
               controller.context().format(5 * 390 * s.frame.lengthScale, "0.00E-0"));
     click(7000, 5000);
     EXPECT_TRUE(interaction.armedWith(ToolKind::Distance));  // ready for the next measure
     ASSERT_EQ(document().analysis.marks.crosses.size(), 1u);
 
     surface.forget();
-    controller.command("mnuredessine");
+    controller.command(key::mnuredessine);
     int crossesAtClick = 0, anyAtDrag = 0;
     for (const auto& p : surface.ofKind(Kind::Line)) {
         if (p.colour != pen) continue;
@@ -340,22 +341,22 @@ TEST_F(MeasuringTools, DistanceClickSurvivesARedrawButADragDoesNot) {
 
     // "E&ffacer outils" forgets the mark, and the redraw it makes shows none.
     surface.forget();
-    controller.command("mnueffaceoutils");
+    controller.command(key::mnueffaceoutils);
     EXPECT_TRUE(document().analysis.marks.crosses.empty());
     EXPECT_GT(clears(), 0);
     for (const auto& p : surface.ofKind(Kind::Line)) EXPECT_NE(p.colour, pen);
     EXPECT_EQ(interaction.armed(), nullptr);
-    EXPECT_FALSE(view["mnudistance"].checked);
+    EXPECT_FALSE(view[key::mnudistance].checked);
 }
 
 TEST_F(MeasuringTools, DownwardAngleIsNegativeWithItsArcFromBelowTheHorizontal) {
     placeOrigin(3000, 4000);
-    controller.command("MnuAngle");
-    EXPECT_EQ(view["lblv"].caption, "alpha(°)");
-    EXPECT_EQ(view["lblvalv"].caption, "0.0");
+    controller.command(key::MnuAngle);
+    EXPECT_EQ(view[key::lblv].caption, "alpha(°)");
+    EXPECT_EQ(view[key::lblvalv].caption, "0.0");
     surface.forget();
     drag(5000, 3000, 6000, 4000);  // down and to the right at 45°
-    EXPECT_EQ(view["lblvalv"].caption, "-45.0");
+    EXPECT_EQ(view[key::lblvalv].caption, "-45.0");
     const auto arcs = surface.ofKind(Kind::Circle);
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_EQ(arcs[0].x1, 5000);
@@ -368,7 +369,7 @@ TEST_F(MeasuringTools, DownwardAngleIsNegativeWithItsArcFromBelowTheHorizontal) 
     EXPECT_EQ(interaction.armed(), nullptr);
 
     // Upward: from 0 to the angle.
-    controller.command("MnuAngle");
+    controller.command(key::MnuAngle);
     surface.forget();
     drag(5000, 3000, 6000, 2000);
     ASSERT_EQ(surface.ofKind(Kind::Circle).size(), 1u);
@@ -378,25 +379,25 @@ TEST_F(MeasuringTools, DownwardAngleIsNegativeWithItsArcFromBelowTheHorizontal) 
 
 TEST_F(MeasuringTools, PositionFollowsThePointerInTheFrameOfGAndEndsOnAClick) {
     placeOrigin(3000, 4000);
-    controller.command("mnuposi");
+    controller.command(key::mnuposi);
     EXPECT_TRUE(interaction.armedWith(ToolKind::Position));
-    EXPECT_FALSE(view["lblvx"].visible);
+    EXPECT_FALSE(view[key::lblvx].visible);
     surface.forget();
     controller.pointerMove(0, 0, 3000 + 390, 4000 - 780);
     const double s390 = 390 * s.frame.lengthScale;
-    EXPECT_EQ(view["lblvalv"].caption, controller.context().format(s390, "0.00E-0"));
-    EXPECT_EQ(view["lblvalalpha"].caption, controller.context().format(2 * s390, "0.00E-0"));
+    EXPECT_EQ(view[key::lblvalv].caption, controller.context().format(s390, "0.00E-0"));
+    EXPECT_EQ(view[key::lblvalalpha].caption, controller.context().format(2 * s390, "0.00E-0"));
     EXPECT_GT(count(Kind::Point), 100u);  // the dotted crosshair
     // Too near the edge: nothing moves.
-    const std::string before = view["lblvalv"].caption;
+    const std::string before = view[key::lblvalv].caption;
     controller.pointerMove(0, 0, s.frame.drawLeft + 20, 4000);
-    EXPECT_EQ(view["lblvalv"].caption, before);
+    EXPECT_EQ(view[key::lblvalv].caption, before);
     click(5000, 5000);
     EXPECT_EQ(interaction.armed(), nullptr);
 
     // Not on a trajectory measured in a video or pictures.
     s.measuredData = true;
-    controller.command("mnuposi");
+    controller.command(key::mnuposi);
     EXPECT_EQ(interaction.armed(), nullptr);
 }
 
@@ -407,26 +408,26 @@ TEST_F(MeasuringTools, VectorsKeptFollowTheTrajectoryThroughRedrawsAndARunSwitch
     s.vx0 = 3;
     s.vy0 = 6;
     run();
-    controller.command("mnuvite");
+    controller.command(key::mnuvite);
     click(px(30), py(30));
     click(px(70), py(70));
     EXPECT_EQ(document().analysis.marks.velocity, (std::vector<long>{30, 70}));
 
     surface.forget();
-    controller.command("mnuredessine");
+    controller.command(key::mnuredessine);
     EXPECT_EQ(linesFrom(px(30), py(30), s.ini.velocityColour).size(), 1u);
     EXPECT_EQ(linesFrom(px(70), py(70), s.ini.velocityColour).size(), 1u);
 
     run();
     EXPECT_EQ(interaction.armed(), nullptr);
-    EXPECT_FALSE(view["mnuvite"].checked);
+    EXPECT_FALSE(view[key::mnuvite].checked);
     EXPECT_FALSE(view[iconControlName(20)].border);
 }
 
 // The status bar follows the tool: a vector tool ready for its next point keeps its prompt, and
 // a tool switched off by another command takes its prompt with it.
 struct PromptCase {
-    const char* menu;
+    ControlKey menu;
     const char* prompt;
 };
 
@@ -446,7 +447,7 @@ TEST_P(ToolPrompt, StaysWhileArmedAndEndsWithTheTool) {
     ASSERT_NE(interaction.armed(), nullptr);
     EXPECT_EQ(view.panel(1).text, c.prompt);
     // Opening the Energies submenu switches the tools off.
-    controller.command("mnuenergies");
+    controller.command(key::mnuenergies);
     EXPECT_EQ(interaction.armed(), nullptr);
     EXPECT_EQ(view.panel(1).text, interaction.statusHint);
 }
@@ -454,11 +455,11 @@ TEST_P(ToolPrompt, StaysWhileArmedAndEndsWithTheTool) {
 INSTANTIATE_TEST_SUITE_P(
     Tools, ToolPrompt,
     ::testing::Values(
-        PromptCase{"mnuvite",
+        PromptCase{key::mnuvite,
                    "Click gauche pour sélectioner le point où représenter le vecteur vitesse"},
-        PromptCase{"mnuaccélération",
+        PromptCase{key::mnuaccélération,
                    "Click gauche pour sélectioner le point où représenter le vecteur accélération"},
-        PromptCase{"mnudistance",
+        PromptCase{key::mnudistance,
                    "Click gauche pour sélectioner le 1er point, puis tirer sans relâcher jusqu'au "
                    "2ème point"}));
 
@@ -466,10 +467,10 @@ INSTANTIATE_TEST_SUITE_P(
 // crossed are drawn again after each erasure, whole.
 TEST_F(MeasuringTools, RubberLinesAndTheCrosshairLeaveTheAxesWhole) {
     placeOrigin(3000, 4000);
-    controller.command("mnuaxes");
+    controller.command(key::mnuaxes);
     ASSERT_TRUE(forces.frameRegisters.axesDrawn);
     const Colour axes = forces.frameRegisters.axesColour;
-    for (const char* tool : {"mnudistance", "MnuAngle", "mnuposi"}) {
+    for (ControlKey tool : {key::mnudistance, key::MnuAngle, key::mnuposi}) {
         SCOPED_TRACE(tool);
         controller.command(tool);
         surface.forget();
@@ -499,14 +500,14 @@ TEST_F(MeasuringTools, RubberLinesAndTheCrosshairLeaveTheAxesWhole) {
 // Zoomed, the drawing is kept inside the enlarged area; back at normal size it is not.
 TEST_F(MeasuringTools, TheZoomedDrawingIsClippedToItsArea) {
     placeOrigin(3000, 4000);
-    controller.command("mnuzoom");
+    controller.command(key::mnuzoom);
     controller.pointerPress(1, 0, 2500, 2000);
     controller.pointerMove(1, 0, 6000, 5000);
     controller.pointerRelease(1, 0, 6000, 5000);
     ASSERT_EQ(s.frame.zoomFactor, 8);
     ASSERT_TRUE(surface.clip.has_value());
     EXPECT_EQ(*surface.clip, (std::array<double, 4>{2500, 2000, 6000, 5000}));
-    controller.command("mnutailllenormale");
+    controller.command(key::mnutailllenormale);
     EXPECT_FALSE(surface.clip.has_value());
 }
 

@@ -14,6 +14,7 @@
 
 #include "support/recording_surface.h"
 #include "support/scripted_user.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -23,7 +24,7 @@ using Primitive = RecordingSurface::Primitive;
 
 constexpr Colour kWhite = paletteColour(15);
 constexpr Colour kCurve = rgb(200, 0, 0);
-const char* const kMenus[] = {"", "mnux", "mnuy", "mnuvx", "mnuvy"};
+const ControlKey kMenus[] = {key::menuBar, key::mnux, key::mnuy, key::mnuvx, key::mnuvy};
 
 // A scene whose redraw does what the scene redraw does for the graphs: with N not 0, prepare
 // the assigned windows, then plot every stored point into them.
@@ -43,7 +44,7 @@ class TimeGraphsTest : public ::testing::Test {
 protected:
     TimeGraphsTest() {
         defineGraphWindowControls(view);
-        for (const char* menu : {"mnux", "mnuy", "mnuvx", "mnuvy", "mnutéta"}) view.define(menu);
+        for (ControlKey menu : {key::mnux, key::mnuy, key::mnuvx, key::mnuvy, key::mnutéta}) view.define(menu);
         scene.onRedraw = [this] { redraw(g); };
         state.ini.trajectoryColour = kCurve;
         state.plotStyle = 1;  // one point per computed point: each point is one primitive
@@ -283,14 +284,14 @@ TEST_F(TimeGraphsTest, AWindowOpensWithItsQuantityAndClosesWithItsCloseBox) {
     projectile(100, 3, 10, 9.81);
     toggleGraphQuantity(g, graph::kVx);
     toggleGraphQuantity(g, graph::kY);
-    EXPECT_TRUE(view["fenetre1"].visible);
-    EXPECT_EQ(view["fenetre1"].caption, "vx(t)");
-    EXPECT_TRUE(view["fenetre2"].visible);
-    EXPECT_EQ(view["fenetre2"].caption, "y(t)");
+    EXPECT_TRUE(view[key::fenetre1].visible);
+    EXPECT_EQ(view[key::fenetre1].caption, "vx(t)");
+    EXPECT_TRUE(view[key::fenetre2].visible);
+    EXPECT_EQ(view[key::fenetre2].caption, "y(t)");
 
     closeGraphWindow(g, 1);
-    EXPECT_FALSE(view["fenetre2"].visible);
-    EXPECT_TRUE(view["fenetre1"].visible);
+    EXPECT_FALSE(view[key::fenetre2].visible);
+    EXPECT_TRUE(view[key::fenetre1].visible);
 }
 
 TEST_F(TimeGraphsTest, RemovingOrUnloadingClosesEverythingAndUnchecksTheta) {
@@ -301,15 +302,15 @@ TEST_F(TimeGraphsTest, RemovingOrUnloadingClosesEverythingAndUnchecksTheta) {
         projectile(100, 3, 10, 9.81);
         toggleGraphQuantity(g, graph::kX);
         toggleGraphQuantity(g, graph::kVy);
-        view["mnutéta"].checked = true;
+        view[key::mnutéta].checked = true;
         if (unload) {
             unloadGraphWindows(g);
         } else {
             removeGraphWindows(g);
         }
-        EXPECT_FALSE(view["fenetre1"].visible);
-        EXPECT_FALSE(view["fenetre2"].visible);
-        EXPECT_FALSE(view["mnutéta"].checked);
+        EXPECT_FALSE(view[key::fenetre1].visible);
+        EXPECT_FALSE(view[key::fenetre2].visible);
+        EXPECT_FALSE(view[key::mnutéta].checked);
         EXPECT_TRUE(checkedQuantities().empty());
         EXPECT_EQ(graphs.assigned[0], graph::kNone);
         EXPECT_EQ(graphs.assigned[1], graph::kNone);
@@ -359,7 +360,7 @@ TEST_F(TimeGraphsTest, AQuantityThatStaysZeroCannotBeDrawnAndTheRedrawEnds) {
         for (int q = kX; q <= kVy; ++q) EXPECT_FALSE(graphs.shown[q]);
         EXPECT_EQ(scene.redraws, 3);
         EXPECT_TRUE(w2.primitives().empty());
-        EXPECT_FALSE(view["fenetre2"].visible);
+        EXPECT_FALSE(view[key::fenetre2].visible);
     }
 }
 
@@ -388,11 +389,11 @@ TEST_F(TimeGraphsTest, WithoutATrajectoryAnAssignedWindowShowsItsAxesOnly) {
         toggleGraphQuantity(g, graph::kX);
 
         EXPECT_TRUE(user.messages.empty());
-        EXPECT_TRUE(view["fenetre1"].visible);
-        EXPECT_EQ(view["fenetre1"].caption, "x(t)");
-        EXPECT_EQ(view["fenetre1.lblx"].caption, "x(m) :");
-        EXPECT_EQ(view["fenetre1.Etiquette1"].caption, "");
-        EXPECT_EQ(view["fenetre1.Etiquette2"].caption, "");
+        EXPECT_TRUE(view[key::fenetre1].visible);
+        EXPECT_EQ(view[key::fenetre1].caption, "x(t)");
+        EXPECT_EQ(view[ControlName::member(key::fenetre1, key::lblx)].caption, "x(m) :");
+        EXPECT_EQ(view[ControlName::member(key::fenetre1, key::Etiquette1)].caption, "");
+        EXPECT_EQ(view[ControlName::member(key::fenetre1, key::Etiquette2)].caption, "");
         EXPECT_EQ(w1.scaleLeft(), -1);
         EXPECT_EQ(w1.scaleTop(), 12);
         EXPECT_EQ(w1.scaleRight(), 12);
@@ -569,11 +570,11 @@ TEST_F(TimeGraphsTest, TheOrdinatesFollowTheClosedFormOfAProjectile) {
             EXPECT_NEAR(p.x1, 5 * t, 1e-9) << i;
             EXPECT_NEAR(p.y1, c.value(t) / c.perUnit, 1e-9) << i;
         }
-        EXPECT_EQ(view["fenetre1.lblx"].caption, c.caption);
-        EXPECT_EQ(view["fenetre1.Etiquette1"].caption, "2.0E-1");
-        EXPECT_EQ(view["fenetre1.Etiquette2"].caption, c.valuePerUnit);
-        EXPECT_EQ(view["fenetre1.lblechelle"].caption, "Echelles :");
-        EXPECT_EQ(view["fenetre1.lblt"].caption, "t(s) :");
+        EXPECT_EQ(view[ControlName::member(key::fenetre1, key::lblx)].caption, c.caption);
+        EXPECT_EQ(view[ControlName::member(key::fenetre1, key::Etiquette1)].caption, "2.0E-1");
+        EXPECT_EQ(view[ControlName::member(key::fenetre1, key::Etiquette2)].caption, c.valuePerUnit);
+        EXPECT_EQ(view[ControlName::member(key::fenetre1, key::lblechelle)].caption, "Echelles :");
+        EXPECT_EQ(view[ControlName::member(key::fenetre1, key::lblt)].caption, "t(s) :");
         const auto texts = w1.ofKind(Kind::Text);
         ASSERT_FALSE(texts.empty());
         EXPECT_EQ(texts.back().text, c.scale);
@@ -584,7 +585,7 @@ TEST_F(TimeGraphsTest, TheOrdinatesFollowTheClosedFormOfAProjectile) {
 TEST_F(TimeGraphsTest, TenSecondsShowOneSecondPerUnit) {
     projectile(1000, 0.5, 20, 9.81);
     toggleGraphQuantity(g, graph::kVy);
-    EXPECT_EQ(view["fenetre1.Etiquette1"].caption, "1.0E0");
+    EXPECT_EQ(view[ControlName::member(key::fenetre1, key::Etiquette1)].caption, "1.0E0");
     // The last point, at 10 s, on the end of the time axis.
     const auto points = inColour(sinceLastClear(w1), kCurve);
     ASSERT_EQ(points.size(), 1000u);
@@ -600,7 +601,7 @@ TEST_F(TimeGraphsTest, RowsWithTheirOwnTimesArePlottedAtThoseTimes) {
     std::copy(std::begin(own), std::end(own), times.begin());
     table.setOwnTimes(times);
     toggleGraphQuantity(g, graph::kVy);
-    EXPECT_EQ(view["fenetre1.Etiquette1"].caption, "1.0E0");
+    EXPECT_EQ(view[ControlName::member(key::fenetre1, key::Etiquette1)].caption, "1.0E0");
     const auto points = inColour(sinceLastClear(w1), kCurve);
     ASSERT_EQ(points.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(points[i].x1, own[i + 1], 1e-9) << i;
@@ -702,7 +703,7 @@ TEST_F(RunFollowerTest, ScalesWidenDuringTheRunAndTheEndMatchesARedraw) {
         // from one per point.
         EXPECT_LE(drawn, 6 * 250);
     }
-    EXPECT_EQ(view["fenetre1.lblx"].caption, "y(m) :");
+    EXPECT_EQ(view[ControlName::member(key::fenetre1, key::lblx)].caption, "y(m) :");
 
     follower.runEnded();
     for (int w = 0; w < 2; ++w) {
@@ -713,7 +714,7 @@ TEST_F(RunFollowerTest, ScalesWidenDuringTheRunAndTheEndMatchesARedraw) {
     // The end is drawn as the redraw draws it: at 0.2 s per unit, 2.5 s is past the right edge.
     const auto points = inColour(sinceLastClear(w1), kCurve);
     EXPECT_NEAR(points.back().x1, 12.5, 1e-9);
-    EXPECT_EQ(view["fenetre1.Etiquette1"].caption, "2.0E-1");
+    EXPECT_EQ(view[ControlName::member(key::fenetre1, key::Etiquette1)].caption, "2.0E-1");
 }
 
 // 8000 points into two windows: each point is drawn a bounded number of times, the windows are
@@ -745,7 +746,7 @@ TEST_F(RunFollowerTest, AWindowAssignedDuringTheRunFollowsFromThere) {
         }
     });
     EXPECT_EQ(inColour(sinceLastClear(w2), kCurve).size(), 300u);
-    EXPECT_EQ(view["fenetre2.lblx"].caption, "vy(m/s) :");
+    EXPECT_EQ(view[ControlName::member(key::fenetre2, key::lblx)].caption, "vy(m/s) :");
     follower.runEnded();
     EXPECT_TRUE(samePicture(sinceLastClear(w2), freshPicture(1)));
 }
@@ -772,14 +773,14 @@ TEST_F(RunFollowerTest, AResizeDuringTheRunRedrawsThePointsComputedSoFar) {
 TEST_F(RunFollowerTest, ARunWithNothingToDrawEndsWithTheMessageOfTheRedraw) {
     graphs.assigned = {graph::kVx, graph::kNone};
     graphs.shown[graph::kVx] = true;
-    view["mnuvx"].checked = true;
+    view[key::mnuvx].checked = true;
     run(100, 0, 5, 9.81);
     EXPECT_TRUE(user.messages.empty());
     follower.runEnded();
     ASSERT_EQ(user.messages.size(), 1u);
     EXPECT_EQ(user.messages[0].text, "Tracé de vx(t) impossible");
     EXPECT_EQ(graphs.assigned[0], graph::kNone);
-    EXPECT_FALSE(view["mnuvx"].checked);
+    EXPECT_FALSE(view[key::mnuvx].checked);
 }
 
 }  // namespace

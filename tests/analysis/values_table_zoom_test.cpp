@@ -7,6 +7,7 @@
 #include "analysis/values_table.h"
 #include "analysis/zoom.h"
 #include "session/run_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -43,13 +44,13 @@ TEST_P(ValuesTableRows, OneRowPerPointOrPerTenPoints) {
     const TableCase& c = GetParam();
     motion(c.points, c.style);
     view.grid.resize(0, 0);
-    controller.command("mnuvaleurs");
+    controller.command(key::mnuvaleurs);
     if (c.rows == 0) {
-        EXPECT_FALSE(view["MSFlexGrid"].visible);
+        EXPECT_FALSE(view[key::MSFlexGrid].visible);
         EXPECT_EQ(view.grid.rows, 0);
         return;
     }
-    ASSERT_TRUE(view["MSFlexGrid"].visible);
+    ASSERT_TRUE(view[key::MSFlexGrid].visible);
     const GridModel& g = view.grid;
     ASSERT_EQ(g.rows, c.rows);
     ASSERT_EQ(g.cols, 8);
@@ -68,7 +69,7 @@ TEST_P(ValuesTableRows, OneRowPerPointOrPerTenPoints) {
     EXPECT_EQ(last(4), "1.000E0");
     EXPECT_EQ(view.panel(1).text, "Click droit sur le tableau pour l'effacer");
     // The grid's right edge on the drawing's right bound.
-    const Geometry& geo = view["MSFlexGrid"].geometry;
+    const Geometry& geo = view[key::MSFlexGrid].geometry;
     EXPECT_NEAR(geo.left + geo.width, controller.context().unitsToTwipsX(s.frame.drawRight), 1e-6);
     // Eleven rows show at once with the scroll bar; all of them without.
     const double shown = c.verticalBar ? 11 : c.rows;
@@ -87,15 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
 // the header line, tab-separated, in the regional decimal convention.
 TEST_F(ValuesTable, DigitsChoiceAndCopyAsTabSeparatedText) {
     motion(3, 0);
-    controller.command("mnuvaleurs");
-    controller.command("mnuchiffres6");
-    EXPECT_TRUE(view["mnuchiffres6"].checked);
-    EXPECT_FALSE(view["mnuchiffres4"].checked);
+    controller.command(key::mnuvaleurs);
+    controller.command(key::mnuchiffres6);
+    EXPECT_TRUE(view[key::mnuchiffres6].checked);
+    EXPECT_FALSE(view[key::mnuchiffres4].checked);
     EXPECT_EQ(view.grid.text(2, 1), "2.00000E-2");
-    controller.command("mnuchiffres3");
+    controller.command(key::mnuchiffres3);
     EXPECT_EQ(view.grid.text(2, 4), "1.00E0");
     s.commaDecimal = true;
-    controller.command("mnucopietableau");
+    controller.command(key::mnucopietableau);
     EXPECT_EQ(view.textToCopy,
               "N\tt(s)\tx(m)\ty(m)\tvx(m/s)\tvy(m/s)\tax(m/s2)\tay(m/s2)\n"
               "1\t1,00E-2\t1,00E-2\t0,00E0\t1,00E0\t0,00E0\t0,00E0\t0,00E0\n"
@@ -122,7 +123,7 @@ TEST_F(ValuesTable, RowsMadeOnDemandHoldThePointsValues) {
         s.motionKind = motion::kUniformField;
         run();
         ASSERT_EQ(table.pointCount(), 200);
-        controller.command("mnuvaleurs");
+        controller.command(key::mnuvaleurs);
         const GridModel& g = view.grid;
         const long every = style == 4 ? 10 : 1;
         ASSERT_EQ(g.rows, 200 / every + 1);
@@ -155,7 +156,7 @@ TEST_F(ValuesTable, RowsMadeOnDemandHoldThePointsValues) {
         EXPECT_EQ(shown(lastRow)[2], "6.000E-1");
         EXPECT_EQ(shown(lastRow)[3], "8.038E-1");
 
-        controller.command("mnucopietableau");
+        controller.command(key::mnucopietableau);
         std::string firstLine;
         for (const std::string& text : expected.front()) firstLine += text + '\t';
         firstLine.back() = '\n';
@@ -172,7 +173,7 @@ TEST_F(ValuesTable, RowsMadeOnDemandHoldThePointsValues) {
 
 TEST_F(ValuesTable, NothingToCopyWithoutATrajectory) {
     user.messages.clear();
-    controller.command("mnucopietableau");
+    controller.command(key::mnucopietableau);
     EXPECT_TRUE(view.textToCopy.empty());
     ASSERT_EQ(user.messages.size(), 1u);
     EXPECT_EQ(user.messages[0].text, "Aucune valeur à copier en l'absence de trajectoire");
@@ -180,11 +181,11 @@ TEST_F(ValuesTable, NothingToCopyWithoutATrajectory) {
 
 TEST_F(ValuesTable, GridEventsHideMoveAndAnswerThePrintWait) {
     motion(20, 0);
-    controller.command("mnuvaleurs");
-    const Geometry before = view["MSFlexGrid"].geometry;
+    controller.command(key::mnuvaleurs);
+    const Geometry before = view[key::MSFlexGrid].geometry;
     controller.gridShiftDrag(150, -30);
-    EXPECT_EQ(view["MSFlexGrid"].geometry.left, before.left + 150);
-    EXPECT_EQ(view["MSFlexGrid"].geometry.top, before.top - 30);
+    EXPECT_EQ(view[key::MSFlexGrid].geometry.left, before.left + 150);
+    EXPECT_EQ(view[key::MSFlexGrid].geometry.top, before.top - 30);
 
     interaction.printWait = 1;
     controller.gridKeyDown(27);
@@ -196,7 +197,7 @@ TEST_F(ValuesTable, GridEventsHideMoveAndAnswerThePrintWait) {
 
     surface.forget();
     controller.gridRightClick();
-    EXPECT_FALSE(view["MSFlexGrid"].visible);
+    EXPECT_FALSE(view[key::MSFlexGrid].visible);
     EXPECT_GT(surface.ofKind(RecordingSurface::Kind::Clear).size(), 0u);
     EXPECT_EQ(view.panel(1).text, kDefaultStatusHint);
 }
@@ -215,9 +216,9 @@ class ZoomRectangle : public RunFixture, public ::testing::WithParamInterface<Zo
 TEST_P(ZoomRectangle, TheOutlinedRectangleFillsTheWindow) {
     const ZoomCase& c = GetParam();
     placeOrigin(2000, 4000);
-    controller.command("mnuzoom");
+    controller.command(key::mnuzoom);
     EXPECT_TRUE(interaction.armedWith(ToolKind::Zoom));
-    EXPECT_TRUE(view["mnutailllenormale"].enabled);
+    EXPECT_TRUE(view[key::mnutailllenormale].enabled);
     EXPECT_EQ(s.frame.zoomFactor, 8);
     controller.pointerPress(1, 0, c.x1, c.y1);
     controller.pointerMove(1, 0, c.x2, c.y2);
@@ -231,12 +232,12 @@ TEST_P(ZoomRectangle, TheOutlinedRectangleFillsTheWindow) {
     EXPECT_EQ(surface.scaleBottom(), c.expected.bottom);
     EXPECT_EQ(interaction.armed(), nullptr);
 
-    controller.command("mnutailllenormale");
+    controller.command(key::mnutailllenormale);
     EXPECT_TRUE(s.frame.scaleWindow.isNormal());
     EXPECT_EQ(s.frame.zoomFactor, 1);
     EXPECT_EQ(s.frame.drawLeft, 1000);
     EXPECT_EQ(s.frame.drawBottom, 7200);
-    EXPECT_FALSE(view["mnutailllenormale"].enabled);
+    EXPECT_FALSE(view[key::mnutailllenormale].enabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -250,14 +251,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ValuesTable, ShowingTheTableWhileZoomedReturnsToNormalSizeFirst) {
     motion(50, 0);
-    controller.command("mnuzoom");
+    controller.command(key::mnuzoom);
     controller.pointerPress(1, 0, 3000, 2000);
     controller.pointerRelease(1, 0, 6000, 4000);
     ASSERT_FALSE(s.frame.scaleWindow.isNormal());
-    controller.command("mnuvaleurs");
+    controller.command(key::mnuvaleurs);
     EXPECT_TRUE(s.frame.scaleWindow.isNormal());
     EXPECT_EQ(s.frame.zoomFactor, 1);
-    EXPECT_TRUE(view["MSFlexGrid"].visible);
+    EXPECT_TRUE(view[key::MSFlexGrid].visible);
     EXPECT_EQ(view.grid.rows, 51);
 }
 

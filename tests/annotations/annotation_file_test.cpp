@@ -11,6 +11,7 @@
 #include "annotations/annotations_fixture.h"
 #include "session/scene_redraw.h"
 #include "support/file_bytes.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -31,11 +32,11 @@ protected:
     std::string path(const std::string& name) const { return (m_folder / name).string(); }
     void save(const std::string& file) {
         m_user.files.push_back(FileDialogResult{file, 1});
-        command("mnusauve");
+        command(key::mnusauve);
     }
     void open(const std::string& file) {
         m_user.files.push_back(FileDialogResult{file, 1});
-        command("mnucharge");
+        command(key::mnucharge);
     }
     // What the redraw draws, as comparable text: every primitive with its place and colour, the
     // texts with their fonts.
@@ -61,24 +62,24 @@ protected:
 TEST_F(AnnotationFile, EveryKindDrawnIsSavedReopenedAndSavedAgainToTheSameBytes) {
     // Two rectangles in two colours, a circle, an arc and a pie arc, lines, texts in two fonts.
     m_user.colours = {rgb(200, 0, 0), rgb(0, 0, 200), rgb(0, 150, 0), rgb(120, 0, 120)};
-    command("mnucouleur");
-    command("mnurec");
+    command(key::mnucouleur);
+    command(key::mnurec);
     drag(1500, 5200, 6000, 5600);
-    command("mnucouleur");
-    command("mnurec");
+    command(key::mnucouleur);
+    command(key::mnurec);
     drag(8000, 1500, 11000, 3000);
-    command("mnucerclecomplet");
+    command(key::mnucerclecomplet);
     drag(3000, 3500, 3585, 3500);
     m_user.inputs = {"45", "180"};
-    command("mnuarc");
+    command(key::mnuarc);
     drag(7000, 4500, 7780, 4500);
     m_user.inputs = {"0", "90"};
-    command("mnuarcconnecté");
+    command(key::mnuarcconnecté);
     drag(9500, 5500, 9968, 5500);
-    command("mnucouleur");
-    command("mnulignes");
+    command(key::mnucouleur);
+    command(key::mnulignes);
     drag(1500, 5200, 6000, 3000);
-    command("mnulignes");
+    command(key::mnulignes);
     drag(6000, 3000, 6000, 5200);
     write("Plan incliné, alpha = 30°", 1600, 1200);
     FontSpec times;
@@ -86,8 +87,8 @@ TEST_F(AnnotationFile, EveryKindDrawnIsSavedReopenedAndSavedAgainToTheSameBytes)
     times.size = 14;
     times.underline = true;
     m_user.fonts.push_back(times);
-    command("mnupolice");
-    command("mnucouleur");
+    command(key::mnupolice);
+    command(key::mnucouleur);
     write("Cible", 7100, 6600);
     const Annotations drawnBefore = annotations();
     const std::vector<std::string> before = picture();
@@ -138,7 +139,7 @@ TEST_F(AnnotationFile, TheSceneWithEveryKindReopensAndSavesToItsOwnBytes) {
 
 TEST_F(AnnotationFile, FullListsAreSavedWithTheSlotAfterTheirLastItem) {
     for (int i = 0; i < Annotations::kLineCapacity; ++i) {
-        command("mnulignes");
+        command(key::mnulignes);
         drag(2000 + 100 * (i % 40), 2000 + 100 * (i / 40), 2500, 6000);
     }
     for (int i = 0; i < Annotations::kTextCapacity; ++i) {

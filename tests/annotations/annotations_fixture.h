@@ -9,6 +9,7 @@
 #include "annotations/annotation_state.h"
 #include "core/key_codes.h"
 #include "support/controller_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 
@@ -27,7 +28,7 @@ protected:
 
     Annotations& annotations() { return document().annotations; }
     double lengthScale() { return state().frame.lengthScale; }
-    void command(const std::string& menu) { m_controller.command(menu); }
+    void command(const ControlName& menu) { m_controller.command(menu); }
     void key(int code) { m_controller.keyDown(code); }
 
     void press(double x, double y, int button = 1) { m_controller.pointerPress(button, 0, x, y); }
@@ -54,7 +55,7 @@ protected:
     // A text written with "&Ecrire" and placed with a click at (x, y).
     void write(const std::string& text, double x, double y) {
         m_user.inputs.push_back(text);
-        command("mnuecrire");
+        command(key::mnuecrire);
         click(x, y);
     }
 

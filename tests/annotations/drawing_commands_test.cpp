@@ -13,6 +13,7 @@
 #include "annotations/text_commands.h"
 #include "forces/vector_drawing.h"
 #include "session/scene_redraw.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -39,7 +40,7 @@ class CircleRadius : public AnnotationsTest, public ::testing::WithParamInterfac
 
 TEST_P(CircleRadius, StaysFiftyUnitsInsideTheAreaAndDependsOnTheHorizontalDistanceOnly) {
     const CircleCase& c = GetParam();
-    command("mnucerclecomplet");
+    command(key::mnucerclecomplet);
     drag(c.cx, c.cy, c.px, c.py);
     ASSERT_EQ(annotations().circleCount, 1);
     const AnnotationCircle& stored = annotations().circles[0];
@@ -80,18 +81,18 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(AnnotationsTest, TheRubberCircleIsErasedAtEachMoveAndTheCandidateCentreIsShownBefore) {
-    command("mnucerclecomplet");
+    command(key::mnucerclecomplet);
     EXPECT_EQ(view().panel(1).text,
               "Click gauche pour sélectionner le centre du cercle, puis étirer le cercle avec la "
               "souris");
-    EXPECT_EQ(view()["lblv"].caption, "xc(m)");
-    EXPECT_EQ(view()["lblalpha"].caption, "yc(m)");
-    EXPECT_EQ(view()["lblvx"].caption, "R(m)");
-    EXPECT_FALSE(view()["txtechelle"].enabled);
+    EXPECT_EQ(view()[key::lblv].caption, "xc(m)");
+    EXPECT_EQ(view()[key::lblalpha].caption, "yc(m)");
+    EXPECT_EQ(view()[key::lblvx].caption, "R(m)");
+    EXPECT_FALSE(view()[key::txtechelle].enabled);
     // Before the press the readout follows the pointer: metres from G, y upward (G not placed).
     moveTo(3900, 3120);
-    EXPECT_EQ(view()["lblvalv"].caption, ctx().format(3900 * lengthScale(), "0.00E-0"));
-    EXPECT_EQ(view()["lblvalalpha"].caption, ctx().format(-3120 * lengthScale(), "0.00E-0"));
+    EXPECT_EQ(view()[key::lblvalv].caption, ctx().format(3900 * lengthScale(), "0.00E-0"));
+    EXPECT_EQ(view()[key::lblvalalpha].caption, ctx().format(-3120 * lengthScale(), "0.00E-0"));
     press(5000, 4000);
     moveTo(5500, 4000);
     moveTo(5800, 4000);
@@ -102,14 +103,14 @@ TEST_F(AnnotationsTest, TheRubberCircleIsErasedAtEachMoveAndTheCandidateCentreIs
     release(5800, 4000);
     ASSERT_EQ(drawn(Kind::Circle, back).size(), 2u);
     EXPECT_NEAR(drawn(Kind::Circle, back)[1].x2, 800, 1e-9);
-    EXPECT_EQ(view()["lblvalvx"].caption, ctx().format(800 * lengthScale(), "0.00E-0"));
+    EXPECT_EQ(view()[key::lblvalvx].caption, ctx().format(800 * lengthScale(), "0.00E-0"));
 }
 
 // ---- Arcs and pie arcs ------------------------------------------------------------------------
 
 struct ArcCase {
     const char* name;
-    const char* menu;
+    ControlKey menu;
     const char* start;
     const char* end;
     int kind;
@@ -161,18 +162,18 @@ TEST_P(Arcs, AskTheirAnglesAndDrawTheirFigure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Angles, Arcs,
-    ::testing::Values(ArcCase{"arc", "mnuarc", "90", "180", 1, 90 * kPi / 180, 180 * kPi / 180, 0},
+    ::testing::Values(ArcCase{"arc", key::mnuarc, "90", "180", 1, 90 * kPi / 180, 180 * kPi / 180, 0},
                       // A connected arc from 0 to 360 is the full circle with its radius at angle 0
                       // (0 is taken as 0.001 so that the radius is drawn).
-                      ArcCase{"connected_full_turn", "mnuarcconnecté", "0", "360", -1, 0.001,
+                      ArcCase{"connected_full_turn", key::mnuarcconnecté, "0", "360", -1, 0.001,
                               360 * kPi / 180, 2},
-                      ArcCase{"connected_quarter", "mnuarcconnecté", "90", "180", -1,
+                      ArcCase{"connected_quarter", key::mnuarcconnecté, "90", "180", -1,
                               90 * kPi / 180, 180 * kPi / 180, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnnotationsTest, TheConnectedArcFromZeroToAFullTurnHasItsRadiusAtAngleZero) {
     m_user.inputs = {"0", "360"};
-    command("mnuarcconnecté");
+    command(key::mnuarcconnecté);
     // The connected arc arms without a prompt of its own.
     EXPECT_EQ(view().panel(1).text, interaction().statusHint);
     drag(5000, 4000, 6000, 4000);
@@ -211,7 +212,7 @@ protected:
 TEST_P(ArcAnswers, RefusedAnswersAskAgainFromTheFirstAngleAndCancelGivesTheCommandUp) {
     const AngleAnswerCase& c = GetParam();
     m_user.inputs.assign(c.inputs.begin(), c.inputs.end());
-    command("mnuarc");
+    command(key::mnuarc);
     EXPECT_EQ(m_user.texts(), c.messages);
     EXPECT_EQ(interaction().armedWith(ToolKind::Circle), c.armed);
     EXPECT_TRUE(m_user.inputs.empty());
@@ -258,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AnnotationsTest, AnAngleThatIsNoNumberIsReportedAndRetryAsksAgain) {
     m_user.inputs = {"abc", "15", "45"};
     m_user.answers = {Answer::Retry};
-    command("mnuarc");
+    command(key::mnuarc);
     ASSERT_EQ(m_user.messages.size(), 1u);
     EXPECT_EQ(m_user.messages[0].text, "Type incompatible");
     EXPECT_TRUE(interaction().armedWith(ToolKind::Circle));
@@ -268,12 +269,12 @@ TEST_F(AnnotationsTest, AnAngleThatIsNoNumberIsReportedAndRetryAsksAgain) {
 // ---- Lines and rectangles ---------------------------------------------------------------------
 
 TEST_F(AnnotationsTest, ALineIsARubberBandUntilTheReleaseStoresIt) {
-    command("mnulignes");
+    command(key::mnulignes);
     EXPECT_EQ(view().panel(1).text,
               "Click gauche pour sélectionner une extrémité du segment puis l'étirer à la souris");
-    EXPECT_EQ(view()["lblv"].caption, "L(m)");
-    EXPECT_EQ(view()["lblalpha"].caption, "alpha(°)");
-    EXPECT_EQ(view()["lblvalalpha"].caption, "0");
+    EXPECT_EQ(view()[key::lblv].caption, "L(m)");
+    EXPECT_EQ(view()[key::lblalpha].caption, "alpha(°)");
+    EXPECT_EQ(view()[key::lblvalalpha].caption, "0");
     press(2000, 5000);
     moveTo(2500, 4500);
     moveTo(2300, 4600);
@@ -291,17 +292,17 @@ TEST_F(AnnotationsTest, ALineIsARubberBandUntilTheReleaseStoresIt) {
     EXPECT_EQ(l.y2, 4600);
     // 300 units right and 400 up: 500 units long at atan(4/3).
     const double s = lengthScale();
-    EXPECT_EQ(view()["lblvalv"].caption, ctx().format(500 * s, "0.00E-0"));
-    EXPECT_EQ(view()["lblvalalpha"].caption,
+    EXPECT_EQ(view()[key::lblvalv].caption, ctx().format(500 * s, "0.00E-0"));
+    EXPECT_EQ(view()[key::lblvalalpha].caption,
               ctx().format(std::atan(4.0 / 3.0) * 180 / kPi, "#0.0"));
     EXPECT_EQ(interaction().armed(), nullptr);
     EXPECT_EQ(view().panel(1).text, interaction().statusHint);
 }
 
 TEST_F(AnnotationsTest, ARectangleShowsItsSidesAndIsStoredFromThePressToTheRelease) {
-    command("mnurec");
-    EXPECT_EQ(view()["lblv"].caption, "L(m)");
-    EXPECT_EQ(view()["lblalpha"].caption, "h(m)");
+    command(key::mnurec);
+    EXPECT_EQ(view()[key::lblv].caption, "L(m)");
+    EXPECT_EQ(view()[key::lblalpha].caption, "h(m)");
     drag(6000, 3000, 7000, 3500);
     ASSERT_EQ(annotations().rectangleCount, 1);
     const AnnotationRectangle& r = annotations().rectangles[0];
@@ -309,8 +310,8 @@ TEST_F(AnnotationsTest, ARectangleShowsItsSidesAndIsStoredFromThePressToTheRelea
     EXPECT_EQ(r.y1, 3000);
     EXPECT_EQ(r.x2, 7000);
     EXPECT_EQ(r.y2, 3500);
-    EXPECT_EQ(view()["lblvalv"].caption, ctx().format(1000 * lengthScale(), "0.00E-0"));
-    EXPECT_EQ(view()["lblvalalpha"].caption, ctx().format(500 * lengthScale(), "0.00E-0"));
+    EXPECT_EQ(view()[key::lblvalv].caption, ctx().format(1000 * lengthScale(), "0.00E-0"));
+    EXPECT_EQ(view()[key::lblvalalpha].caption, ctx().format(500 * lengthScale(), "0.00E-0"));
     const auto boxes = drawn(Kind::Box, kBlack);
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().x2, 7000);
@@ -318,12 +319,12 @@ TEST_F(AnnotationsTest, ARectangleShowsItsSidesAndIsStoredFromThePressToTheRelea
 
 TEST_F(AnnotationsTest, AColourChosenOnceColoursTwoLinesInARowAndTheLinesAfterThem) {
     m_user.colours.push_back(kRed);
-    command("mnucouleur");
+    command(key::mnucouleur);
     EXPECT_EQ(state().pendingColour, kRed);
-    command("mnulignes");
+    command(key::mnulignes);
     EXPECT_EQ(state().pendingColour, kNoColour);
     drag(2000, 2000, 3000, 2000);
-    command("mnulignes");
+    command(key::mnulignes);
     drag(2000, 2500, 3000, 2500);
     ASSERT_EQ(annotations().lineCount, 2);
     EXPECT_EQ(annotations().lines[0].colour, kRed);
@@ -334,13 +335,13 @@ TEST_F(AnnotationsTest, AColourChosenOnceColoursTwoLinesInARowAndTheLinesAfterTh
     redessinetout(ctx());
     EXPECT_EQ(drawn(Kind::Line, kRed).size(), 2u);
     // The other lists keep their own colour.
-    command("mnurec");
+    command(key::mnurec);
     drag(5000, 5000, 5500, 5500);
     EXPECT_EQ(annotations().rectangles[0].colour, kBlack);
 }
 
 TEST_F(AnnotationsTest, ARightClickLeavesADrawingCommandArmedAndOpensNoMenu) {
-    command("mnulignes");
+    command(key::mnulignes);
     click(3000, 3000, kRightButton);
     EXPECT_TRUE(interaction().armedWith(ToolKind::Line));
     EXPECT_TRUE(view().popupMenu.empty());
@@ -362,15 +363,15 @@ protected:
         const double y = 2000 + 100 * (i / 40);
         switch (kind) {
             case AnnotationKind::Line:
-                command("mnulignes");
+                command(key::mnulignes);
                 drag(x, y, x + 50, y + 50);
                 break;
             case AnnotationKind::Rectangle:
-                command("mnurec");
+                command(key::mnurec);
                 drag(x, y, x + 50, y + 50);
                 break;
             case AnnotationKind::Circle:
-                command("mnucerclecomplet");
+                command(key::mnucerclecomplet);
                 drag(x, y, x + 50, y);
                 break;
             case AnnotationKind::Text:
@@ -405,8 +406,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AnnotationsTest, FreeCurvesAndEraserStrokesAreDrawnButNotStored) {
     m_user.colours.push_back(kGreen);
-    command("mnucouleur");
-    command("mnucourbes");
+    command(key::mnucouleur);
+    command(key::mnucourbes);
     EXPECT_EQ(annotations().curveColour, kGreen);
     EXPECT_EQ(view().panel(1).text,
               "Click gauche pour dessiner point par point la courbe avec la souris");
@@ -422,7 +423,7 @@ TEST_F(AnnotationsTest, FreeCurvesAndEraserStrokesAreDrawnButNotStored) {
     // The curve stays armed for the next stroke.
     EXPECT_TRUE(interaction().armedWith(ToolKind::Curve));
 
-    command("mnugomme");
+    command(key::mnugomme);
     EXPECT_EQ(view().panel(1).text, "Click gauche puis déplacer le pointeur sur la zone à effacer");
     press(3100, 3100);
     moveTo(3150, 3100);
@@ -452,13 +453,13 @@ TEST_F(AnnotationsTest, FreeCurvesAndEraserStrokesAreDrawnButNotStored) {
 }
 
 TEST_F(AnnotationsTest, MovesDuringTheErasersWaitAreNotErasedAgainAndAnotherCommandMayEndIt) {
-    command("mnugomme");
+    command(key::mnugomme);
     press(3000, 3000);
     // During the wait the pointer moves on, and the user chooses "Ligne", whose tool takes the
     // eraser's place while the eraser still waits.
     during(1, [&] {
         moveTo(3300, 3000);
-        command("mnulignes");
+        command(key::mnulignes);
         moveTo(3400, 3000);
     });
     moveTo(3100, 3000);
@@ -473,13 +474,13 @@ TEST_F(AnnotationsTest, MovesDuringTheErasersWaitAreNotErasedAgainAndAnotherComm
 
 TEST_F(AnnotationsTest, ATextIsPlacedWhereTheClickIsInTheWindowFontAndTheLastTextIsProposed) {
     m_user.inputs.push_back("Plan incliné");
-    command("mnuecrire");
+    command(key::mnuecrire);
     ASSERT_EQ(m_user.prompts.size(), 1u);
     EXPECT_EQ(m_user.prompts[0].prompt, "Texte à afficher");
     EXPECT_EQ(m_user.prompts[0].title, "Texte");
     EXPECT_EQ(m_user.prompts[0].defaultText, "Mouvement d'une particule dans E");
     EXPECT_EQ(view().panel(1).text, "Clicker à la position souhaitée");
-    EXPECT_FALSE(view()["lblv"].visible);
+    EXPECT_FALSE(view()[key::lblv].visible);
     click(4000, 3000);
     ASSERT_EQ(annotations().textCount, 1);
     const AnnotationText& t = annotations().texts[0];
@@ -496,7 +497,7 @@ TEST_F(AnnotationsTest, ATextIsPlacedWhereTheClickIsInTheWindowFontAndTheLastTex
     EXPECT_EQ(view().panel(1).text, interaction().statusHint);
 
     // The next "Ecrire" proposes the text just written; cancelling arms nothing.
-    command("mnuecrire");
+    command(key::mnuecrire);
     EXPECT_EQ(m_user.prompts.back().defaultText, "Plan incliné");
     EXPECT_EQ(interaction().armed(), nullptr);
     click(5000, 5000);
@@ -509,11 +510,11 @@ TEST_F(AnnotationsTest, TheFontAndColourChosenGoToTheNextTextAndStayForTheOnesAf
     times.size = 14;
     times.italic = true;
     m_user.fonts.push_back(times);
-    command("mnupolice");
+    command(key::mnupolice);
     EXPECT_EQ(state().windowFont, times);
     EXPECT_EQ(annotations().texts[0].font, times);
     m_user.colours.push_back(kBlue);
-    command("mnucouleur");
+    command(key::mnucouleur);
     write("Premier", 3000, 3000);
     write("Second", 3000, 4000);
     ASSERT_EQ(annotations().textCount, 2);
@@ -532,7 +533,7 @@ TEST_F(AnnotationsTest, TheFontAndColourChosenGoToTheNextTextAndStayForTheOnesAf
     EXPECT_EQ(second[0].colour, kBlue);
     EXPECT_EQ(m_surface.foreColour(), kBlack);
     // A cancelled font dialog changes nothing.
-    command("mnupolice");
+    command(key::mnupolice);
     EXPECT_EQ(state().windowFont, times);
 }
 
@@ -542,7 +543,7 @@ TEST_F(AnnotationsTest, TheFontDialogsColourWritesTheNextTexts) {
     bold.bold = true;
     m_user.fonts.push_back(bold);
     m_user.fontColours.push_back(kRed);
-    command("mnupolice");
+    command(key::mnupolice);
     write("Premier", 3000, 3000);
     write("Second", 3000, 4000);
     ASSERT_EQ(annotations().textCount, 2);
@@ -558,16 +559,16 @@ TEST_F(AnnotationsTest, TheFontDialogsColourWritesTheNextTexts) {
 TEST_F(AnnotationsTest, TheBackgroundColourGoesToTheDrawingAndItsFramesAndTheSceneIsRedrawn) {
     const Colour pale = rgb(255, 255, 200);
     m_user.colours.push_back(pale);
-    command("mnufond");
+    command(key::mnufond);
     EXPECT_EQ(m_surface.backColour(), pale);
-    for (const char* control : kBackgroundControls) EXPECT_EQ(view()[control].backColour, pale);
+    for (ControlKey control : kBackgroundControls) EXPECT_EQ(view()[control].backColour, pale);
     const auto clears = m_surface.ofKind(Kind::Clear);
     ASSERT_EQ(clears.size(), 1u);
     EXPECT_EQ(clears[0].colour, pale);
     EXPECT_EQ(interaction().commandNumber, 27);
     // The colour dialog opens on the last colour; cancelled, it leaves the background as it is.
     m_surface.forget();
-    command("mnufond");
+    command(key::mnufond);
     EXPECT_EQ(m_surface.backColour(), pale);
     EXPECT_TRUE(m_surface.ofKind(Kind::Clear).empty());
     EXPECT_EQ(annotations().dialogColour, pale);
@@ -576,11 +577,11 @@ TEST_F(AnnotationsTest, TheBackgroundColourGoesToTheDrawingAndItsFramesAndTheSce
 
 TEST_F(AnnotationsTest, NewForgetsEveryItemAndColourButKeepsTheProposedText) {
     m_user.colours.push_back(kRed);
-    command("mnucouleur");
-    command("mnulignes");
+    command(key::mnucouleur);
+    command(key::mnulignes);
     drag(2000, 2000, 3000, 3000);
     write("Bille", 4000, 4000);
-    command("mnunouveau");
+    command(key::mnunouveau);
     const Annotations& a = annotations();
     EXPECT_EQ(a.lineCount + a.rectangleCount + a.circleCount + a.textCount, 0);
     EXPECT_EQ(a.lines[0].colour, kBlack);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "annotations/annotations_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -52,7 +53,7 @@ protected:
 // ---- Moving a text ----------------------------------------------------------------------------
 
 TEST_F(Selection, MovingWithNoTextSelectsNothingAndRedrawsTheScene) {
-    command("mnudéplacer");
+    command(key::mnudéplacer);
     EXPECT_EQ(m_user.pausedSeconds, 0);
     expectEnded();
     EXPECT_EQ(redraws(), 1u);
@@ -70,7 +71,7 @@ TEST_F(Selection, ASingleTextIsChosenAtOnceAndFollowsThePointerUntilARightClick)
     });
     during(3, [&] { moveTo(6500, 5500); });
     during(5, [&] { click(6500, 5500, kRightButton); });
-    command("mnudéplacer");
+    command(key::mnudéplacer);
     EXPECT_EQ(statusWhileMoving, kMovePrompt);
     EXPECT_TRUE(view().popupMenu.empty());
     const AnnotationText& t = annotations().texts[0];
@@ -92,7 +93,7 @@ TEST_F(Selection, ASingleTextIsChosenAtOnceAndFollowsThePointerUntilARightClick)
 
 TEST_F(Selection, AMovedTextStopsByItselfAfterItsLastStep) {
     write("Bille", 3000, 3000);
-    command("mnudéplacer");
+    command(key::mnudéplacer);
     // A hundred steps of 0.3 s each.
     EXPECT_NEAR(m_user.pausedSeconds, 30, 1e-9);
     expectEnded();
@@ -114,7 +115,7 @@ TEST_P(MoveChoice, TabOrARightClickPassesToTheNextTextAndEnterOrALeftClickChoose
     during(2, [&] { choose(mouse); });
     during(3, [&] { moveTo(8000, 6000); });
     during(5, [&] { click(8000, 6000, kRightButton); });
-    command("mnudéplacer");
+    command(key::mnudéplacer);
     EXPECT_EQ(statusWhileSelecting, kSelectPrompt);
     EXPECT_EQ(annotations().texts[0].x, 3000);
     EXPECT_EQ(annotations().texts[1].x, 8000);
@@ -135,7 +136,7 @@ TEST_F(Selection, EscGivesTheMoveUpAndEachTextBlinksAHundredTimesBeforeTheNextOn
     write("Un", 3000, 3000);
     write("Deux", 3000, 4000);
     m_surface.forget();
-    command("mnudéplacer");
+    command(key::mnudéplacer);
     // Nobody answered: each text blinked its hundred times, then the selection ended.
     EXPECT_EQ(drawn(Kind::Text, m_surface.backColour()).size(), 200u);
     EXPECT_NEAR(m_user.pausedSeconds, 2 * 100 * 2 * 0.3, 1e-9);
@@ -143,7 +144,7 @@ TEST_F(Selection, EscGivesTheMoveUpAndEachTextBlinksAHundredTimesBeforeTheNextOn
 
     const double before = m_user.pausedSeconds;
     during(1, [&] { key(key::kEscape); });
-    command("mnudéplacer");
+    command(key::mnudéplacer);
     EXPECT_NEAR(m_user.pausedSeconds - before, 0.3, 1e-9);
     EXPECT_EQ(annotations().texts[0].x, 3000);
     expectEnded();
@@ -152,9 +153,9 @@ TEST_F(Selection, EscGivesTheMoveUpAndEachTextBlinksAHundredTimesBeforeTheNextOn
 TEST_F(Selection, ANewSimulationDuringTheSelectionEndsItAndASecondSelectionDoesNotNest) {
     write("Un", 3000, 3000);
     write("Deux", 3000, 4000);
-    during(1, [&] { command("mnusupprime"); });
-    during(2, [&] { command("mnunouveau"); });
-    command("mnudéplacer");
+    during(1, [&] { command(key::mnusupprime); });
+    during(2, [&] { command(key::mnunouveau); });
+    command(key::mnudéplacer);
     EXPECT_EQ(annotations().textCount, 0);
     // The selection stopped at the reset: two waits, no more.
     EXPECT_NEAR(m_user.pausedSeconds, 0.6, 1e-9);
@@ -165,8 +166,8 @@ TEST_F(Selection, ANewSimulationDuringTheSelectionEndsItAndASecondSelectionDoesN
 
 TEST_F(Selection, DeletingTheOnlyRectangleEmptiesItsList) {
     m_user.colours.push_back(kRed);
-    command("mnucouleur");
-    command("mnurec");
+    command(key::mnucouleur);
+    command(key::mnurec);
     drag(4000, 3000, 5000, 4000);
     std::string statusWhileSelecting;
     during(1, [&] {
@@ -174,14 +175,14 @@ TEST_F(Selection, DeletingTheOnlyRectangleEmptiesItsList) {
         key(key::kEnter);
     });
     m_surface.forget();
-    command("mnusupprime");
+    command(key::mnusupprime);
     EXPECT_EQ(statusWhileSelecting, kDeletePrompt);
     EXPECT_EQ(annotations().rectangleCount, 0);
     // The colour of the next rectangle stays.
     EXPECT_EQ(annotations().rectangles[0].colour, kRed);
     expectEnded();
-    EXPECT_EQ(view()["lblv"].caption, "L(m)");
-    EXPECT_EQ(view()["lblalpha"].caption, "h(m)");
+    EXPECT_EQ(view()[key::lblv].caption, "L(m)");
+    EXPECT_EQ(view()[key::lblalpha].caption, "h(m)");
     // Blinked out, erased once more, then gone from the redraw.
     std::size_t afterRedraw = 0;
     bool redrawn = false;
@@ -205,19 +206,19 @@ class DeleteOrder : public Selection, public ::testing::WithParamInterface<Delet
 
 TEST_P(DeleteOrder, TheRectanglesBlinkFirstThenTheCirclesTheLinesAndTheTexts) {
     const DeleteCase& c = GetParam();
-    command("mnurec");
+    command(key::mnurec);
     drag(2000, 2000, 2500, 2500);
-    command("mnucerclecomplet");
+    command(key::mnucerclecomplet);
     drag(5000, 4000, 5400, 4000);
-    command("mnulignes");
+    command(key::mnulignes);
     drag(6000, 2000, 7000, 2000);
-    command("mnulignes");
+    command(key::mnulignes);
     drag(6000, 2500, 7000, 2500);
     write("Un", 3000, 6000);
     write("Deux", 3000, 6500);
     for (int i = 1; i <= c.passes; ++i) during(i, [&] { key(key::kTab); });
     during(c.passes + 1, [&] { key(key::kEnter); });
-    command("mnusupprime");
+    command(key::mnusupprime);
     const Annotations& a = annotations();
     EXPECT_EQ(a.rectangleCount, c.rectangles);
     EXPECT_EQ(a.circleCount, c.circles);
@@ -249,14 +250,14 @@ TEST_F(Selection, DeletingAMiddleTextMovesTheLaterTextsDownWithTheirFontsAndColo
     small.strikeOut = true;
     write("Un", 3000, 3000);
     m_user.fonts.push_back(big);
-    command("mnupolice");
+    command(key::mnupolice);
     m_user.colours.push_back(kRed);
-    command("mnucouleur");
+    command(key::mnucouleur);
     write("Deux", 3000, 4000);
     m_user.fonts.push_back(small);
-    command("mnupolice");
+    command(key::mnupolice);
     m_user.colours.push_back(kBlue);
-    command("mnucouleur");
+    command(key::mnucouleur);
     write("Trois", 3000, 5000);
     const AnnotationText third = annotations().texts[2];
     const AnnotationText nextSlot = annotations().texts[3];
@@ -264,7 +265,7 @@ TEST_F(Selection, DeletingAMiddleTextMovesTheLaterTextsDownWithTheirFontsAndColo
 
     during(1, [&] { click(1, 1, kRightButton); });
     during(2, [&] { click(1, 1); });
-    command("mnusupprime");
+    command(key::mnusupprime);
     const Annotations& a = annotations();
     ASSERT_EQ(a.textCount, 2);
     EXPECT_EQ(a.texts[0].text, "Un");
@@ -288,12 +289,12 @@ TEST_F(Selection, DeletingAMiddleTextMovesTheLaterTextsDownWithTheirFontsAndColo
 }
 
 TEST_F(Selection, EscDeletesNothingAndAColourWaitingGoesToTheNextRectangle) {
-    command("mnulignes");
+    command(key::mnulignes);
     drag(6000, 2000, 7000, 2000);
     m_user.colours.push_back(kRed);
-    command("mnucouleur");
+    command(key::mnucouleur);
     during(1, [&] { key(key::kEscape); });
-    command("mnusupprime");
+    command(key::mnusupprime);
     EXPECT_EQ(annotations().lineCount, 1);
     EXPECT_EQ(annotations().rectangles[0].colour, kRed);
     EXPECT_EQ(state().pendingColour, kNoColour);

@@ -14,6 +14,7 @@
 
 #include "exchange/launcher.h"
 #include "support/controller_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -60,12 +61,12 @@ protected:
 TEST_F(ExportCommandsTest, ExcelProposesTheNameOfTheSavedSimulationAndWritesTheMenusFormat) {
     document().files.lastDialogTitle = "chute.dat";
     document().files.launcherDirect = true;
-    view()[launcherControl("mnufichmesures")].enabled = false;
+    view()[launcherControl(key::mnufichmesures)].enabled = false;
     interaction().commandNumber = 10;
     // The user picks the Synchronie type in the dialog: the menu's format is written all the same.
     answerFile(m_folder / "chute.xls", 4);
 
-    m_controller.command("mnuexcel");
+    m_controller.command(key::mnuexcel);
 
     ASSERT_EQ(m_user.fileRequests.size(), 1u);
     const FileDialogRequest& r = m_user.fileRequests[0];
@@ -81,28 +82,28 @@ TEST_F(ExportCommandsTest, ExcelProposesTheNameOfTheSavedSimulationAndWritesTheM
     EXPECT_EQ(interaction().commandNumber, 14);
     EXPECT_EQ(state().ini.filterIndex, 1);
     EXPECT_FALSE(document().files.launcherDirect);
-    EXPECT_TRUE(view()[launcherControl("mnufichmesures")].enabled);
+    EXPECT_TRUE(view()[launcherControl(key::mnufichmesures)].enabled);
     EXPECT_TRUE(launcherShown());
     EXPECT_TRUE(m_user.messages.empty());
 }
 
 TEST_F(ExportCommandsTest, EachMenuWritesItsFormatWithTheRegionalSeparator) {
     struct Case {
-        const char* menu;
+        ControlKey menu;
         bool comma;
         const char* file;
         ExportFormat format;
         int filterIndex;
     };
     const Case cases[] = {
-        {"mnuexcel", true, "main_comma.xls", ExportFormat::Excel, 1},
-        {"mnuregressi", true, "main.rrr", ExportFormat::RegressiDos, 2},
-        {"mnuregwin", false, "main.rw3", ExportFormat::RegressiWindows, 3},
-        {"mnusynchron", false, "main_point.txt", ExportFormat::Synchronie, 4},
-        {"mnusynchron", true, "main_comma.txt", ExportFormat::Synchronie, 4},
+        {key::mnuexcel, true, "main_comma.xls", ExportFormat::Excel, 1},
+        {key::mnuregressi, true, "main.rrr", ExportFormat::RegressiDos, 2},
+        {key::mnuregwin, false, "main.rw3", ExportFormat::RegressiWindows, 3},
+        {key::mnusynchron, false, "main_point.txt", ExportFormat::Synchronie, 4},
+        {key::mnusynchron, true, "main_comma.txt", ExportFormat::Synchronie, 4},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.menu) + " " + c.file);
+        SCOPED_TRACE(std::string(c.menu.name()) + " " + c.file);
         state().commaDecimal = c.comma;
         const fs::path out = m_folder / (std::string("out-") + c.file);
         answerFile(out);
@@ -145,11 +146,11 @@ TEST_F(ExportCommandsTest, ExporteWritesTheFormatAtTheSettingsFilterIndex) {
 TEST_F(ExportCommandsTest, ExportingTwiceAsksBeforeReplacingAndGivesTheSameFile) {
     const fs::path out = m_folder / "chute.rw3";
     answerFile(out);
-    m_controller.command("mnuregwin");
+    m_controller.command(key::mnuregwin);
     const std::string first = readFile(out);
     answerFile(out);
     m_user.answers.push_back(Answer::Yes);
-    m_controller.command("mnuregwin");
+    m_controller.command(key::mnuregwin);
 
     ASSERT_EQ(m_user.messages.size(), 1u);
     EXPECT_EQ(m_user.messages[0].text, "chute.rw3 existe déjà. Voulez-vous le remplacer ? ");
@@ -166,7 +167,7 @@ TEST_F(ExportCommandsTest, AnsweringNoLeavesTheOldFileAndStillShowsTheLauncher) 
     std::ofstream(out, std::ios::binary) << "old";
     answerFile(out);
     m_user.answers.push_back(Answer::No);
-    m_controller.command("mnuexcel");
+    m_controller.command(key::mnuexcel);
     EXPECT_EQ(readFile(out), "old");
     EXPECT_EQ(document().files.exportFileName, "");
     EXPECT_TRUE(launcherShown());
@@ -175,7 +176,7 @@ TEST_F(ExportCommandsTest, AnsweringNoLeavesTheOldFileAndStillShowsTheLauncher) 
 TEST_F(ExportCommandsTest, CancelWritesNothingAndStillShowsTheLauncher) {
     document().files.launcherDirect = true;
     m_user.files.push_back(std::nullopt);
-    m_controller.command("mnuregressi");
+    m_controller.command(key::mnuregressi);
     EXPECT_TRUE(fs::is_empty(m_folder));
     EXPECT_EQ(document().files.exportFileName, "");
     EXPECT_FALSE(document().files.launcherDirect);
@@ -194,7 +195,7 @@ TEST_F(ExportCommandsTest, AFailedWriteIsReportedAndKeepsThePreviousFile) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     answerFile(out);
     m_user.answers = {Answer::Yes, Answer::Retry, Answer::Cancel};
-    m_controller.command("mnusynchron");
+    m_controller.command(key::mnusynchron);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
@@ -208,7 +209,7 @@ TEST_F(ExportCommandsTest, AFailedWriteIsReportedAndKeepsThePreviousFile) {
     // A folder that does not exist: reported, and nothing is created.
     m_user.messages.clear();
     answerFile(m_folder / "missing" / "chute.txt");
-    m_controller.command("mnusynchron");
+    m_controller.command(key::mnusynchron);
     EXPECT_EQ(m_user.texts(), std::vector<std::string>{"Chemin d'accès introuvable"});
     EXPECT_FALSE(fs::exists(m_folder / "missing"));
     EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 1)
@@ -226,7 +227,7 @@ TEST_F(ExportCommandsTest, ALinkPlantedBesideTheExportIsNotWrittenThrough) {
         fs::create_symlink(victim, m_folder / planted);
     }
     answerFile(out);
-    m_controller.command("mnuregwin");
+    m_controller.command(key::mnuregwin);
     EXPECT_EQ(readFile(victim), "precious");
     EXPECT_EQ(readFile(out), golden("main.rw3"));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(out)));
@@ -235,10 +236,10 @@ TEST_F(ExportCommandsTest, ALinkPlantedBesideTheExportIsNotWrittenThrough) {
 
 TEST_F(ExportCommandsTest, TableurStartsTheProgramsWithoutAFile) {
     interaction().commandNumber = 10;
-    m_controller.command("mnutableur");
+    m_controller.command(key::mnutableur);
     EXPECT_EQ(interaction().commandNumber, 14);
     EXPECT_TRUE(document().files.launcherDirect);
-    EXPECT_FALSE(view()[launcherControl("mnufichmesures")].enabled);
+    EXPECT_FALSE(view()[launcherControl(key::mnufichmesures)].enabled);
     EXPECT_TRUE(launcherShown());
 }
 

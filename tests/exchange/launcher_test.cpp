@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "support/scripted_user.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -125,7 +126,7 @@ TEST_F(LauncherTest, AFileNameStaysOneArgumentWhateverItHolds) {
 TEST_F(LauncherTest, ExcelAndTheTableurCommandStartWithoutAFile) {
     startProgram(m_launcher, AnalysisProgram::Excel);
     openLauncherDirect(m_exchange, m_view);
-    EXPECT_FALSE(m_view[launcherControl("mnufichmesures")].enabled);
+    EXPECT_FALSE(m_view[launcherControl(key::mnufichmesures)].enabled);
     startProgram(m_launcher, AnalysisProgram::Regressi);
     ASSERT_EQ(m_starter.calls.size(), 2u);
     EXPECT_EQ(m_starter.calls[0].program, m_state.ini.excelPath);

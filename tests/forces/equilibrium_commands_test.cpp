@@ -5,6 +5,7 @@
 
 #include "forces/field_law_fixture.h"
 #include "session/scene_redraw.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -40,32 +41,32 @@ protected:
     }
     void solveTwo(const std::string& theta1, const std::string& theta2) {
         m_user.inputs = {theta1, theta2};
-        command("mnu2F");
+        command(key::mnu2F);
     }
 };
 
 TEST_F(EquilibriumTest, ResultantAndSingleUnknown) {
-    command("mnunonnulle");  // no force: zeros and nothing drawn
-    EXPECT_EQ(view()["lblvalv"].caption, "0,00E0");
+    command(key::mnunonnulle);  // no force: zeros and nothing drawn
+    EXPECT_EQ(view()[key::lblvalv].caption, "0,00E0");
     EXPECT_TRUE(texts("S").empty());
 
     twoForces();
-    command("mnunonnulle");
+    command(key::mnunonnulle);
     EXPECT_TRUE(forces().resultant.resultantShown);
     EXPECT_DOUBLE_EQ(forces().resultant.sx, 3);
     EXPECT_DOUBLE_EQ(forces().resultant.sy, -9.81);
-    EXPECT_EQ(view()["lblvalvx"].caption, "3,00E0");
-    EXPECT_EQ(view()["lblvalvy"].caption, "-9,81E0");
-    EXPECT_EQ(view()["lblv"].caption, "F(N)");
+    EXPECT_EQ(view()[key::lblvalvx].caption, "3,00E0");
+    EXPECT_EQ(view()[key::lblvalvy].caption, "-9,81E0");
+    EXPECT_EQ(view()[key::lblv].caption, "F(N)");
     EXPECT_TRUE(shaftTo(3, -9.81));
     EXPECT_EQ(texts("S").size(), 1u);
 
     m_surface.forget();
-    command("mnu1F");
+    command(key::mnu1F);
     EXPECT_FALSE(forces().resultant.resultantShown);
     EXPECT_TRUE(forces().resultant.oneUnknownSolved);
-    EXPECT_EQ(view()["lblvalvx"].caption, "-3,00E0");
-    EXPECT_EQ(view()["lblvalvy"].caption, "9,81E0");
+    EXPECT_EQ(view()[key::lblvalvx].caption, "-3,00E0");
+    EXPECT_EQ(view()[key::lblvalvy].caption, "9,81E0");
     EXPECT_TRUE(shaftTo(-3, 9.81));
     EXPECT_TRUE(texts("S").empty());
     // The redraw shows X again.
@@ -73,7 +74,7 @@ TEST_F(EquilibriumTest, ResultantAndSingleUnknown) {
     redessinetout(ctx());
     EXPECT_TRUE(shaftTo(-3, 9.81));
 
-    command("mnuaffichforce");
+    command(key::mnuaffichforce);
     EXPECT_EQ(view().grid.rows, 4);
     EXPECT_EQ(view().grid.cell(3, 0), "X");
     EXPECT_EQ(view().grid.cell(3, 3), "-3,00E0");
@@ -91,12 +92,12 @@ TEST_F(EquilibriumTest, TwoUnknownsBySineRule) {
     EXPECT_EQ(m_user.prompts[0].prompt, "Angle de la 1ère force/Ox :");
     EXPECT_EQ(m_user.prompts[1].defaultText, "120");
     // The readout ends on X2; both are drawn from force 1's point.
-    EXPECT_EQ(view()["lblvalalpha"].caption, "180,0");
-    EXPECT_EQ(view()["lblvalv"].caption, "3,00E0");
+    EXPECT_EQ(view()[key::lblvalalpha].caption, "180,0");
+    EXPECT_EQ(view()[key::lblvalv].caption, "3,00E0");
     EXPECT_TRUE(shaftTo(r.x1x, r.x1y));
     EXPECT_TRUE(shaftTo(r.x2x, r.x2y));
 
-    command("mnuaffichforce");
+    command(key::mnuaffichforce);
     ASSERT_EQ(view().grid.rows, 5);
     EXPECT_EQ(view().grid.cell(3, 0), "X1");
     EXPECT_EQ(view().grid.cell(3, 2), "90,0");
@@ -130,15 +131,15 @@ TEST_F(EquilibriumTest, AnglesAreReadWithThePointOnly) {
     twoForces();
     solveTwo("30,5", "120");
     EXPECT_EQ(forces().resultant.theta1, 30);
-    EXPECT_EQ(view()["lblvalalpha"].caption, "120,0");
+    EXPECT_EQ(view()[key::lblvalalpha].caption, "120,0");
 }
 
 TEST_F(EquilibriumTest, WithAUniformFieldNothingIsSolved) {
     twoForces();
-    command("mnunonnulle");
-    command("mnug");
+    command(key::mnunonnulle);
+    command(key::mnug);
     m_surface.forget();
-    command("mnu1F");
+    command(key::mnu1F);
     EXPECT_TRUE(forces().resultant.resultantShown);
     EXPECT_TRUE(forces().resultant.oneUnknownSolved);
     EXPECT_TRUE(m_surface.primitives().empty());
@@ -147,7 +148,7 @@ TEST_F(EquilibriumTest, WithAUniformFieldNothingIsSolved) {
     EXPECT_TRUE(shaftTo(3, -9.81));
     EXPECT_TRUE(shaftTo(-3, 9.81));
 
-    command("mnu2F");
+    command(key::mnu2F);
     EXPECT_TRUE(m_user.prompts.empty());
     EXPECT_TRUE(forces().resultant.twoUnknownsSolved);
     EXPECT_FALSE(forces().resultant.oneUnknownSolved);

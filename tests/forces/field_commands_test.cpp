@@ -5,6 +5,7 @@
 
 #include "forces/field_law_fixture.h"
 #include "session/scene_redraw.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -34,7 +35,7 @@ protected:
         return n;
     }
     void dragE(double x0, double y0, double x1, double y1) {
-        command("mnue");
+        command(key::mnue);
         drag(x0, y0, x1, y1);
     }
     // What was drawn in the background colour: erased.
@@ -51,15 +52,15 @@ protected:
 
 TEST_F(FieldCommandsTest, FirstBIsOneMilliteslaIntoThePlaneAndMinusStopsAtZero) {
     const Colour field = state().ini.fieldColour;
-    command("mnub");
+    command(key::mnub);
     EXPECT_DOUBLE_EQ(forces().fields.b, -0.001);
     EXPECT_DOUBLE_EQ(forces().fields.bValue, 0.001);
     EXPECT_EQ(state().motionKind, 9);
-    EXPECT_EQ(view()["cmdB3"].caption, "<");
-    EXPECT_TRUE(view()["cadreB"].visible);
-    EXPECT_EQ(view()["lblv"].caption, "B(T)");
-    EXPECT_FALSE(view()["lblvalvx"].visible);
-    EXPECT_DOUBLE_EQ(view()["cadre3"].geometry.width, 1680);
+    EXPECT_EQ(view()[key::cmdB3].caption, "<");
+    EXPECT_TRUE(view()[key::cadreB].visible);
+    EXPECT_EQ(view()[key::lblv].caption, "B(T)");
+    EXPECT_FALSE(view()[key::lblvalvx].visible);
+    EXPECT_DOUBLE_EQ(view()[key::cadre3].geometry.width, 1680);
     EXPECT_EQ(view().panel(1).text.substr(0, 33), "+/- pour augmenter ou diminuer B ");
     EXPECT_EQ(crossLines(field), 2);
     EXPECT_EQ(dots(field), 0);
@@ -72,7 +73,7 @@ TEST_F(FieldCommandsTest, FirstBIsOneMilliteslaIntoThePlaneAndMinusStopsAtZero) 
     bMinusClick(ctx());
     bMinusClick(ctx());
     EXPECT_EQ(forces().fields.bValue, 0);
-    EXPECT_EQ(view()["lblvalv"].caption, "0,00E0");
+    EXPECT_EQ(view()[key::lblvalv].caption, "0,00E0");
     EXPECT_DOUBLE_EQ(forces().fields.b, -0.001);
     bStepTimes10Click(ctx());
     bPlusClick(ctx());
@@ -84,23 +85,23 @@ TEST_F(FieldCommandsTest, FirstBIsOneMilliteslaIntoThePlaneAndMinusStopsAtZero) 
     // Reversing: the dot out of the plane, then back into it.
     m_surface.forget();
     bDirectionClick(ctx());
-    EXPECT_EQ(view()["cmdB3"].caption, ">");
+    EXPECT_EQ(view()[key::cmdB3].caption, ">");
     EXPECT_DOUBLE_EQ(forces().fields.b, 0.011);
     EXPECT_EQ(crossLines(kLightGrey), 2);
     EXPECT_EQ(dots(field), 1);
     bDirectionClick(ctx());
     EXPECT_DOUBLE_EQ(forces().fields.b, -0.011);
-    EXPECT_EQ(view()["cmdB3"].caption, "<");
+    EXPECT_EQ(view()[key::cmdB3].caption, "<");
 
     bOkClick(ctx());
     EXPECT_DOUBLE_EQ(forces().fields.b, -0.011);
-    EXPECT_FALSE(view()["cadreB"].visible);
-    EXPECT_DOUBLE_EQ(view()["cadre3"].geometry.width, 5040);
+    EXPECT_FALSE(view()[key::cadreB].visible);
+    EXPECT_DOUBLE_EQ(view()[key::cadre3].geometry.width, 5040);
     EXPECT_EQ(view().panel(1).text, interaction().statusHint);
 }
 
 TEST_F(FieldCommandsTest, DeletionRemembersTheSignedB) {
-    command("mnub");
+    command(key::mnub);
     for (int i = 0; i < 19; ++i) bPlusClick(ctx());
     bOkClick(ctx());
     EXPECT_NEAR(forces().fields.b, -0.02, 1e-15);
@@ -108,7 +109,7 @@ TEST_F(FieldCommandsTest, DeletionRemembersTheSignedB) {
     const double fieldScale = state().frame.fieldScale;
     const double pointX = forces().fields.ePointX;
 
-    command("mnuchampsuppr");
+    command(key::mnuchampsuppr);
     EXPECT_EQ(forces().fields.b, 0);
     EXPECT_EQ(forces().fields.ex, 0);
     EXPECT_EQ(state().motionKind, 0);
@@ -116,26 +117,26 @@ TEST_F(FieldCommandsTest, DeletionRemembersTheSignedB) {
     EXPECT_EQ(forces().fields.ePointX, pointX);
 
     m_surface.forget();
-    command("mnub");
+    command(key::mnub);
     EXPECT_NEAR(forces().fields.b, -0.02, 1e-15);
     EXPECT_NEAR(forces().fields.bValue, 0.02, 1e-15);
-    EXPECT_EQ(view()["cmdB3"].caption, "<");
+    EXPECT_EQ(view()[key::cmdB3].caption, "<");
     EXPECT_EQ(crossLines(state().ini.fieldColour), 2);
 
     // A press on the drawing closes the frame without the "+" made since.
     bPlusClick(ctx());
     press(5000, 5000);
-    EXPECT_FALSE(view()["cadreB"].visible);
+    EXPECT_FALSE(view()[key::cadreB].visible);
     EXPECT_NEAR(forces().fields.b, -0.02, 1e-15);
 }
 
 TEST_F(FieldCommandsTest, EClickWithoutDragLeavesItsMarksButNoField) {
-    command("mnue");
+    command(key::mnue);
     EXPECT_TRUE(interaction().armedWith(ToolKind::ElectricField));
     EXPECT_EQ(state().motionKind, 10);
-    EXPECT_EQ(view()["lblvalv"].caption, "0,00E0");  // 0, not the pattern itself
-    EXPECT_EQ(view()["lblvalalpha"].caption, " 0");
-    EXPECT_TRUE(view()["txtechelle"].enabled);
+    EXPECT_EQ(view()[key::lblvalv].caption, "0,00E0");  // 0, not the pattern itself
+    EXPECT_EQ(view()[key::lblvalalpha].caption, " 0");
+    EXPECT_TRUE(view()[key::txtechelle].enabled);
     m_surface.forget();
     press(4000, 3000);
     release(4000, 3000);
@@ -161,24 +162,24 @@ TEST_F(FieldCommandsTest, EDraggedThenModifiedRescalesByPowersOfFive) {
     dragE(3000, 3000, 3390, 2610);
     EXPECT_NEAR(forces().fields.ex, 390 * fs0, 1e-9);
     EXPECT_NEAR(forces().fields.ey, 390 * fs0, 1e-9);
-    EXPECT_EQ(view()["lblvalalpha"].caption, "45,0");
-    EXPECT_EQ(view()["lblv"].caption, "E(V/m)");
+    EXPECT_EQ(view()[key::lblvalalpha].caption, "45,0");
+    EXPECT_EQ(view()[key::lblv].caption, "E(V/m)");
     EXPECT_DOUBLE_EQ(forces().fields.ePointX, fs0 * 3000);
 
-    command("mnumodifE");
-    EXPECT_TRUE(view()["Frmmodif"].visible);
-    EXPECT_EQ(view()["Frmmodif"].caption, "Modification du champ électrique");
-    EXPECT_EQ(view()["Txtmodifangle"].caption, "45,0");
+    command(key::mnumodifE);
+    EXPECT_TRUE(view()[key::Frmmodif].visible);
+    EXPECT_EQ(view()[key::Frmmodif].caption, "Modification du champ électrique");
+    EXPECT_EQ(view()[key::Txtmodifangle].caption, "45,0");
 
     // An angle beyond a full turn is refused; the box takes the current angle back.
     modifyFrame("1000", "400");
     EXPECT_EQ(m_user.texts().back(), "Réessayer");
-    EXPECT_EQ(view()["Txtmodifangle"].caption, "45,0");
+    EXPECT_EQ(view()[key::Txtmodifangle].caption, "45,0");
 
     // 100 times the magnitude along 0°: the larger component ends between 390 and 1950 units.
     const double magnitude = 100 * std::hypot(forces().fields.ex, forces().fields.ey);
     modifyFrame(ctx().format(magnitude, "0.000000000E-0"), "0");
-    EXPECT_FALSE(view()["Frmmodif"].visible);
+    EXPECT_FALSE(view()[key::Frmmodif].visible);
     EXPECT_NEAR(forces().fields.ex, magnitude, magnitude * 1e-9);
     EXPECT_EQ(forces().fields.ey, 0);
     const double fs = state().frame.fieldScale;
@@ -189,22 +190,22 @@ TEST_F(FieldCommandsTest, EDraggedThenModifiedRescalesByPowersOfFive) {
     EXPECT_LE(forces().fields.ex / fs, 1950);
     // The arrow still starts where it was drawn.
     EXPECT_NEAR(forces().fields.ePointX / fs, 3000, 1e-9);
-    EXPECT_EQ(view()["txtechelle"].caption, ctx().format(390 * fs, "0.00E-0"));
+    EXPECT_EQ(view()[key::txtechelle].caption, ctx().format(390 * fs, "0.00E-0"));
 }
 
 TEST_F(FieldCommandsTest, BModificationAcceptsOnlyTheTwoSenses) {
-    command("mnub");
+    command(key::mnub);
     bOkClick(ctx());
-    command("mnumodifB");
-    EXPECT_EQ(view()["Txtmodifangle"].caption, "180");
+    command(key::mnumodifB);
+    EXPECT_EQ(view()[key::Txtmodifangle].caption, "180");
     modifyFrame("0,5", "45");
     EXPECT_EQ(m_user.texts().back(), "Réessayer");
-    EXPECT_EQ(view()["Txtmodifangle"].caption, "180");
+    EXPECT_EQ(view()[key::Txtmodifangle].caption, "180");
     EXPECT_DOUBLE_EQ(forces().fields.b, -0.001);
     modifyFrame("0,5", "0");
     EXPECT_DOUBLE_EQ(forces().fields.b, 0.5);
     EXPECT_DOUBLE_EQ(forces().fields.bValue, 0.5);
-    EXPECT_EQ(view()["lblvalv"].caption, "5,00E-1");
+    EXPECT_EQ(view()[key::lblvalv].caption, "5,00E-1");
 }
 
 TEST_F(FieldCommandsTest, GAndGSinAlphaArrows) {
@@ -220,12 +221,12 @@ TEST_F(FieldCommandsTest, GAndGSinAlphaArrows) {
         }
         return length;
     };
-    command("mnug");
+    command(key::mnug);
     EXPECT_DOUBLE_EQ(forces().fields.gy, -9.81);
     EXPECT_EQ(state().motionKind, 8);
-    EXPECT_EQ(view()["lblv"].caption, "g(m/s2)");
-    EXPECT_EQ(view()["lblvalvy"].caption, "-9,81");
-    EXPECT_EQ(view()["txtechelle"].caption, "5");
+    EXPECT_EQ(view()[key::lblv].caption, "g(m/s2)");
+    EXPECT_EQ(view()[key::lblvalvy].caption, "-9,81");
+    EXPECT_EQ(view()[key::txtechelle].caption, "5");
     EXPECT_NEAR(arrowShaftLength(), 9.81 / sa, 1e-9);
     // No arrow was shown: nothing is drawn over in the background colour, which would cut a gap
     // in the lines crossing the arrow's place. The new arrow is labelled.
@@ -242,7 +243,7 @@ TEST_F(FieldCommandsTest, GAndGSinAlphaArrows) {
         SCOPED_TRACE(c.angle);
         m_surface.forget();
         m_user.inputs = {c.angle};
-        command("mnugsinalpha");
+        command(key::mnugsinalpha);
         EXPECT_NEAR(forces().fields.gy, c.gy, 1e-9);
         EXPECT_EQ(state().motionKind, 8);
         std::vector<std::string> erased;
@@ -262,11 +263,11 @@ TEST_F(FieldCommandsTest, GAndGSinAlphaArrows) {
     }
     // Then nothing is shown, and g erases nothing.
     m_surface.forget();
-    command("mnug");
+    command(key::mnug);
     EXPECT_TRUE(inBackground().empty());
     // With alpha = 0 the redraw shows no field arrow.
     m_user.inputs = {"0"};
-    command("mnugsinalpha");
+    command(key::mnugsinalpha);
     m_surface.forget();
     redessinetout(ctx());
     EXPECT_TRUE(texts("g'").empty());
@@ -275,7 +276,7 @@ TEST_F(FieldCommandsTest, GAndGSinAlphaArrows) {
     // The wrong separator asks again; a text that is not a number keeps alpha.
     m_user.prompts.clear();
     m_user.inputs = {"12.5", "abc"};
-    command("mnugsinalpha");
+    command(key::mnugsinalpha);
     EXPECT_EQ(m_user.prompts.size(), 2u);
     EXPECT_EQ(m_user.messages.front().text, "Utiliser la virgule au lieu du point");
     EXPECT_EQ(forces().fields.alpha, 0);
@@ -285,12 +286,12 @@ TEST_F(FieldCommandsTest, GAndGSinAlphaArrows) {
 // The deletion draws over, in the background colour, only the symbols that are shown: the
 // others' places may be crossed by an axis or a force, which would be cut.
 TEST_F(FieldCommandsTest, DeletingTheFieldsErasesOnlyWhatIsShown) {
-    command("mnuchampsuppr");
+    command(key::mnuchampsuppr);
     EXPECT_TRUE(inBackground().empty());
 
     dragE(3000, 3000, 3390, 3000);
     m_surface.forget();
-    command("mnuchampsuppr");
+    command(key::mnuchampsuppr);
     std::vector<std::string> erased;
     for (const auto& p : inBackground()) {
         if (p.kind == Kind::Text) erased.push_back(p.text);
@@ -298,11 +299,11 @@ TEST_F(FieldCommandsTest, DeletingTheFieldsErasesOnlyWhatIsShown) {
     }
     EXPECT_EQ(erased, std::vector<std::string>{"E"});
 
-    command("mnug");
-    command("mnub");
+    command(key::mnug);
+    command(key::mnub);
     bOkClick(ctx());
     m_surface.forget();
-    command("mnuchampsuppr");
+    command(key::mnuchampsuppr);
     erased.clear();
     for (const auto& p : inBackground()) {
         if (p.kind == Kind::Text) erased.push_back(p.text);
@@ -315,12 +316,12 @@ TEST_F(FieldCommandsTest, DeletingTheFieldsErasesOnlyWhatIsShown) {
 // its modification gives the readout back its full width, so that x, y, vx, vy and t show again.
 TEST_F(FieldCommandsTest, ReadoutGetsItsWidthBackOnEveryWayOutOfB) {
     const double full = 5040;
-    auto width = [this] { return view()["cadre3"].geometry.width; };
-    auto openB = [this] { command("mnub"); };
+    auto width = [this] { return view()[key::cadre3].geometry.width; };
+    auto openB = [this] { command(key::mnub); };
     auto modifyB = [this] {
-        command("mnub");
+        command(key::mnub);
         bOkClick(ctx());
-        command("mnumodifB");
+        command(key::mnumodifB);
     };
     struct Case {
         const char* label;
@@ -331,7 +332,7 @@ TEST_F(FieldCommandsTest, ReadoutGetsItsWidthBackOnEveryWayOutOfB) {
         {"OK", openB, [this] { bOkClick(ctx()); }},
         {"B chosen twice, then OK", openB,
          [this] {
-             command("mnub");
+             command(key::mnub);
              bOkClick(ctx());
          }},
         {"click on the drawing", openB,
@@ -339,29 +340,29 @@ TEST_F(FieldCommandsTest, ReadoutGetsItsWidthBackOnEveryWayOutOfB) {
              press(6000, 5000);
              release(6000, 5000);
          }},
-        {"Trajectoire", openB, [this] { command("mnutracé"); }},
+        {"Trajectoire", openB, [this] { command(key::mnutracé); }},
         // Both first ask about the changes not saved: not saved.
         {"Nouveau", openB,
          [this] {
              m_user.answers.push_front(Answer::No);
-             command("mnunouveau");
+             command(key::mnunouveau);
          }},
         {"Ouvrir", openB,
          [this] {
              m_user.answers.push_front(Answer::No);
              m_user.files.push_back(FileDialogResult{
                  std::string(VELMORA_TEST_DATA_DIR) + "/scenes/field_g_horizontal.dat", 1});
-             command("mnucharge");
+             command(key::mnucharge);
          }},
-        {"Echelle", openB, [this] { command("mnucadre"); }},
+        {"Echelle", openB, [this] { command(key::mnucadre); }},
         {"modification, Annuler", modifyB, [this] { cmdmodifannuler(ctx()); }},
         {"modification, OK", modifyB, [this] { modifyFrame("0,5", "0"); }},
         {"modification by coordinates, Bz not given", modifyB,
          [this] {
-             view()["Checkmodifcoordonnees"].checked = true;
+             view()[key::Checkmodifcoordonnees].checked = true;
              m_user.inputs.push_back("");
              modifyFrame("0,5", "0");
-             view()["Checkmodifcoordonnees"].checked = false;
+             view()[key::Checkmodifcoordonnees].checked = false;
          }},
     };
     for (const Case& c : cases) {
@@ -371,15 +372,15 @@ TEST_F(FieldCommandsTest, ReadoutGetsItsWidthBackOnEveryWayOutOfB) {
         m_user.answers.push_back(Answer::Yes);  // the scale command asks before its reset
         c.leave();
         m_user.answers.clear();
-        EXPECT_FALSE(view()["cadreB"].visible) << c.label;
-        EXPECT_FALSE(view()["Frmmodif"].visible) << c.label;
+        EXPECT_FALSE(view()[key::cadreB].visible) << c.label;
+        EXPECT_FALSE(view()[key::Frmmodif].visible) << c.label;
         EXPECT_DOUBLE_EQ(width(), full) << c.label;
     }
 }
 
 TEST_F(FieldCommandsTest, GKeepsThePendulumKind) {
     state().motionKind = 7;
-    command("mnug");
+    command(key::mnug);
     EXPECT_EQ(state().motionKind, 7);
     EXPECT_DOUBLE_EQ(forces().fields.gy, -9.81);
 }

@@ -7,6 +7,7 @@
 #include "forces/forces_fixture.h"
 #include "forces/law_commands.h"
 #include "forces/modification_frame.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 
@@ -20,21 +21,21 @@ protected:
 
     // Types into `Frmmodif` and presses its OK.
     void modifyFrame(const std::string& value, const std::string& angle) {
-        view()["Txtmodifvaleur"].caption = value;
-        view()["Txtmodifangle"].caption = angle;
+        view()[key::Txtmodifvaleur].caption = value;
+        view()[key::Txtmodifangle].caption = angle;
         cmdmodifok(ctx());
     }
 
     // What the user does in the friction frame once it shows, before pressing its "OK".
     void whileFrictionFrameShows(std::function<void()> actions) {
         m_user.at(m_user.processEventsCalls + 1, [this, actions] {
-            ASSERT_TRUE(view()["Shpfrotte"].visible);
+            ASSERT_TRUE(view()[key::Shpfrotte].visible);
             if (actions) actions();
             frictionOkClick(ctx());
         });
     }
     void typeCoefficient(const std::string& text) {
-        view()["Txth"].caption = text;
+        view()[key::Txth].caption = text;
         frictionTextEnter(ctx());
     }
 

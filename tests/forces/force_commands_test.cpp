@@ -7,6 +7,7 @@
 
 #include "forces/forces_fixture.h"
 #include "forces/modification_frame.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -21,10 +22,10 @@ protected:
     void modify(const std::string& name, const std::string& value, const std::string& angle,
                 bool components = false) {
         m_user.inputs.push_front(name);
-        command("mnumodif");
-        view()["Txtmodifvaleur"].caption = value;
-        view()["Txtmodifangle"].caption = angle;
-        view()["Checkmodifcoordonnees"].checked = components;
+        command(key::mnumodif);
+        view()[key::Txtmodifvaleur].caption = value;
+        view()[key::Txtmodifangle].caption = angle;
+        view()[key::Checkmodifcoordonnees].checked = components;
         cmdmodifok(ctx());
     }
     const ForceList& list() { return forces().list; }
@@ -45,7 +46,7 @@ TEST_F(ForceCommandsTest, AddedForceKeepsItsDragAsComponentsAndPointOfApplicatio
     EXPECT_EQ(m_user.prompts[0].prompt, "Nom de la force :");
     EXPECT_EQ(m_user.prompts[0].title, "Nom");
     EXPECT_EQ(m_user.prompts[0].defaultText, "P");
-    EXPECT_EQ(view()["lblvalalpha"].caption, "26,6");
+    EXPECT_EQ(view()[key::lblvalalpha].caption, "26,6");
 }
 
 TEST_F(ForceCommandsTest, ADuplicateNameIsReportedOncePerMatchingForce) {
@@ -54,7 +55,7 @@ TEST_F(ForceCommandsTest, ADuplicateNameIsReportedOncePerMatchingForce) {
     forces().list.count = 2;
     forces().list.at(2) = list().at(1);
     m_user.inputs.push_back("F");
-    command("mnuajout");
+    command(key::mnuajout);
     EXPECT_EQ(m_user.texts(),
               (std::vector<std::string>{"Nom de force déjà utilisé", "Nom de force déjà utilisé"}));
     EXPECT_EQ(m_user.messages[0].title, "Ajout force");
@@ -65,7 +66,7 @@ TEST_F(ForceCommandsTest, ADuplicateNameIsReportedOncePerMatchingForce) {
 
 TEST_F(ForceCommandsTest, AClickWithoutDragAddsNothing) {
     m_user.inputs.push_back("F");
-    command("mnuajout");
+    command(key::mnuajout);
     press(5000, 4000);
     release(5000, 4000);
     EXPECT_EQ(list().count, 0);
@@ -80,22 +81,22 @@ TEST_F(ForceCommandsTest, ANamedForceNeverDraggedIsGivenUpByTheNextCommand) {
         std::function<void()> next;
     };
     const Case cases[] = {
-        {"Redessiner", [this] { command("mnuredessine"); }},
-        {"g", [this] { command("mnug"); }},
-        {"Afficher", [this] { command("mnuaffichforce"); }},
-        {"opening of Définir", [this] { m_controller.menuOpened("mnudefinforce"); }},
+        {"Redessiner", [this] { command(key::mnuredessine); }},
+        {"g", [this] { command(key::mnug); }},
+        {"Afficher", [this] { command(key::mnuaffichforce); }},
+        {"opening of Définir", [this] { m_controller.menuOpened(key::mnudefinforce); }},
         {"Ajouter, cancelled",
          [this] {
              m_user.inputs.push_back("");
-             command("mnuajout");
+             command(key::mnuajout);
          }},
-        {"Paramètres", [this] { command("mnuparam"); }},
+        {"Paramètres", [this] { command(key::mnuparam); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_user.messages.clear();
         m_user.inputs.push_back("P");
-        command("mnuajout");
+        command(key::mnuajout);
         ASSERT_TRUE(interaction().armedWith(ToolKind::AddForce));
         EXPECT_EQ(list().count, 0);
         c.next();
@@ -120,8 +121,8 @@ TEST_F(ForceCommandsTest, AGivenUpAddLeavesItsSlot) {
     for (int i = 1; i <= 19; ++i) l.at(i) = Force{"F" + std::to_string(i), 1, 0, 0, 0, 255};
     l.count = 19;
     m_user.inputs.push_back("X");
-    command("mnuajout");
-    command("mnuredessine");
+    command(key::mnuajout);
+    command(key::mnuredessine);
     addForce("Y", 5000, 4000, 5100, 4000);
     ASSERT_EQ(list().count, 20);
     EXPECT_EQ(list().at(20).name, "Y");
@@ -195,7 +196,7 @@ TEST_F(ForceCommandsTest, WeightMessagesGiveTheValuesWithTheRegionalSeparator) {
 
 TEST_F(ForceCommandsTest, ATwentyFirstForceIsRefused) {
     forces().list.count = 20;
-    command("mnuajout");
+    command(key::mnuajout);
     EXPECT_EQ(m_user.texts(), std::vector<std::string>{kForceListFullMessage});
     EXPECT_TRUE(m_user.prompts.empty());
     EXPECT_EQ(list().count, 20);
@@ -206,7 +207,7 @@ TEST_F(ForceCommandsTest, ModifyingTheOnlyForceToHundredTimesRescalesByFives) {
     const double sF0 = state().frame.forceScale;
     addForce("F", 5000, 4000, 5100, 4000);  // 0,256 N
     modify("F", "25,6", "0");
-    EXPECT_FALSE(view()["Frmmodif"].visible);
+    EXPECT_FALSE(view()[key::Frmmodif].visible);
     const double sF = state().frame.forceScale;
     EXPECT_DOUBLE_EQ(sF, sF0 * 25);
     EXPECT_DOUBLE_EQ(list().at(1).fx, 25.6);
@@ -214,7 +215,7 @@ TEST_F(ForceCommandsTest, ModifyingTheOnlyForceToHundredTimesRescalesByFives) {
     EXPECT_GE(25.6 / sF, 390);
     // The point of application stays where it was drawn.
     EXPECT_DOUBLE_EQ(list().at(1).pointX / sF, 5000);
-    EXPECT_EQ(view()["txtechelle"].caption, "2,50E1");  // 390 units now stand for 25 N
+    EXPECT_EQ(view()[key::txtechelle].caption, "2,50E1");  // 390 units now stand for 25 N
     EXPECT_EQ(m_user.prompts.back().prompt, "Nom de la force à modifier : ");
     EXPECT_EQ(m_user.prompts.back().defaultText, "F");
 }
@@ -244,20 +245,20 @@ TEST_F(ForceCommandsTest, ModifyFrameAnglesAndSeparator) {
 
     modify("F", "1", "360");
     EXPECT_TRUE(m_user.messages.empty());
-    EXPECT_FALSE(view()["Frmmodif"].visible);
+    EXPECT_FALSE(view()[key::Frmmodif].visible);
 
     modify("F", "2", "360,5");
     EXPECT_EQ(m_user.texts(), std::vector<std::string>{"Réessayer"});
     EXPECT_EQ(m_user.messages[0].title, "Saisie incorrecte");
-    EXPECT_TRUE(view()["Frmmodif"].visible);
-    EXPECT_EQ(view()["Txtmodifangle"].caption, "0,0");
+    EXPECT_TRUE(view()[key::Frmmodif].visible);
+    EXPECT_EQ(view()[key::Txtmodifangle].caption, "0,0");
     EXPECT_NEAR(std::hypot(list().at(1).fx, list().at(1).fy), 1, 1e-11);
 
     m_user.messages.clear();
-    view()["Txtmodifvaleur"].caption = "2.5";
+    view()[key::Txtmodifvaleur].caption = "2.5";
     cmdmodifok(ctx());
     EXPECT_EQ(m_user.texts(), std::vector<std::string>{"Utiliser la virgule au lieu du point"});
-    EXPECT_EQ(view()["Txtmodifvaleur"].caption, "1,00E0");
+    EXPECT_EQ(view()[key::Txtmodifvaleur].caption, "1,00E0");
 }
 
 TEST_F(ForceCommandsTest, ModifyByComponentsAndUnknownName) {
@@ -271,10 +272,10 @@ TEST_F(ForceCommandsTest, ModifyByComponentsAndUnknownName) {
     EXPECT_DOUBLE_EQ(list().at(1).fy, 0.25);
 
     m_user.inputs = {"G"};
-    command("mnumodif");
+    command(key::mnumodif);
     EXPECT_EQ(m_user.texts(), std::vector<std::string>{"Nom de force inconnu"});
     EXPECT_EQ(m_user.messages[0].title, "Modification");
-    EXPECT_FALSE(view()["Frmmodif"].visible);
+    EXPECT_FALSE(view()[key::Frmmodif].visible);
 }
 
 TEST_F(ForceCommandsTest, DeletingTheFirstOfThreeShiftsTheOthersWithTheirColours) {
@@ -285,7 +286,7 @@ TEST_F(ForceCommandsTest, DeletingTheFirstOfThreeShiftsTheOthersWithTheirColours
     forces().list.at(3).colour = paletteColour(9);
     state().lawConstant = 20;
     m_user.inputs.push_back("A");
-    command("mnusuppr");
+    command(key::mnusuppr);
     ASSERT_EQ(list().count, 2);
     EXPECT_EQ(list().at(1).name, "B");
     EXPECT_EQ(list().at(1).colour, paletteColour(2));
@@ -319,7 +320,7 @@ TEST_F(ForceCommandsTest, DeletingLawForcesClearsTheirConstants) {
         state().frictionCoefficient = 0.3;
         state().motionKind = 5;
         m_user.inputs.push_back(c.name);
-        command("mnusuppr");
+        command(key::mnusuppr);
         EXPECT_EQ(state().lawConstant, c.lawConstantAfter) << c.name;
         EXPECT_EQ(state().frictionCoefficient, c.frictionAfter) << c.name;
         EXPECT_EQ(list.count, c.countAfter) << c.name;
@@ -330,13 +331,13 @@ TEST_F(ForceCommandsTest, DeletingLawForcesClearsTheirConstants) {
 }
 
 TEST_F(ForceCommandsTest, TableOfOneForceAndASpringTensionHasThreeRows) {
-    command("mnuaffichforce");
-    EXPECT_FALSE(view()["MSFlexGrid"].visible);  // header alone: nothing shown
+    command(key::mnuaffichforce);
+    EXPECT_FALSE(view()[key::MSFlexGrid].visible);  // header alone: nothing shown
 
     addForce("F", 5000, 4000, 5100, 4000);
     forces().list.springTension = Force{"T", 0, -2};
     armTool(ctx(), originTool(ctx()));
-    command("mnuaffichforce");
+    command(key::mnuaffichforce);
     const GridModel& grid = view().grid;
     ASSERT_EQ(grid.rows, 3);
     ASSERT_EQ(grid.cols, 5);
@@ -348,7 +349,7 @@ TEST_F(ForceCommandsTest, TableOfOneForceAndASpringTensionHasThreeRows) {
     EXPECT_FALSE(interaction().armedWith(ToolKind::Origin));
     EXPECT_EQ(view().panel(1).text, "Click droit sur le tableau pour l'effacer");
     // A large window narrows the grid; its right edge is the area's.
-    const ControlState& control = view()["MSFlexGrid"];
+    const ControlState& control = view()[key::MSFlexGrid];
     EXPECT_TRUE(control.visible);
     // Its size is in drawing units, like the area: twips follow from the window's size.
     EXPECT_DOUBLE_EQ(control.geometry.width, ctx().lengthToTwipsX(5160 * 5.5 / 7));
@@ -364,7 +365,7 @@ TEST_F(ForceCommandsTest, TableWithRotatedAxesAndSolvedUnknownsScrolls) {
     forces().resultant.twoUnknownsSolved = true;
     forces().resultant.x1x = 1;
     forces().resultant.theta1 = 0;
-    command("mnuaffichforce");
+    command(key::mnuaffichforce);
     const GridModel& grid = view().grid;
     ASSERT_EQ(grid.rows, 5);
     ASSERT_EQ(grid.cols, 7);
@@ -375,7 +376,7 @@ TEST_F(ForceCommandsTest, TableWithRotatedAxesAndSolvedUnknownsScrolls) {
     EXPECT_EQ(grid.cells[3][0], "X1");
     EXPECT_EQ(grid.cells[4][0], "X2");
     EXPECT_TRUE(grid.verticalScrollBar);
-    EXPECT_DOUBLE_EQ(view()["MSFlexGrid"].geometry.width,
+    EXPECT_DOUBLE_EQ(view()[key::MSFlexGrid].geometry.width,
                      ctx().lengthToTwipsX(5160 * 7.0 / 5 * 41 / 40 * 5.5 / 7));
 }
 
@@ -383,7 +384,7 @@ TEST_F(ForceCommandsTest, MovingAForceKeepsItsComponents) {
     addForce("F", 5000, 4000, 5100, 4000);
     const double fx = list().at(1).fx;
     m_user.inputs.push_back("F");
-    command("mnudeplaceforce");
+    command(key::mnudeplaceforce);
     EXPECT_TRUE(interaction().armedWith(ToolKind::MoveForce));
     EXPECT_EQ(view().panel(1).text, "Click gauche pour indiquer l'origine du vecteur force. ");
     press(300, 6000);

@@ -6,6 +6,7 @@
 
 #include "session/armed_tools.h"
 #include "support/controller_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 
@@ -20,7 +21,7 @@ protected:
         m_user.messages.clear();
     }
 
-    void command(const std::string& key) { m_controller.command(key); }
+    void command(const ControlName& key) { m_controller.command(key); }
 
     void press(double x, double y, int button = 1) { m_controller.pointerPress(button, 0, x, y); }
     void move(double x, double y) { m_controller.pointerMove(1, 0, x, y); }
@@ -34,14 +35,14 @@ protected:
     }
 
     void placeOrigin(double x, double y) {
-        command("mnupos");
+        command(key::mnupos);
         press(x, y);
         release(x, y);
     }
     // Names a new force and drags it from (x0, y0) to (x1, y1).
     void addForce(const std::string& name, double x0, double y0, double x1, double y1) {
         m_user.inputs.push_back(name);
-        command("mnuajout");
+        command(key::mnuajout);
         drag(x0, y0, x1, y1);
     }
 

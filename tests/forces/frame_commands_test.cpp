@@ -7,6 +7,7 @@
 
 #include "forces/forces_fixture.h"
 #include "forces/modification_frame.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -18,11 +19,11 @@ protected:
     void SetUp() override { start(); }
 
     void typeInScaleBox(const std::string& text) {
-        view()["txtechelle"].caption = text;
+        view()[key::txtechelle].caption = text;
         scaleBoxKey(ctx(), 13);
     }
     void defineVelocity(double dx, double dy) {
-        command("mnuvitdefin");
+        command(key::mnuvitdefin);
         press(5000, 4000);
         move(5000 + dx, 4000 + dy);
         release(5000 + dx, 4000 + dy);
@@ -30,19 +31,19 @@ protected:
 };
 
 TEST_F(FrameCommandsTest, OriginIsPlacedOnceAndEnablesTheFrameMenus) {
-    command("mnupos");
+    command(key::mnupos);
     EXPECT_TRUE(interaction().armedWith(ToolKind::Origin));
     EXPECT_EQ(view().panel(1).text, "Click gauche pour positionner l'origine");
-    EXPECT_EQ(view()["lblv"].caption, "x(m)");
-    EXPECT_FALSE(view()["lblvx"].visible);
-    EXPECT_FALSE(view()["mnuaxes"].enabled);
+    EXPECT_EQ(view()[key::lblv].caption, "x(m)");
+    EXPECT_FALSE(view()[key::lblvx].visible);
+    EXPECT_FALSE(view()[key::mnuaxes].enabled);
     m_surface.forget();
     press(5000, 4000);
     release(5000, 4000);
     const double s = state().frame.lengthScale;
     EXPECT_DOUBLE_EQ(state().frame.originXm, s * 5000);
     EXPECT_DOUBLE_EQ(state().frame.originY, 4000);
-    for (const char* menu : {"mnuvitesse", "mnureinit", "mnuaxes", "mnuchangeaxes"}) {
+    for (ControlKey menu : {key::mnuvitesse, key::mnureinit, key::mnuaxes, key::mnuchangeaxes}) {
         EXPECT_TRUE(view()[menu].enabled) << menu;
     }
     // The cross of G: two lines of 200 units in the trajectory colour, then "G".
@@ -67,10 +68,10 @@ TEST_F(FrameCommandsTest, OriginIsPlacedOnceAndEnablesTheFrameMenus) {
 }
 
 TEST_F(FrameCommandsTest, ScaleBoxRefusesTheWrongSeparatorAndZero) {
-    command("mnucadre");
+    command(key::mnucadre);
     EXPECT_TRUE(m_user.messages.empty());  // nothing set yet: no question
     EXPECT_EQ(interaction().commandNumber, 20);
-    EXPECT_TRUE(view()["txtechelle"].enabled);
+    EXPECT_TRUE(view()[key::txtechelle].enabled);
     EXPECT_EQ(view().panel(1).text, "Indiquer le nouveau rapport d'échelle");
     const double s0 = state().frame.lengthScale;
 
@@ -83,7 +84,7 @@ TEST_F(FrameCommandsTest, ScaleBoxRefusesTheWrongSeparatorAndZero) {
     typeInScaleBox("0");
     EXPECT_EQ(m_user.texts(), std::vector<std::string>{"Réessayer"});
     EXPECT_EQ(m_user.messages[0].title, "Saisie incorrecte");
-    EXPECT_EQ(view()["txtechelle"].caption, "");
+    EXPECT_EQ(view()[key::txtechelle].caption, "");
     EXPECT_EQ(state().frame.lengthScale, s0);
 
     m_user.messages.clear();
@@ -91,8 +92,8 @@ TEST_F(FrameCommandsTest, ScaleBoxRefusesTheWrongSeparatorAndZero) {
     EXPECT_TRUE(m_user.messages.empty());
     EXPECT_DOUBLE_EQ(state().frame.lengthScale, 2.5 / 390);
     EXPECT_TRUE(forces().frameRegisters.lengthScaleModified);
-    EXPECT_FALSE(view()["txtechelle"].enabled);
-    EXPECT_EQ(view()["lblvalv"].caption, "6,86E1");  // 10700 units of 2,5/390 m
+    EXPECT_FALSE(view()[key::txtechelle].enabled);
+    EXPECT_EQ(view()[key::lblvalv].caption, "6,86E1");  // 10700 units of 2,5/390 m
 }
 
 TEST_F(FrameCommandsTest, ScaleBoxKeysAndTheScaleOfEachTool) {
@@ -111,12 +112,12 @@ TEST_F(FrameCommandsTest, ScaleBoxKeysAndTheScaleOfEachTool) {
     for (const auto& c : cases) {
         interaction().commandNumber = 50;
         armTool(ctx(), c.tool(ctx()));
-        view()["txtechelle"].caption = "7";
+        view()[key::txtechelle].caption = "7";
         EXPECT_TRUE(scaleBoxKey(ctx(), '8')) << c.label;
         EXPECT_TRUE(scaleBoxKey(ctx(), 'E')) << c.label;
         // A refused key puts the scale of the armed quantity back in the box.
         EXPECT_FALSE(scaleBoxKey(ctx(), 'a')) << c.label;
-        EXPECT_EQ(view()["txtechelle"].caption,
+        EXPECT_EQ(view()[key::txtechelle].caption,
                   ctx().format(390 * (state().frame.*c.scale), "0.00E-0"))
             << c.label;
         typeInScaleBox("3,9");
@@ -129,7 +130,7 @@ TEST_F(FrameCommandsTest, ScaleBoxKeysAndTheScaleOfEachTool) {
 // The keys of a number go into the box, and Backspace too, so that a typo can be corrected; any
 // other key is dropped and puts the scale in force back in the box.
 TEST_F(FrameCommandsTest, ScaleBoxKeepsTheKeysOfANumberAndBackspace) {
-    command("mnucadre");
+    command(key::mnucadre);
     const std::string scale = ctx().format(390 * state().frame.lengthScale, "0.00E-0");
     struct Case {
         int key;
@@ -143,32 +144,32 @@ TEST_F(FrameCommandsTest, ScaleBoxKeepsTheKeysOfANumberAndBackspace) {
         {'a', false}, {'D', false}, {127, false},
     };
     for (const Case& c : cases) {
-        view()["txtechelle"].caption = "3,9x";
+        view()[key::txtechelle].caption = "3,9x";
         EXPECT_EQ(scaleBoxKey(ctx(), c.key), c.kept) << c.key;
-        EXPECT_EQ(view()["txtechelle"].caption, c.kept ? "3,9x" : scale) << c.key;
+        EXPECT_EQ(view()[key::txtechelle].caption, c.kept ? "3,9x" : scale) << c.key;
     }
 }
 
 TEST_F(FrameCommandsTest, ScaleCommandAsksBeforeResettingWhatIsSet) {
     placeOrigin(5000, 4000);
     m_user.answers.push_back(Answer::No);
-    command("mnucadre");
+    command(key::mnucadre);
     ASSERT_EQ(m_user.texts(), std::vector<std::string>{"Voulez-vous réinitialiser ?"});
     EXPECT_EQ(m_user.messages[0].title, "Echelle");
     EXPECT_EQ(m_user.messages[0].buttons, MessageButtons::YesNo);
     EXPECT_NE(state().frame.originXm, 0);
 
     m_user.answers.push_back(Answer::Yes);
-    command("mnucadre");
+    command(key::mnucadre);
     EXPECT_EQ(state().frame.originXm, 0);
     EXPECT_FALSE(interaction().armedWith(ToolKind::Origin));
-    EXPECT_EQ(view()["lblv"].caption, "L(m)");
+    EXPECT_EQ(view()[key::lblv].caption, "L(m)");
 }
 
 TEST_F(FrameCommandsTest, AxesAndRotatedAxes) {
     placeOrigin(5000, 4000);
     m_surface.forget();
-    command("mnuaxes");
+    command(key::mnuaxes);
     EXPECT_TRUE(forces().frameRegisters.axesDrawn);
     const auto lines = m_surface.ofKind(Kind::Line);
     ASSERT_GE(lines.size(), 2u);
@@ -182,13 +183,13 @@ TEST_F(FrameCommandsTest, AxesAndRotatedAxes) {
     // Outside −180…180 nothing is drawn.
     m_surface.forget();
     m_user.inputs.push_back("200");
-    command("mnuchangeaxes");
+    command(key::mnuchangeaxes);
     EXPECT_EQ(forces().frameRegisters.rotatedAxesAngle, 200.0f);
     EXPECT_TRUE(m_surface.primitives().empty());
 
     // −90°: x′ straight down, y′ to the right.
     m_user.inputs.push_back("-90");
-    command("mnuchangeaxes");
+    command(key::mnuchangeaxes);
     EXPECT_EQ(m_user.prompts.back().prompt, "Angle Ox-Ox' (entre -180° et +180°)");
     EXPECT_EQ(m_user.prompts.back().defaultText, "30");
     bool down = false, right = false;
@@ -204,7 +205,7 @@ TEST_F(FrameCommandsTest, AxesAndRotatedAxes) {
 
     // An answer that is not a number keeps θ′.
     m_user.inputs.push_back("abc");
-    command("mnuchangeaxes");
+    command(key::mnuchangeaxes);
     EXPECT_EQ(forces().frameRegisters.rotatedAxesAngle, -90.0f);
 }
 
@@ -214,7 +215,7 @@ TEST_F(FrameCommandsTest, AShortVelocityDragDefinesNothing) {
     EXPECT_EQ(state().vx0, 0);
     EXPECT_EQ(state().vy0, 0);
     EXPECT_FALSE(interaction().armedWith(ToolKind::InitialVelocity));
-    EXPECT_TRUE(view()["mnuaxes"].enabled);
+    EXPECT_TRUE(view()[key::mnuaxes].enabled);
 
     defineVelocity(40, 0);
     const double sv = state().frame.velocityScale;
@@ -229,14 +230,14 @@ TEST_F(FrameCommandsTest, ModifiedVelocityRescalesByPowersOfFive) {
     defineVelocity(40, 0);
     const double sv0 = state().frame.velocityScale;
     const double v = 100 * state().vx0;
-    command("mnuvitmodif");
-    EXPECT_TRUE(view()["Frmmodif"].visible);
-    EXPECT_EQ(view()["Frmmodif"].caption, "Modification de la vitesse");
-    EXPECT_EQ(view()["Txtmodifangle"].caption, "0,0");
-    view()["Txtmodifvaleur"].caption = ctx().format(v, "0.000000000");
-    view()["Txtmodifangle"].caption = "0";
+    command(key::mnuvitmodif);
+    EXPECT_TRUE(view()[key::Frmmodif].visible);
+    EXPECT_EQ(view()[key::Frmmodif].caption, "Modification de la vitesse");
+    EXPECT_EQ(view()[key::Txtmodifangle].caption, "0,0");
+    view()[key::Txtmodifvaleur].caption = ctx().format(v, "0.000000000");
+    view()[key::Txtmodifangle].caption = "0";
     txtmodifangleKeyPress(ctx(), 13);
-    EXPECT_FALSE(view()["Frmmodif"].visible);
+    EXPECT_FALSE(view()[key::Frmmodif].visible);
     const double sv = state().frame.velocityScale;
     const double ratio = std::log(sv / sv0) / std::log(5.0);
     EXPECT_NEAR(ratio, std::round(ratio), 1e-9);
@@ -245,9 +246,9 @@ TEST_F(FrameCommandsTest, ModifiedVelocityRescalesByPowersOfFive) {
     EXPECT_LE(state().vx0 / sv, 1950);
     EXPECT_NEAR(state().vx0, v, 1e-6);
 
-    command("mnuvitmodif");
-    view()["Txtmodifvaleur"].caption = "2";
-    view()["Txtmodifangle"].caption = "90";
+    command(key::mnuvitmodif);
+    view()[key::Txtmodifvaleur].caption = "2";
+    view()[key::Txtmodifangle].caption = "90";
     cmdmodifok(ctx());
     EXPECT_EQ(state().vx0, 0.0);
     EXPECT_NEAR(state().vy0, 2, 1e-9);
@@ -256,28 +257,28 @@ TEST_F(FrameCommandsTest, ModifiedVelocityRescalesByPowersOfFive) {
 TEST_F(FrameCommandsTest, ModificationFrameButtonsAndFieldPurposes) {
     EXPECT_TRUE(txtmodifvaleurKeyPress(ctx(), 13));
     EXPECT_FALSE(txtmodifvaleurKeyPress(ctx(), '5'));
-    view()["Frmmodif"].visible = true;
+    view()[key::Frmmodif].visible = true;
     cmdmodifannuler(ctx());
-    EXPECT_FALSE(view()["Frmmodif"].visible);
+    EXPECT_FALSE(view()[key::Frmmodif].visible);
 
     // The frame hands OK to the field it edits, after its separator check; a refused entry puts
     // the field's own values back in the boxes.
     forces().fields.eMagnitude = 3;
     forces().fields.eAngle = 45;
     openModificationFrame(ctx(), kModifyElectricField, "Modification du champ", 1, 0);
-    view()["Txtmodifvaleur"].caption = "4";
-    view()["Txtmodifangle"].caption = "0";
+    view()[key::Txtmodifvaleur].caption = "4";
+    view()[key::Txtmodifangle].caption = "0";
     cmdmodifok(ctx());
     EXPECT_NEAR(forces().fields.ex, 4, 1e-9);
     EXPECT_NEAR(forces().fields.ey, 0, 1e-9);
     forces().fields.eMagnitude = 3;
     forces().fields.eAngle = 45;
-    view()["Txtmodifvaleur"].caption = "5";
-    view()["Txtmodifangle"].caption = "4.5";
+    view()[key::Txtmodifvaleur].caption = "5";
+    view()[key::Txtmodifangle].caption = "4.5";
     cmdmodifok(ctx());
     EXPECT_NEAR(forces().fields.ex, 4, 1e-9);
-    EXPECT_EQ(view()["Txtmodifvaleur"].caption, "3,00E0");
-    EXPECT_EQ(view()["Txtmodifangle"].caption, "45,0");
+    EXPECT_EQ(view()[key::Txtmodifvaleur].caption, "3,00E0");
+    EXPECT_EQ(view()[key::Txtmodifangle].caption, "45,0");
 }
 
 }  // namespace

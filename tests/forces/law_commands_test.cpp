@@ -5,6 +5,7 @@
 
 #include "forces/field_law_fixture.h"
 #include "session/scene_redraw.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -23,16 +24,16 @@ protected:
 TEST_F(LawCommandsTest, FluidFrictionAtRestStoresAZeroForceButTheLaw) {
     m_user.inputs = {"Ff"};
     whileFrictionFrameShows([this] {
-        EXPECT_EQ(view()["Txth"].caption, "0,1");  // h = 0 is offered as 0,1
-        EXPECT_EQ(view()["HScrollfrotte"].value, 10);
+        EXPECT_EQ(view()[key::Txth].caption, "0,1");  // h = 0 is offered as 0,1
+        EXPECT_EQ(view()[key::HScrollfrotte].value, 10);
         frictionScrollChange(ctx(), 25);
-        EXPECT_EQ(view()["Txth"].caption, "0,25");
+        EXPECT_EQ(view()[key::Txth].caption, "0,25");
         // Typed without Enter: not taken.
-        view()["Txth"].caption = "1,5";
+        view()[key::Txth].caption = "1,5";
     });
-    command("mnufrottfluide");
-    EXPECT_FALSE(view()["Shpfrotte"].visible);
-    EXPECT_FALSE(view()["Cmdokfrotte"].visible);
+    command(key::mnufrottfluide);
+    EXPECT_FALSE(view()[key::Shpfrotte].visible);
+    EXPECT_FALSE(view()[key::Cmdokfrotte].visible);
     EXPECT_DOUBLE_EQ(state().frictionCoefficient, 0.25);
     EXPECT_EQ(state().motionKind, 1);
     EXPECT_EQ(state().frictionMode, 0);
@@ -50,14 +51,14 @@ TEST_F(LawCommandsTest, CoefficientAboveTwoIsRefusedAndTwoAccepted) {
         EXPECT_EQ(m_user.texts(),
                   std::vector<std::string>{"Coefficient de frottements trop grand"});
         EXPECT_EQ(m_user.messages[0].title, "Expression numérique");
-        EXPECT_EQ(view()["Txth"].caption, "0,1");
+        EXPECT_EQ(view()[key::Txth].caption, "0,1");
         typeCoefficient("2.0");  // the wrong separator: refused, the text stays pending
         EXPECT_EQ(m_user.messages.back().text, "Utiliser la virgule au lieu du point");
         typeCoefficient("2");
-        EXPECT_EQ(view()["HScrollfrotte"].value, 200);
-        EXPECT_EQ(view()["Txth"].caption, "2,00");
+        EXPECT_EQ(view()[key::HScrollfrotte].value, 200);
+        EXPECT_EQ(view()[key::Txth].caption, "2,00");
     });
-    command("mnufrottfluide");
+    command(key::mnufrottfluide);
     EXPECT_DOUBLE_EQ(state().frictionCoefficient, 2);
     EXPECT_DOUBLE_EQ(forces().list.fluidFriction.fx, -1);
     EXPECT_EQ(forces().list.fluidFriction.fy, 0);
@@ -67,7 +68,7 @@ TEST_F(LawCommandsTest, CoefficientAboveTwoIsRefusedAndTwoAccepted) {
 
 TEST_F(LawCommandsTest, SolidFrictionOnASpringKeepsTheSpring) {
     m_user.inputs = {"T", "20", "1", "0"};
-    command("mnutensionressort");
+    command(key::mnutensionressort);
     EXPECT_EQ(state().motionKind, 3);
     EXPECT_DOUBLE_EQ(forces().list.springTension.fx, 20);
 
@@ -75,7 +76,7 @@ TEST_F(LawCommandsTest, SolidFrictionOnASpringKeepsTheSpring) {
     state().vy0 = 4;
     m_user.inputs = {"Fs"};
     whileFrictionFrameShows([this] { typeCoefficient("0,5"); });
-    command("mnufrottsolide");
+    command(key::mnufrottsolide);
     EXPECT_EQ(state().motionKind, 3);
     EXPECT_EQ(state().frictionMode, 2);
     EXPECT_DOUBLE_EQ(forces().list.solidFriction.fx, -0.3);
@@ -88,10 +89,10 @@ TEST_F(LawCommandsTest, SolidFrictionOnASpringKeepsTheSpring) {
 
 TEST_F(LawCommandsTest, SpringAtGIsDefinedButNotDrawn) {
     m_user.inputs = {"T", "20", "0,5", "0"};
-    command("mnutensionressort");
+    command(key::mnutensionressort);
     ASSERT_DOUBLE_EQ(forces().list.springTension.fx, 10);
     m_user.inputs = {"T", "35", "0", "0"};
-    command("mnutensionressort");
+    command(key::mnutensionressort);
     EXPECT_EQ(m_user.texts(), std::vector<std::string>{"Tracé du vecteur force impossible"});
     EXPECT_EQ(m_user.messages[0].title, "Tension d'un ressort");
     EXPECT_EQ(state().motionKind, 3);
@@ -106,7 +107,7 @@ TEST_F(LawCommandsTest, SpringAtGIsDefinedButNotDrawn) {
 
 TEST_F(LawCommandsTest, NewtonWithTheDefaultsPullsStraightDown) {
     m_user.inputs = {"6,38E6", "5,98E24", "00E0", "-3E7"};
-    command("mnunewton");
+    command(key::mnunewton);
     ASSERT_EQ(forces().list.count, 1);
     const Force& f = forces().list.at(1);
     EXPECT_EQ(f.name, "Fg");
@@ -134,11 +135,11 @@ TEST_F(LawCommandsTest, NewtonWithTheDefaultsPullsStraightDown) {
 
 TEST_F(LawCommandsTest, CoulombAtGAsksForAnotherScale) {
     m_user.inputs = {"1,6E-19", "00E0", "00E0"};
-    command("mnucoulomb");
+    command(key::mnucoulomb);
     EXPECT_EQ(m_user.texts(), std::vector<std::string>{
                                   "Echelle trop grande : modifier l'échelle puis recommencer."});
     EXPECT_EQ(m_user.messages[0].title, "Echelle incorrecte");
-    EXPECT_TRUE(view()["frmParamètres"].visible);
+    EXPECT_TRUE(view()[key::frmParamètres].visible);
     EXPECT_EQ(forces().list.count, 0);
     EXPECT_EQ(state().motionKind, 0);
     EXPECT_FALSE(state().frame.originSet());
@@ -147,7 +148,7 @@ TEST_F(LawCommandsTest, CoulombAtGAsksForAnotherScale) {
 TEST_F(LawCommandsTest, CoulombAwayFromGRepels) {
     state().q = 1e-6;
     m_user.inputs = {"1E-6", "0,5", "0"};
-    command("mnucoulomb");
+    command(key::mnucoulomb);
     ASSERT_EQ(forces().list.count, 1);
     EXPECT_EQ(forces().list.at(1).name, "Fe");
     EXPECT_EQ(state().motionKind, 6);
@@ -157,10 +158,10 @@ TEST_F(LawCommandsTest, CoulombAwayFromGRepels) {
 
 TEST_F(LawCommandsTest, CancelledCentralForceLeavesNoEntry) {
     m_user.inputs = {"6,38E6"};  // the mass is not given
-    command("mnunewton");
+    command(key::mnunewton);
     EXPECT_EQ(forces().list.count, 0);
     m_user.inputs = {"1.6E-19", "1,6E-19", "1", "0"};  // a wrong separator starts again
-    command("mnucoulomb");
+    command(key::mnucoulomb);
     EXPECT_EQ(m_user.messages[0].text, "Utiliser la virgule au lieu du point");
     EXPECT_EQ(forces().list.count, 1);
 }
@@ -168,10 +169,10 @@ TEST_F(LawCommandsTest, CancelledCentralForceLeavesNoEntry) {
 TEST_F(LawCommandsTest, ClosingTheProgramEndsTheFrictionWait) {
     m_user.inputs = {"Ff"};
     m_user.at(m_user.processEventsCalls + 3, [this] { view().quitRequested = true; });
-    command("mnufrottfluide");
+    command(key::mnufrottfluide);
     EXPECT_EQ(state().frictionCoefficient, 0);  // not the 0,1 the frame offered
     EXPECT_EQ(state().motionKind, 0);
-    EXPECT_FALSE(view()["Shpfrotte"].visible);
+    EXPECT_FALSE(view()[key::Shpfrotte].visible);
 }
 
 }  // namespace

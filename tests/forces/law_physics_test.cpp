@@ -4,6 +4,7 @@
 
 #include "forces/field_commands.h"
 #include "forces/field_law_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 class LawPhysicsTest : public FieldLawTest {
 protected:
     void SetUp() override { start(); }
-    void run() { command("mnutracé"); }
+    void run() { command(key::mnutracé); }
     // Row i relative to G, y upward, metres.
     double X(long i) { return m_controller.table().x(i) - state().frame.originXm; }
     double Y(long i) { return state().frame.originYm - m_controller.table().y(i); }
@@ -23,14 +24,14 @@ TEST_F(LawPhysicsTest, ChargeInCrossedFieldsDriftsAtEOverB) {
     state().m = 1;
     placeOrigin(1500, 4000);
     // B = 1 T out of the plane, E = 1 V/m along y: drift E/B = 1 m/s along x, period 2π s.
-    command("mnub");
+    command(key::mnub);
     bOkClick(ctx());
-    command("mnumodifB");
+    command(key::mnumodifB);
     modifyFrame("1", "0");
     ASSERT_EQ(forces().fields.b, 1);
-    command("mnue");
+    command(key::mnue);
     drag(3000, 3000, 3390, 3000);
-    command("mnumodifE");
+    command(key::mnumodifE);
     modifyFrame("1", "90");
     ASSERT_EQ(forces().fields.ex, 0);
     ASSERT_NEAR(forces().fields.ey, 1, 1e-9);  // sin 90° with π = 3,14159
@@ -52,10 +53,10 @@ TEST_F(LawPhysicsTest, ChargeInCrossedFieldsDriftsAtEOverB) {
 TEST_F(LawPhysicsTest, SpringWithFluidFrictionDecaysExponentially) {
     placeOrigin(3000, 4000);
     m_user.inputs = {"T", "20", "2", "0"};
-    command("mnutensionressort");
+    command(key::mnutensionressort);
     m_user.inputs = {"Ff"};
     whileFrictionFrameShows([this] { typeCoefficient("0,5"); });
-    command("mnufrottfluide");
+    command(key::mnufrottfluide);
     ASSERT_EQ(state().motionKind, 3);
     ASSERT_EQ(state().frictionMode, 1);
     const double k = 20, m = 1, h = 0.5, xO = 2;
@@ -77,10 +78,10 @@ TEST_F(LawPhysicsTest, SpringWithFluidFrictionDecaysExponentially) {
 // terminal velocity m g / h: vy(t) = -(m g / h)·(1 - exp(-h t / m)) from rest.
 TEST_F(LawPhysicsTest, FluidFrictionAddedToTheFieldGSlowsTheFall) {
     placeOrigin(6000, 1500);
-    command("mnug");
+    command(key::mnug);
     m_user.inputs = {"Ff"};
     whileFrictionFrameShows([this] { typeCoefficient("2"); });
-    command("mnufrottfluide");
+    command(key::mnufrottfluide);
     ASSERT_EQ(state().motionKind, 8);
     ASSERT_EQ(state().frictionMode, 1);
     state().dt = 0.01;
@@ -102,7 +103,7 @@ TEST_F(LawPhysicsTest, CoulombRepulsionConservesEnergy) {
     state().dt = 1e-3;
     // k Q q / m = 1 m³/s² with O 0,5 m to the right of G.
     m_user.inputs = {"1,11111111111111E-8", "0,5", "0"};
-    command("mnucoulomb");
+    command(key::mnucoulomb);
     ASSERT_EQ(state().motionKind, 6);
     state().vx0 = 0;
     state().vy0 = 0.5;

@@ -12,6 +12,7 @@
 #include "pointing/video_commands.h"
 #include "session/video_session.h"
 #include "support/controller_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -220,8 +221,8 @@ TEST_F(HelpCommandsTest, MenusAndF1AskForTheHelpOnTheLastCommand) {
     EXPECT_EQ(interaction().commandNumber, 10);
     EXPECT_EQ(helpName(HelpTopics(interaction().commandNumber).selectedNumber()), "Nouveau");
 
-    m_controller.command("mnucourbes");
-    m_controller.command("mnuaide");
+    m_controller.command(key::mnucourbes);
+    m_controller.command(key::mnuaide);
     EXPECT_TRUE(view().helpRequested);
     EXPECT_EQ(interaction().commandNumber, 24);
     view().helpRequested = false;
@@ -229,8 +230,8 @@ TEST_F(HelpCommandsTest, MenusAndF1AskForTheHelpOnTheLastCommand) {
     // F1, the model page and the about box leave the topic alone.
     m_controller.keyDown(112);
     EXPECT_TRUE(view().helpRequested);
-    m_controller.command("mnualgorithmes");
-    m_controller.command("mnuapropos");
+    m_controller.command(key::mnualgorithmes);
+    m_controller.command(key::mnuapropos);
     EXPECT_TRUE(view()[kModelPageWindow].visible);
     EXPECT_TRUE(view()[kAboutWindow].visible);
     EXPECT_EQ(interaction().commandNumber, 24);
@@ -241,9 +242,9 @@ TEST_F(HelpCommandsTest, MenusAndF1AskForTheHelpOnTheLastCommand) {
 
 TEST_F(HelpCommandsTest, TheVideoWindowsHelpMenuOpensOnTheVideoTopics) {
     start();
-    m_controller.command("mnuredessine");
+    m_controller.command(key::mnuredessine);
     VideoContext video = videoContext(ctx());
-    videoMenuCommand(video, "mnuaide");
+    videoMenuCommand(video, key::mnuaide);
     EXPECT_TRUE(view().helpRequested);
     const HelpTopics help(interaction().commandNumber);
     EXPECT_EQ(help.listNumbers().size(), 63u);
@@ -254,7 +255,7 @@ TEST_F(HelpCommandsTest, TheVideoWindowsHelpMenuOpensOnTheVideoTopics) {
     pointingKeyDown(video, 112);
     EXPECT_TRUE(view().helpRequested);
     EXPECT_EQ(HelpTopics(interaction().commandNumber).listNumbers().size(), 63u);
-    m_controller.command("mnuredessine");
+    m_controller.command(key::mnuredessine);
     EXPECT_EQ(HelpTopics(interaction().commandNumber).listNumbers().size(), 58u);
 }
 

@@ -15,6 +15,7 @@
 #include "pendulum/pendulum_state.h"
 #include "pendulum/theta_graph.h"
 #include "support/file_bytes.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -41,11 +42,11 @@ protected:
     std::string path(const std::string& name) const { return (m_folder / name).string(); }
     void save(const std::string& name) {
         m_user.files.push_back(FileDialogResult{path(name), 2});
-        m_controller.command("mnusauve");
+        m_controller.command(key::mnusauve);
     }
     void open(const std::string& name) {
         m_user.files.push_back(FileDialogResult{path(name), 2});
-        m_controller.command("mnucharge");
+        m_controller.command(key::mnucharge);
     }
 };
 
@@ -59,7 +60,7 @@ TEST_F(PendulumFileTest, TrajectoryFileGivesBackThePendulumItsTableAndItsAngles)
 
     // Another pendulum, then a new simulation: the file brings its own back.
     setUpPendulum("0.3", "12");
-    m_controller.command("mnunouveau");
+    m_controller.command(key::mnunouveau);
     m_user.messages.clear();
     open("swing.tra");
     EXPECT_TRUE(m_user.messages.empty());
@@ -68,8 +69,8 @@ TEST_F(PendulumFileTest, TrajectoryFileGivesBackThePendulumItsTableAndItsAngles)
     EXPECT_DOUBLE_EQ(p.threadLength, 1.1);
     EXPECT_DOUBLE_EQ(p.initialAngle, saved.initialAngle);
     EXPECT_DOUBLE_EQ(forces().fields.gy, -state().g);
-    EXPECT_TRUE(view()["mnutéta"].enabled);
-    EXPECT_FALSE(view()["mnux"].enabled);
+    EXPECT_TRUE(view()[key::mnutéta].enabled);
+    EXPECT_FALSE(view()[key::mnux].enabled);
     ASSERT_EQ(table().pointCount(), 1000);
     PendulumContext pendulum = ctx().pendulumContext();
     for (long i = 1; i <= 1000; ++i) {
@@ -81,8 +82,8 @@ TEST_F(PendulumFileTest, TrajectoryFileGivesBackThePendulumItsTableAndItsAngles)
 
     // Its θ(t) window opens on the file's swing: a cross of two strokes for each point.
     theta.forget();
-    m_controller.command("mnutéta");
-    EXPECT_TRUE(view()["téta"].visible);
+    m_controller.command(key::mnutéta);
+    EXPECT_TRUE(view()[key::téta].visible);
     EXPECT_GE(theta.ofKind(RecordingSurface::Kind::Line).size(), 2000u);
 }
 
@@ -115,7 +116,7 @@ TEST_F(PendulumFileTest, FileWithoutTheRecordOpensWithTheFirstSetUpsPendulum) {
     EXPECT_EQ(state().motionKind, motion::kPendulum);
     EXPECT_DOUBLE_EQ(document().pendulum.threadLength, kDefaultThreadLength);
     EXPECT_DOUBLE_EQ(document().pendulum.initialAngle, kDefaultInitialAngle);
-    EXPECT_TRUE(view()["mnutéta"].enabled);
+    EXPECT_TRUE(view()[key::mnutéta].enabled);
 }
 
 TEST_F(PendulumFileTest, ValuesTheSetUpRefusesMakeTheFileUnreadable) {

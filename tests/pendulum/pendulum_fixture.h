@@ -7,6 +7,7 @@
 
 #include "support/controller_fixture.h"
 #include "support/recording_surface.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 
@@ -24,9 +25,9 @@ protected:
     // "&Pendule simple" answered with a length and an angle, as typed.
     void setUpPendulum(const std::string& length, const std::string& degrees) {
         m_user.inputs = {length, degrees};
-        m_controller.command("mnupendule");
+        m_controller.command(key::mnupendule);
     }
-    void run() { m_controller.command("mnutracé"); }
+    void run() { m_controller.command(key::mnutracé); }
 
     // Point i from G0 in metres, y upward, and the thread's angle there, from the table alone.
     double X(long i) { return table().x(i) - state().frame.originXm; }

@@ -12,6 +12,7 @@
 #include "pendulum/pendulum_motion.h"
 #include "pendulum/pendulum_state.h"
 #include "session/headless_run.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -135,9 +136,9 @@ TEST_F(PendulumRunTest, TableHoldsTheBobsVelocityAndAccelerationWithConstantEner
         ASSERT_NEAR(ax * c + ay * sn, -g * (std::sin(angle(i - 1)) + sn) / 2, 5e-3);
     }
     // The readout ends on the last point, its angle in degrees.
-    EXPECT_EQ(view()["lblvx2"].caption, "téta (°)");
-    EXPECT_TRUE(view()["lblvalvx2"].visible);
-    EXPECT_EQ(view()["lblvalvx2"].caption, ctx().format(angle(n) * 180 / 3.14159, "##0.0"));
+    EXPECT_EQ(view()[key::lblvx2].caption, "téta (°)");
+    EXPECT_TRUE(view()[key::lblvalvx2].visible);
+    EXPECT_EQ(view()[key::lblvalvx2].caption, ctx().format(angle(n) * 180 / 3.14159, "##0.0"));
 }
 
 TEST_F(PendulumRunTest, StepErrorFallsSixteenFoldWhenTheStepIsHalved) {
@@ -170,7 +171,7 @@ TEST_F(PendulumRunTest, RunStoresNPointsAndNeverMoreThan8000) {
         EXPECT_EQ(table().pointCount(), c.points);
         EXPECT_EQ(document().pendulum.theta.size(), static_cast<std::size_t>(c.points) + 1);
         EXPECT_NEAR(state().runTime, c.points * state().dt, 1e-9);
-        EXPECT_TRUE(view()["mnutracé"].enabled);
+        EXPECT_TRUE(view()[key::mnutracé].enabled);
     }
 }
 
@@ -184,8 +185,8 @@ TEST_F(PendulumRunTest, StopperAndRelancerKeepTheAngleReadout) {
     });
     run();
     EXPECT_GT(pausedAt, 0);
-    EXPECT_EQ(view()["lblvx2"].caption, "téta (°)");
-    EXPECT_TRUE(view()["lblvx2"].visible);
+    EXPECT_EQ(view()[key::lblvx2].caption, "téta (°)");
+    EXPECT_TRUE(view()[key::lblvx2].visible);
     // The run went on from where it paused to its end, every point on its circle.
     EXPECT_EQ(table().pointCount(), 8000);
     EXPECT_NEAR(std::hypot(X(pausedAt + 1), 1 - Y(pausedAt + 1)), 1, 1e-12);

@@ -11,6 +11,7 @@
 #include "pendulum/pendulum_fixture.h"
 #include "pendulum/pendulum_state.h"
 #include "support/recording_surface.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -67,7 +68,7 @@ TEST_F(PendulumSetupTest, LengthAndAngleLimits) {
         const bool lengthRefused = std::string(c.refusal).rfind("Longueur", 0) == 0;
         m_user.inputs = {c.length};
         if (!lengthRefused) m_user.inputs.push_back(c.degrees);
-        m_controller.command("mnupendule");
+        m_controller.command(key::mnupendule);
         if (refused) {
             ASSERT_EQ(m_user.texts(), std::vector<std::string>{c.refusal});
             EXPECT_EQ(m_user.messages[0].title, "Pendule simple");
@@ -84,7 +85,7 @@ TEST_F(PendulumSetupTest, LengthAndAngleLimits) {
 
 TEST_F(PendulumSetupTest, BoxesOfferTheCurrentValuesAndTheWrongSeparatorAsksAgain) {
     m_user.inputs = {"1,1", "0.9", "12.5"};
-    m_controller.command("mnupendule");
+    m_controller.command(key::mnupendule);
     ASSERT_EQ(m_user.prompts.size(), 3u);
     // A first set-up starts from a thread of 1 m at 10°.
     EXPECT_EQ(m_user.prompts[0].title, "Pendule simple");
@@ -109,26 +110,26 @@ TEST_F(PendulumSetupTest, SetUpSelectsThePendulumAndItsScale) {
     const Model& s = state();
     EXPECT_EQ(s.motionKind, motion::kPendulum);
     EXPECT_DOUBLE_EQ(s.frame.lengthScale * 390, 0.1);
-    EXPECT_EQ(view()["lblunite"].caption, "m");
-    EXPECT_FALSE(view()["txtechelle"].enabled);
+    EXPECT_EQ(view()[key::lblunite].caption, "m");
+    EXPECT_FALSE(view()[key::txtechelle].enabled);
     EXPECT_DOUBLE_EQ(forces().fields.gy, -s.g);
-    for (const char* menu : {"mnux", "mnuy", "mnuvx", "mnuvy", "mnufrottsolide", "mnuarret"}) {
+    for (ControlKey menu : {key::mnux, key::mnuy, key::mnuvx, key::mnuvy, key::mnufrottsolide, key::mnuarret}) {
         EXPECT_FALSE(view()[menu].enabled) << menu;
     }
-    EXPECT_TRUE(view()["mnutéta"].enabled);
+    EXPECT_TRUE(view()[key::mnutéta].enabled);
     EXPECT_TRUE(s.frame.originSet());
     EXPECT_DOUBLE_EQ(s.frame.originXm, s.frame.originX * s.frame.lengthScale);
 
     // The pendulum stays until a law changes the kind; its thread and angle survive a new
     // simulation, whose reset gives the menus back.
-    m_controller.command("mnug");
+    m_controller.command(key::mnug);
     EXPECT_EQ(state().motionKind, motion::kPendulum);
-    m_controller.command("mnunouveau");
+    m_controller.command(key::mnunouveau);
     EXPECT_EQ(state().motionKind, motion::kConstantForces);
     EXPECT_DOUBLE_EQ(document().pendulum.threadLength, 1);
     EXPECT_DOUBLE_EQ(document().pendulum.initialAngle, kDefaultInitialAngle);
-    EXPECT_TRUE(view()["mnux"].enabled);
-    EXPECT_FALSE(view()["mnutéta"].enabled);
+    EXPECT_TRUE(view()[key::mnux].enabled);
+    EXPECT_FALSE(view()[key::mnutéta].enabled);
 }
 
 TEST_F(PendulumSetupTest, OriginFollowsTheWindowAndKeepsThePendulumInTheArea) {
@@ -215,7 +216,7 @@ TEST_F(PendulumSetupTest, PictureOfThePendulumAtRest) {
 TEST_F(PendulumSetupTest, RedrawShowsThePendulumAndG0InPlaceOfG) {
     setUpPendulum("0.5", "-15");
     m_surface.forget();
-    m_controller.command("mnuredessine");
+    m_controller.command(key::mnuredessine);
     std::vector<std::string> written = texts();
     EXPECT_NE(std::find(written.begin(), written.end(), "-15.0 °"), written.end());
     // G is the bob; the origin's mark is G0's: before the items, in the picture, and on top.

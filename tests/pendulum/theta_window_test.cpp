@@ -9,6 +9,7 @@
 #include "pendulum/pendulum_fixture.h"
 #include "pendulum/theta_graph.h"
 #include "support/recording_surface.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -25,7 +26,7 @@ protected:
         run();
         theta.forget();
         m_user.messages.clear();
-        m_controller.command("mnutéta");
+        m_controller.command(key::mnutéta);
     }
     void press(double x, double y) { m_controller.thetaPointerPress(1, 0, x, y); }
     void move(int button, double x, double y) { m_controller.thetaPointerMove(button, 0, x, y); }
@@ -33,12 +34,12 @@ protected:
 };
 
 TEST_F(ThetaWindowTest, RefusedBeforeAnyPendulum) {
-    m_controller.command("mnutéta");
+    m_controller.command(key::mnutéta);
     ASSERT_EQ(m_user.texts(), std::vector<std::string>{"Tracé de téta(t) impossible"});
     EXPECT_EQ(m_user.messages[0].title, "Fenêtre");
     EXPECT_EQ(m_user.messages[0].icon, MessageIcon::Warning);
-    EXPECT_FALSE(view()["mnutéta"].checked);
-    EXPECT_FALSE(view()["téta"].visible);
+    EXPECT_FALSE(view()[key::mnutéta].checked);
+    EXPECT_FALSE(view()[key::téta].visible);
     EXPECT_FALSE(document().pendulum.graph.on);
     // The help topic stays the window's own.
     EXPECT_EQ(interaction().commandNumber, 81);
@@ -47,13 +48,13 @@ TEST_F(ThetaWindowTest, RefusedBeforeAnyPendulum) {
 TEST_F(ThetaWindowTest, WindowShowsTheRunsAngleAgainstTime) {
     runAndShow();
     EXPECT_TRUE(m_user.messages.empty());
-    EXPECT_TRUE(view()["téta"].visible);
-    EXPECT_EQ(view()["téta"].caption, "téta = f(t)");
-    EXPECT_TRUE(view()["mnutéta"].checked);
+    EXPECT_TRUE(view()[key::téta].visible);
+    EXPECT_EQ(view()[key::téta].caption, "téta = f(t)");
+    EXPECT_TRUE(view()[key::mnutéta].checked);
     // 80 s of run: 10 s per unit across; θ0 = 10° reaches 10 units up, 1° per unit.
-    EXPECT_EQ(view()["téta.Etiquette1"].caption, "1.0E1");
-    EXPECT_EQ(view()["téta.Etiquette2"].caption, "1.0");
-    EXPECT_EQ(view()["téta.lblx"].caption, "téta(°) :");
+    EXPECT_EQ(view()[ControlName::member(key::téta, key::Etiquette1)].caption, "1.0E1");
+    EXPECT_EQ(view()[ControlName::member(key::téta, key::Etiquette2)].caption, "1.0");
+    EXPECT_EQ(view()[ControlName::member(key::téta, key::lblx)].caption, "téta(°) :");
     // The axes, white, with the name of the angle on the value axis.
     bool named = false;
     for (const Primitive& p : theta.ofKind(Kind::Text)) named = named || p.text == "téta(°)";
@@ -71,10 +72,10 @@ TEST_F(ThetaWindowTest, WindowShowsTheRunsAngleAgainstTime) {
     }
     // The main readout waits for the pointer, under the position tool's help topic.
     EXPECT_EQ(interaction().commandNumber, 90);
-    EXPECT_EQ(view()["lblv"].caption, "t(s)");
-    EXPECT_EQ(view()["lblalpha"].caption, "téta(°)");
-    EXPECT_FALSE(view()["lblvx"].visible);
-    EXPECT_FALSE(view()["lblvy2"].visible);
+    EXPECT_EQ(view()[key::lblv].caption, "t(s)");
+    EXPECT_EQ(view()[key::lblalpha].caption, "téta(°)");
+    EXPECT_FALSE(view()[key::lblvx].visible);
+    EXPECT_FALSE(view()[key::lblvy2].visible);
 }
 
 TEST_F(ThetaWindowTest, RunIsFollowedPointByPoint) {
@@ -98,21 +99,21 @@ TEST_F(ThetaWindowTest, PointerReadsTimeAngleAndDuration) {
     runAndShow();
     // Without a button: t and θ of the pointer, X before the axis counting as 0.
     move(0, 2, 5);
-    EXPECT_EQ(view()["lblvalv"].caption, "2.00E1");
-    EXPECT_EQ(view()["lblvalalpha"].caption, "5.0");
+    EXPECT_EQ(view()[key::lblvalv].caption, "2.00E1");
+    EXPECT_EQ(view()[key::lblvalalpha].caption, "5.0");
     EXPECT_EQ(view().panel(1).text, "Click gauche pour quitter l'option pointeur");
-    EXPECT_FALSE(view()["lblvx2"].visible);
+    EXPECT_FALSE(view()[key::lblvx2].visible);
     move(0, -0.5, -3);
-    EXPECT_EQ(view()["lblvalv"].caption, "0.00E0");
-    EXPECT_EQ(view()["lblvalalpha"].caption, "-3.0");
+    EXPECT_EQ(view()[key::lblvalv].caption, "0.00E0");
+    EXPECT_EQ(view()[key::lblvalalpha].caption, "-3.0");
 
     // A drag shows the duration from the press point, with a cross there and a dotted segment.
     press(1, 4);
     theta.forget();
     move(1, 1.2, 4);
-    EXPECT_EQ(view()["lblvx2"].caption, "durée(s)");
-    EXPECT_EQ(view()["lblvalvx2"].caption, "2.00E0");
-    EXPECT_EQ(view()["lblvalv"].caption, "1.20E1");
+    EXPECT_EQ(view()[key::lblvx2].caption, "durée(s)");
+    EXPECT_EQ(view()[key::lblvalvx2].caption, "2.00E0");
+    EXPECT_EQ(view()[key::lblvalv].caption, "1.20E1");
     EXPECT_EQ(view().panel(1).text,
               "Click gauche pour sélectioner le 1er point, puis tirer sans relâcher jusqu'au "
               "2ème point");
@@ -132,7 +133,7 @@ TEST_F(ThetaWindowTest, PointerReadsTimeAngleAndDuration) {
     state().pendingColour = rgb(0, 128, 255);
     release(1.5, 2);
     EXPECT_EQ(document().analysis.pointerColour, rgb(0, 128, 255));
-    EXPECT_EQ(view()["lblvalvx2"].caption, "5.00E0");
+    EXPECT_EQ(view()[key::lblvalvx2].caption, "5.00E0");
     EXPECT_TRUE(document().analysis.marks.crosses.empty());
 }
 
@@ -151,7 +152,7 @@ TEST_F(ThetaWindowTest, ClickWithoutDragMarksTheBobAtTheAnglePointed) {
     EXPECT_EQ(m_surface.ofKind(Kind::Line).size(), 2u);
     // The redraw draws it again.
     m_surface.forget();
-    m_controller.command("mnuredessine");
+    m_controller.command(key::mnuredessine);
     bool redrawn = false;
     for (const Primitive& p : m_surface.ofKind(Kind::Line)) {
         redrawn = redrawn || (p.x1 == crosses[0].x - 150 && p.y1 == crosses[0].y);
@@ -161,21 +162,21 @@ TEST_F(ThetaWindowTest, ClickWithoutDragMarksTheBobAtTheAnglePointed) {
 
 TEST_F(ThetaWindowTest, WindowGoesWithTheGraphWindowsAndANewSimulation) {
     runAndShow();
-    m_controller.command("mnusupprfenetre");
-    EXPECT_FALSE(view()["téta"].visible);
-    EXPECT_FALSE(view()["mnutéta"].checked);
+    m_controller.command(key::mnusupprfenetre);
+    EXPECT_FALSE(view()[key::téta].visible);
+    EXPECT_FALSE(view()[key::mnutéta].checked);
     EXPECT_FALSE(document().pendulum.graph.on);
 
-    m_controller.command("mnutéta");
-    EXPECT_TRUE(view()["téta"].visible);
+    m_controller.command(key::mnutéta);
+    EXPECT_TRUE(view()[key::téta].visible);
     m_controller.thetaWindowClosed();
-    EXPECT_FALSE(view()["téta"].visible);
+    EXPECT_FALSE(view()[key::téta].visible);
     EXPECT_FALSE(document().pendulum.graph.on);
 
-    m_controller.command("mnutéta");
-    m_controller.command("mnunouveau");
-    EXPECT_FALSE(view()["téta"].visible);
-    EXPECT_FALSE(view()["mnutéta"].enabled);
+    m_controller.command(key::mnutéta);
+    m_controller.command(key::mnunouveau);
+    EXPECT_FALSE(view()[key::téta].visible);
+    EXPECT_FALSE(view()[key::mnutéta].enabled);
     EXPECT_TRUE(document().pendulum.theta.empty());
 }
 

@@ -15,6 +15,7 @@
 #include "pointing/image_drawing.h"
 #include "pointing/video_commands.h"
 #include "support/image_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -28,8 +29,8 @@ protected:
     void makeSeries() {
         for (int k = 5; k <= 9; ++k) pictures.files.insert("chute0" + std::to_string(k) + ".bmp");
     }
-    void next() { menu("mnusuivant"); }
-    void previous() { menu("mnuprécédent"); }
+    void next() { menu(key::mnusuivant); }
+    void previous() { menu(key::mnuprécédent); }
 };
 
 std::string readFile(const fs::path& path) {
@@ -54,7 +55,7 @@ TEST_F(ImageModuleTest, OpenShowsTheWindowWithAResetMainWindowAndTheOrientationS
     EXPECT_EQ(win().panel(2).text, "dt = 40 ms");
     EXPECT_EQ(win().panel(4).text, "y vers le bas");
     EXPECT_EQ(win().panel(5).text, "1 point");
-    EXPECT_EQ(win()["lblvalN"].caption, "0");
+    EXPECT_EQ(win()[key::lblvalN].caption, "0");
     // The picture in twips, and the sign for y downward in light red on it.
     EXPECT_EQ(picture.scaleRight(), 640 * 15);
     EXPECT_EQ(picture.scaleBottom(), 480 * 15);
@@ -66,12 +67,12 @@ TEST_F(ImageModuleTest, OpenShowsTheWindowWithAResetMainWindowAndTheOrientationS
     EXPECT_EQ(lines[3].y2, 400);
     for (const auto& l : lines) EXPECT_EQ(l.colour, paletteColour(12));
     // The menus of a new window.
-    EXPECT_FALSE(win()["mnuorigine"].enabled);
-    for (const char* m : {"mnuprécédent", "mnusuivant", "mnueffacer", "mnualigner"}) {
+    EXPECT_FALSE(win()[key::mnuorigine].enabled);
+    for (ControlKey m : {key::mnuprécédent, key::mnusuivant, key::mnueffacer, key::mnualigner}) {
         EXPECT_FALSE(win()[m].enabled) << m;
     }
-    EXPECT_TRUE(win()["mnu1point"].checked);
-    EXPECT_FALSE(win()["mnusecondpoint"].visible);
+    EXPECT_TRUE(win()[key::mnu1point].checked);
+    EXPECT_FALSE(win()[key::mnusecondpoint].visible);
 }
 
 TEST_F(ImageModuleTest, PngAndJpegOpenTheWindowToo) {
@@ -96,7 +97,7 @@ TEST_F(ImageModuleTest, APictureMissingOrUnreadableIsReportedAndTheWindowStaysCl
     pictures.files.insert("chrono.bmp");
     openPicture("chrono.bmp");
     m_user.files.push_back(FileDialogResult{"abime.bmp", 1});
-    menu("mnuouvrir");
+    menu(key::mnuouvrir);
     ASSERT_EQ(m_user.messages.size(), 3u);
     EXPECT_EQ(m_user.messages[2].text, "Format de fichier incorrect");
     EXPECT_EQ(m_user.messages[2].title, "Gestion des erreurs");
@@ -111,7 +112,7 @@ TEST_F(ImageModuleTest, TheVideoAndImageWindowsAreNeverOpenTogether) {
     // A video that cannot be read still closes the image window before it is tried.
     m_user.answers.push_back(Answer::Cancel);
     m_user.files.push_back(FileDialogResult{"absente.avi", 1});
-    m_controller.command("mnuvidéo");
+    m_controller.command(key::mnuvidéo);
     EXPECT_FALSE(win()[kImageWindow].visible);
 
     m_controller.video().view[kVideoWindow].visible = true;
@@ -124,7 +125,7 @@ TEST_F(ImageModuleTest, TheVideoAndImageWindowsAreNeverOpenTogether) {
 TEST_F(ImageModuleTest, ScaleDragSetsTheLengthScaleAndEnablesTheOrigin) {
     pictures.files.insert("chrono.bmp");
     openPicture("chrono.bmp");
-    menu("mnuechelle");
+    menu(key::mnuechelle);
     EXPECT_EQ(view().panel(1).text, kTwoPointDragPrompt);
     press(500, 400);
     move(1500, 400);
@@ -136,20 +137,20 @@ TEST_F(ImageModuleTest, ScaleDragSetsTheLengthScaleAndEnablesTheOrigin) {
     ASSERT_EQ(m_user.messages.size(), 1u);
     EXPECT_EQ(m_user.messages[0].text, "Saisie de l'échelle incorrecte. Recommencer !");
     EXPECT_EQ(is().armed, PointingTool::None);
-    EXPECT_FALSE(win()["mnuorigine"].enabled);
+    EXPECT_FALSE(win()[key::mnuorigine].enabled);
 
     const double before = state().frame.lengthScale;
     setScale(500, 400, 1500, 400, "");
     EXPECT_EQ(state().frame.lengthScale, before);
-    EXPECT_FALSE(win()["mnuorigine"].enabled);
+    EXPECT_FALSE(win()[key::mnuorigine].enabled);
 
     setScale(500, 400, 1100, 1200, "0.5");
     EXPECT_FALSE(module().band.shown);
     EXPECT_DOUBLE_EQ(state().frame.lengthScale, 0.5 / 1000);
     EXPECT_EQ(win().panel(3).text, "Echelle : 0.5 m");
-    EXPECT_TRUE(win()["mnuorigine"].enabled);
-    EXPECT_TRUE(win()["mnuorientation"].enabled);
-    EXPECT_FALSE(win()["mnuechelle"].enabled);
+    EXPECT_TRUE(win()[key::mnuorigine].enabled);
+    EXPECT_TRUE(win()[key::mnuorientation].enabled);
+    EXPECT_FALSE(win()[key::mnuechelle].enabled);
     EXPECT_EQ(m_user.prompts.back().prompt,
               "Distance réelle entre les 2 points sélectionnés (en m ) : ");
     // The segment on the picture: crosses of half-width 150 at its ends, and its distance.
@@ -182,10 +183,10 @@ TEST_F(ImageModuleTest, OriginThenMarksAdvanceTheImageNumber) {
     EXPECT_EQ(is().image, 1);
     EXPECT_EQ(is().count, 0);
     // The origin is settled: it cannot be chosen again, nor the scale or the orientation.
-    EXPECT_FALSE(win()["mnuorigine"].enabled);
-    EXPECT_FALSE(win()["mnuechelle"].enabled);
-    EXPECT_FALSE(win()["mnuorientation"].enabled);
-    for (const char* m : {"mnuprécédent", "mnusuivant", "mnueffacer", "mnualigner"}) {
+    EXPECT_FALSE(win()[key::mnuorigine].enabled);
+    EXPECT_FALSE(win()[key::mnuechelle].enabled);
+    EXPECT_FALSE(win()[key::mnuorientation].enabled);
+    for (ControlKey m : {key::mnuprécédent, key::mnusuivant, key::mnueffacer, key::mnualigner}) {
         EXPECT_TRUE(win()[m].enabled) << m;
     }
     // A click before "Suivant" points nothing.
@@ -199,16 +200,16 @@ TEST_F(ImageModuleTest, OriginThenMarksAdvanceTheImageNumber) {
         EXPECT_EQ(shown(), "chrono.bmp");
         EXPECT_EQ(is().image, k);
         EXPECT_EQ(is().count, k);
-        EXPECT_EQ(win()["lblvalN"].caption, std::to_string(k));
+        EXPECT_EQ(win()[key::lblvalN].caption, std::to_string(k));
         click(1000 + 100 * k, 2000 + 300 * k);
         EXPECT_EQ(is().image, k + 1);
     }
     EXPECT_DOUBLE_EQ(marks().x1[3], 1.3);
     EXPECT_DOUBLE_EQ(marks().y1[3], 2.9);
     // The labels: relative to the origin, y downward, t = N·dt.
-    EXPECT_EQ(win()["lblvalx"].caption, "3.00E-1");
-    EXPECT_EQ(win()["lblvaly"].caption, "9.00E-1");
-    EXPECT_EQ(win()["lblvalt"].caption, "1.20E-1");
+    EXPECT_EQ(win()[key::lblvalx].caption, "3.00E-1");
+    EXPECT_EQ(win()[key::lblvaly].caption, "9.00E-1");
+    EXPECT_EQ(win()[key::lblvalt].caption, "1.20E-1");
     // After "Suivant" the marks pointed so far are drawn again: image N in the field colour, the
     // others (the origin too) in the text colour.
     next();
@@ -267,7 +268,7 @@ TEST_F(ImageModuleTest, PreviousCorrectsAnImageWithoutMovingOn) {
     EXPECT_EQ(view().panel(1).text, kImagePreviousPrompt);
     EXPECT_EQ(is().image, 2);
     EXPECT_EQ(shown(), "chute07.bmp");
-    EXPECT_EQ(win()["lblvaly"].caption, "2.00E-1");
+    EXPECT_EQ(win()[key::lblvaly].caption, "2.00E-1");
     click(1500, 2500);
     EXPECT_DOUBLE_EQ(marks().x1[2], 1.5);
     EXPECT_DOUBLE_EQ(marks().y1[2], 2.5);
@@ -288,13 +289,13 @@ TEST_F(ImageModuleTest, PreviousCorrectsAnImageWithoutMovingOn) {
 TEST_F(ImageModuleTest, TwoPointsTakeTwoClicksPerImage) {
     pictures.files.insert("chrono.bmp");
     openPicture("chrono.bmp");
-    menu("mnu2points");
+    menu(key::mnu2points);
     EXPECT_EQ(win().panel(5).text, "2 points");
-    EXPECT_TRUE(win()["mnusecondpoint"].visible);
-    EXPECT_TRUE(win()["mnu2points"].checked);
-    EXPECT_FALSE(win()["mnu1point"].checked);
+    EXPECT_TRUE(win()[key::mnusecondpoint].visible);
+    EXPECT_TRUE(win()[key::mnu2points].checked);
+    EXPECT_FALSE(win()[key::mnu1point].checked);
     setScale(0, 0, 1000, 0, "1");
-    menu("mnuorigine");
+    menu(key::mnuorigine);
     click(1000, 2000);
     // The origin waits for its second mark.
     EXPECT_EQ(is().armed, PointingTool::Origin);
@@ -303,7 +304,7 @@ TEST_F(ImageModuleTest, TwoPointsTakeTwoClicksPerImage) {
     EXPECT_EQ(is().armed, PointingTool::None);
     EXPECT_DOUBLE_EQ(marks().x2[0], 3);
     EXPECT_EQ(crosses().back().colour, state().ini.velocityColour);
-    EXPECT_EQ(win()["lblvalx"].caption, "2.00E0");
+    EXPECT_EQ(win()[key::lblvalx].caption, "2.00E0");
     EXPECT_EQ(is().image, 1);
     next();
     click(1200, 2400);
@@ -313,9 +314,9 @@ TEST_F(ImageModuleTest, TwoPointsTakeTwoClicksPerImage) {
     EXPECT_DOUBLE_EQ(marks().x1[1], 1.2);
     EXPECT_DOUBLE_EQ(marks().x2[1], 3.2);
     // Back to one point.
-    menu("mnu1point");
+    menu(key::mnu1point);
     EXPECT_EQ(win().panel(5).text, "1 point");
-    EXPECT_FALSE(win()["mnusecondpoint"].visible);
+    EXPECT_FALSE(win()[key::mnusecondpoint].visible);
 }
 
 TEST_F(ImageModuleTest, EraseForgetsTheMarksAndWindsTheSeriesBack) {
@@ -326,7 +327,7 @@ TEST_F(ImageModuleTest, EraseForgetsTheMarksAndWindsTheSeriesBack) {
         click(1000, 2000 + 100 * k);
     }
     pictures.loaded.clear();
-    menu("mnueffacer");
+    menu(key::mnueffacer);
     // Every picture back to the first, one after the other.
     EXPECT_EQ(pictures.loaded.front(), "chute07.bmp");
     EXPECT_EQ(shown(), "chute05.bmp");
@@ -334,13 +335,13 @@ TEST_F(ImageModuleTest, EraseForgetsTheMarksAndWindsTheSeriesBack) {
     EXPECT_EQ(is().count, 0);
     EXPECT_EQ(is().image, 0);
     EXPECT_EQ(is().fileNumber, 5);
-    EXPECT_EQ(win()["lblvalx"].caption, "0");
+    EXPECT_EQ(win()[key::lblvalx].caption, "0");
     // The origin can be chosen again; the images cannot be moved through yet.
-    EXPECT_TRUE(win()["mnuorigine"].enabled);
-    EXPECT_TRUE(win()["mnuechelle"].enabled);
-    EXPECT_FALSE(win()["mnusuivant"].enabled);
-    EXPECT_FALSE(win()["mnualigner"].enabled);
-    menu("mnuorigine");
+    EXPECT_TRUE(win()[key::mnuorigine].enabled);
+    EXPECT_TRUE(win()[key::mnuechelle].enabled);
+    EXPECT_FALSE(win()[key::mnusuivant].enabled);
+    EXPECT_FALSE(win()[key::mnualigner].enabled);
+    menu(key::mnuorigine);
     click(2000, 1000);
     EXPECT_DOUBLE_EQ(marks().x1[0], 2);
 }
@@ -352,12 +353,12 @@ TEST_F(ImageModuleTest, AlignPutsEveryMarkOnTheLineOfTheOrigin) {
         next();
         click(1000 + 500 * k, 2000 + 100 * k);
     }
-    menu("mnuaxex");
+    menu(key::mnuaxex);
     EXPECT_DOUBLE_EQ(marks().y1[1], 2);
     EXPECT_DOUBLE_EQ(marks().y1[2], 2);
     EXPECT_DOUBLE_EQ(marks().x1[2], 2);
-    EXPECT_EQ(win()["lblvaly"].caption, "0.00E0");
-    menu("mnuaxey");
+    EXPECT_EQ(win()[key::lblvaly].caption, "0.00E0");
+    menu(key::mnuaxey);
     EXPECT_DOUBLE_EQ(marks().x1[1], 1);
     EXPECT_DOUBLE_EQ(marks().x1[2], 1);
     // The picture shows the aligned marks.
@@ -372,24 +373,24 @@ TEST_F(ImageModuleTest, RulerMeasuresBetweenTheScaleAndTheOrigin) {
     setScale(0, 0, 1000, 0, "1");
     press(1000, 1000);
     move(1300, 1400);
-    EXPECT_TRUE(view()["lblvx2"].visible);
-    EXPECT_EQ(view()["lblvx2"].caption, "D(m)");
-    EXPECT_EQ(view()["lblvalvx2"].caption, "5.00E-1");
+    EXPECT_TRUE(view()[key::lblvx2].visible);
+    EXPECT_EQ(view()[key::lblvx2].caption, "D(m)");
+    EXPECT_EQ(view()[key::lblvalvx2].caption, "5.00E-1");
     release(1600, 1800);
     EXPECT_DOUBLE_EQ(is().lastDistance, 1);
-    EXPECT_EQ(view()["lblvalvx2"].caption, "1.00E0");
+    EXPECT_EQ(view()[key::lblvalvx2].caption, "1.00E0");
     const auto texts = onPicture(RecordingSurface::Kind::Text);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "1 m");     // the scale segment drawn again
     EXPECT_EQ(texts[1].text, "1.00 m");  // the measured segment
     // The area tools propose the distance measured.
     m_user.inputs.push_back("");
-    menu("mnusurfcercle");
+    menu(key::mnusurfcercle);
     EXPECT_EQ(m_user.prompts.back().defaultText, "1.00");
     EXPECT_EQ(m_user.prompts.back().title, "Surface Cercle");
     // Once the origin is pointed a drag measures nothing.
-    menu("mnuorigine");
-    EXPECT_FALSE(view()["lblvx2"].visible);
+    menu(key::mnuorigine);
+    EXPECT_FALSE(view()[key::lblvx2].visible);
     click(500, 500);
     press(1000, 1000);
     move(2000, 1000);
@@ -408,7 +409,7 @@ TEST_F(ImageModuleTest, ExportWritesImagesZeroToTheLastPointed) {
     fs::create_directories(m_folder);
     const fs::path file = m_folder / "mesures.xls";
     m_user.files.push_back(FileDialogResult{file.string(), 1});
-    menu("mnuexcel");
+    menu(key::mnuexcel);
     EXPECT_EQ(m_user.fileRequests.back().proposedName, "chrono.xls");
     const std::string written = readFile(file);
     EXPECT_NE(written.find("\"8.00E-2\",\"2.00E-1\",\"4.00E-1\""), std::string::npos);
@@ -417,7 +418,7 @@ TEST_F(ImageModuleTest, ExportWritesImagesZeroToTheLastPointed) {
     next();
     m_user.files.push_back(FileDialogResult{file.string(), 1});
     m_user.answers.push_back(Answer::Yes);
-    menu("mnuexcel");
+    menu(key::mnuexcel);
     EXPECT_EQ(readFile(file), written);
 }
 
@@ -428,7 +429,7 @@ TEST_F(ImageModuleTest, ReturnSendsEveryPointedImageToTheMainWindow) {
     next();
     click(1100, 2100);
     table().setPointCount(0);
-    menu("mnupremierpoint");
+    menu(key::mnupremierpoint);
     EXPECT_FALSE(win()[kImageWindow].visible);
     EXPECT_EQ(table().pointCount(), 0);
 
@@ -438,7 +439,7 @@ TEST_F(ImageModuleTest, ReturnSendsEveryPointedImageToTheMainWindow) {
         click(1000 + 100 * k, 2000 + 200 * k);
     }
     view().panel(1).text = "";
-    menu("mnupremierpoint");
+    menu(key::mnupremierpoint);
     EXPECT_EQ(win()[kImageWindow].value, kWindowMinimised);
     EXPECT_TRUE(win()[kImageWindow].visible);
     // Images 0 to 3: the last one pointed is in the table.
@@ -453,34 +454,34 @@ TEST_F(ImageModuleTest, ReturnSendsEveryPointedImageToTheMainWindow) {
 TEST_F(ImageModuleTest, OrientationChangesTheShownSignsAndTheSign) {
     pictures.files.insert("chrono.bmp");
     openPicture("chrono.bmp");
-    menu("mnuyverslehaut");
+    menu(key::mnuyverslehaut);
     EXPECT_EQ(win().panel(4).text, "y vers le haut");
-    EXPECT_TRUE(win()["mnuyverslehaut"].checked);
-    EXPECT_FALSE(win()["mnuyverslebas"].checked);
+    EXPECT_TRUE(win()[key::mnuyverslehaut].checked);
+    EXPECT_FALSE(win()[key::mnuyverslebas].checked);
     const auto lines = onPicture(RecordingSurface::Kind::Line);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0].y1, 400);
     setScale(0, 0, 1000, 0, "1");
-    menu("mnuorigine");
+    menu(key::mnuorigine);
     click(1000, 2000);
     next();
     click(1000, 2500);
-    EXPECT_EQ(win()["lblvaly"].caption, "-5.00E-1");
+    EXPECT_EQ(win()[key::lblvaly].caption, "-5.00E-1");
 }
 
 TEST_F(ImageModuleTest, CloseHelpTheParametersAndTheSpreadsheet) {
     pictures.files.insert("chrono.bmp");
     openPicture("chrono.bmp");
     // The main window's dt shows in panel 2.
-    m_controller.command("mnuparam");
-    view()["txtparam(0)"].caption = "0.02";
+    m_controller.command(key::mnuparam);
+    view()[key::txtparam(0)].caption = "0.02";
     m_controller.parameterOk(0);
     EXPECT_EQ(win().panel(2).text, "dt = 20 ms");
 
-    view()[launcherControl("mnufichmesures")].enabled = false;
-    menu("mnutableur");
+    view()[launcherControl(key::mnufichmesures)].enabled = false;
+    menu(key::mnutableur);
     EXPECT_EQ(win()[kImageWindow].value, kWindowMinimised);
-    EXPECT_TRUE(view()[launcherControl("mnufichmesures")].enabled);
+    EXPECT_TRUE(view()[launcherControl(key::mnufichmesures)].enabled);
 
     interaction().commandNumber = 44;
     ImageContext c = ctx();
@@ -488,17 +489,17 @@ TEST_F(ImageModuleTest, CloseHelpTheParametersAndTheSpreadsheet) {
     EXPECT_TRUE(view().helpRequested);
     EXPECT_EQ(interaction().commandNumber, 44);
     view().helpRequested = false;
-    menu("mnuaide");
+    menu(key::mnuaide);
     EXPECT_TRUE(view().helpRequested);
     EXPECT_EQ(interaction().commandNumber, 105);
 
     view().panel(1).text = "";
     ImageContext opened = ctx();
-    imageMenuOpened(opened, "mnuexporter");
+    imageMenuOpened(opened, key::mnuexporter);
     EXPECT_EQ(view().panel(1).text, kDefaultStatusHint);
 
     state().ini.filterIndex = 1;
-    menu("mnufermer");
+    menu(key::mnufermer);
     EXPECT_FALSE(win()[kImageWindow].visible);
     EXPECT_EQ(state().ini.filterIndex, 3);
 }
@@ -511,20 +512,20 @@ TEST_F(ImageModuleTest, OpenFromTheWindowStartsAgainOnAnotherPicture) {
     click(1200, 2200);
     // Cancel: the pointing is forgotten, the picture stays.
     m_user.files.push_back(std::nullopt);
-    menu("mnuouvrir");
+    menu(key::mnuouvrir);
     EXPECT_EQ(m_user.fileRequests.back().filter.rfind(
                   "Fichiers images (*.bmp;*.gif;*.jpg;*.dib)|*.bmp;*.gif;*.jpg;*.dib", 0),
               0u);
     EXPECT_EQ(is().count, 0);
     EXPECT_EQ(marks().x1[1], 0);
-    EXPECT_TRUE(win()["mnuorigine"].enabled);
+    EXPECT_TRUE(win()[key::mnuorigine].enabled);
     EXPECT_EQ(shown(), "chrono.bmp");
     m_user.files.push_back(FileDialogResult{"chute07.bmp", 1});
-    menu("mnuouvrir");
+    menu(key::mnuouvrir);
     EXPECT_EQ(shown(), "chute07.bmp");
     EXPECT_EQ(win().panel(1).text, "chute07.bmp");
     // The scale stays: the origin can be pointed at once.
-    menu("mnuorigine");
+    menu(key::mnuorigine);
     click(1000, 1000);
     next();
     EXPECT_EQ(shown(), "chute08.bmp");

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "support/image_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -99,13 +100,13 @@ protected:
     void pointFall(const std::string& picture) {
         openPicture(picture);
         setScale(kBarLeft * 15, kBarY * 15, kBarRight * 15, kBarY * 15, "0.1");
-        menu("mnuorigine");
+        menu(key::mnuorigine);
         pointDot(0);
         for (int k = 1; k < kImages; ++k) {
-            menu("mnusuivant");
+            menu(key::mnusuivant);
             pointDot(k);
         }
-        menu("mnupremierpoint");
+        menu(key::mnupremierpoint);
     }
 
     DecodedPictures decoded;

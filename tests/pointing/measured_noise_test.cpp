@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/video_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -14,10 +15,10 @@ TEST_F(MeasuredNoise, AUniformMotionReadsZeroAccelerationOnceAtG) {
     setScale(0, 0, 1500, 0, "1");
     // 37 twips right and 23 down per image: a straight line at constant speed.
     for (int k = 0; k < 12; ++k) click(613 + 37 * k, 311 + 23 * k);
-    menu("mnupremierpoint");
+    menu(key::mnupremierpoint);
     const long n = table().pointCount();
     ASSERT_EQ(n, 11);
-    m_controller.command("mnupos");
+    m_controller.command(key::mnupos);
     m_controller.pointerPress(1, 0, 3000, 2000);
     m_controller.pointerRelease(1, 0, 3000, 2000);
     const double dt = state().dt;

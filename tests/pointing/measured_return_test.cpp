@@ -10,6 +10,7 @@
 #include "exchange/export_formats.h"
 #include "session/measured_trajectory.h"
 #include "support/video_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(ReturnTest, TwoImagesOrFewerCloseTheWindowAndLeaveTheTable) {
     pointImages({{600, 300}, {630, 330}});
     table().x(1) = 42;
     state().frame.originXm = 1;
-    menu("mnupremierpoint");
+    menu(key::mnupremierpoint);
     EXPECT_FALSE(win()[kVideoWindow].visible);
     EXPECT_FALSE(win()[kTrajectoryWindow].visible);
     EXPECT_EQ(table().x(1), 42);
@@ -107,7 +108,7 @@ TEST_F(ReturnTest, TwoImagesOrFewerCloseTheWindowAndLeaveTheTable) {
 TEST_F(ReturnTest, ReturningFillsTheTableAndClearsTheMainDrawing) {
     pointImages({{600, 300}, {630, 330}, {660, 390}, {690, 480}});
     m_surface.forget();
-    menu("mnupremierpoint");
+    menu(key::mnupremierpoint);
     EXPECT_EQ(table().pointCount(), 3);
     EXPECT_TRUE(state().measuredData);
     EXPECT_DOUBLE_EQ(table().x(3), 90.0 / 1500);
@@ -122,7 +123,7 @@ TEST_F(ReturnTest, ReturningFillsTheTableAndClearsTheMainDrawing) {
     EXPECT_EQ(drawn[0].kind, RecordingSurface::Kind::Clear);
     EXPECT_EQ(drawn[1].kind, RecordingSurface::Kind::Box);
     // A second return sees every image again.
-    menu("mnupremierpoint");
+    menu(key::mnupremierpoint);
     EXPECT_EQ(table().pointCount(), 3);
 }
 
@@ -139,7 +140,7 @@ TEST_F(ReturnTest, ImagesNotEvenlySpacedReachTheMainWindowWithTheirOwnTimes) {
     openVideo();
     setScale(0, 0, 1500, 0, "1");
     for (double t : fake.times) click(600, 1500 * (0.1 + g * t * t / 2));
-    menu("mnupremierpoint");
+    menu(key::mnupremierpoint);
     const long n = fake.frames - 1;
     ASSERT_EQ(table().pointCount(), n);
     for (long k = 0; k <= n; ++k) {
@@ -157,8 +158,8 @@ TEST_F(ReturnTest, ImagesNotEvenlySpacedReachTheMainWindowWithTheirOwnTimes) {
         EXPECT_NEAR(exported.rows[static_cast<std::size_t>(k)][0],
                     fake.times[static_cast<std::size_t>(k)], 1e-12);
     }
-    m_controller.command("mnuredessine");
-    EXPECT_EQ(view()["lblvalvy2"].caption, ctx().format(fake.times.back(), "0.00E-0"));
+    m_controller.command(key::mnuredessine);
+    EXPECT_EQ(view()[key::lblvalvy2].caption, ctx().format(fake.times.back(), "0.00E-0"));
 }
 
 // The origin click of the main window on a returned trajectory: it starts at G, in large
@@ -171,14 +172,14 @@ TEST_F(ReturnTest, TheOriginClickPlacesTheMeasuredTrajectoryAtG) {
     for (const Case& c : {Case{false, kMeasuredYUpHint}, Case{true, kDefaultStatusHint}}) {
         SCOPED_TRACE(c.yUpward);
         pointImages({{600, 300}, {630, 330}, {660, 390}, {690, 480}, {720, 600}});
-        if (c.yUpward) menu("mnuyverslehaut");
-        menu("mnupremierpoint");
+        if (c.yUpward) menu(key::mnuyverslehaut);
+        menu(key::mnupremierpoint);
         AnalysisState& analysis = document().analysis;
         analysis.marks.velocity.push_back(2);
         analysis.potentialOffset = 5;
         state().frame.accelerationScale = 1;
         const TrajectoryTable before = table();
-        m_controller.command("mnupos");
+        m_controller.command(key::mnupos);
         m_controller.pointerPress(1, 0, 3000, 2000);
         m_controller.pointerRelease(1, 0, 3000, 2000);
         const WorldFrame& f = state().frame;
@@ -192,17 +193,17 @@ TEST_F(ReturnTest, TheOriginClickPlacesTheMeasuredTrajectoryAtG) {
         EXPECT_EQ(analysis.potentialOffset, 0);
         EXPECT_EQ(f.accelerationScale, kDefaultAccelerationScale);
         EXPECT_FALSE(state().measuredData);
-        EXPECT_TRUE(view()["mnufenetres"].enabled);
+        EXPECT_TRUE(view()[key::mnufenetres].enabled);
         EXPECT_DOUBLE_EQ(forces().fields.gy, -state().g);
         EXPECT_EQ(view().panel(1).text, c.hint);
         // The velocity tool reads the measured trajectory.
-        m_controller.command("mnuvite");
+        m_controller.command(key::mnuvite);
         const double x = table().x(2) / f.lengthScale;
         const double y = table().y(2) / f.lengthScale;
         m_controller.pointerPress(1, 0, x, y);
         m_controller.pointerRelease(1, 0, x, y);
         EXPECT_EQ(analysis.marks.velocity, std::vector<long>{2});
-        menu("mnufermer");
+        menu(key::mnufermer);
     }
 }
 

@@ -6,18 +6,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/error_report.h"
 #include "core/number_format.h"
+#include "pointing/image_commands.h"
+#include "pointing/image_window_controls.h"
 #include "pointing/pointing_controls.h"
+#include "pointing/video_commands.h"
+#include "pointing/video_window_controls.h"
 #include "support/controller_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
 
-constexpr const char* kWindow = "fenetre";
+constexpr ControlKey kWindow = key::fenetre;
 
 // Images whose times the test gives, as a video whose frames are not evenly spaced.
 class TimedImages : public ImageSource {
@@ -108,11 +114,11 @@ TEST_P(PointingCommandsTest, AMarkAtTheCornerIsAMarkAndItsTimeIsItsImages) {
     pointMark(w, w, 300, 200);
     EXPECT_TRUE(hasMark(m_marks, 1, false));
     EXPECT_DOUBLE_EQ(m_marks.x1[1], kScale * 300);
-    EXPECT_EQ(m_view["lblvalx"].caption, shown(kScale * 300));
+    EXPECT_EQ(m_view[key::lblvalx].caption, shown(kScale * 300));
     // y downward, as the orientation is at first.
-    EXPECT_EQ(m_view["lblvaly"].caption, shown(kScale * 200));
+    EXPECT_EQ(m_view[key::lblvaly].caption, shown(kScale * 200));
     const double t1 = GetParam().even ? kDt : 0.05;
-    EXPECT_EQ(m_view["lblvalt"].caption, shown(t1));
+    EXPECT_EQ(m_view[key::lblvalt].caption, shown(t1));
     EXPECT_EQ(w.steps, (std::vector<std::string>{"drawn 0 first", "completed", "drawn 1 first",
                                                  "completed"}));
 }
@@ -120,7 +126,7 @@ TEST_P(PointingCommandsTest, AMarkAtTheCornerIsAMarkAndItsTimeIsItsImages) {
 TEST_P(PointingCommandsTest, TwoPointsCompleteAnImageWithItsSecondMark) {
     RecordingWindow w = window();
     setPointMode(w, true);
-    EXPECT_TRUE(m_view["mnusecondpoint"].visible);
+    EXPECT_TRUE(m_view[key::mnusecondpoint].visible);
     EXPECT_EQ(m_view.panel(5).text, "2 points");
     pointMark(w, w, 100, 100);
     EXPECT_EQ(m_pointing.placedMarks, 1);
@@ -128,7 +134,7 @@ TEST_P(PointingCommandsTest, TwoPointsCompleteAnImageWithItsSecondMark) {
     EXPECT_EQ(m_pointing.placedMarks, 0);
     EXPECT_TRUE(hasMark(m_marks, 0, true));
     // The second mark is read against the first mark of image 0.
-    EXPECT_EQ(m_view["lblvalx"].caption, shown(kScale * 50));
+    EXPECT_EQ(m_view[key::lblvalx].caption, shown(kScale * 50));
     EXPECT_EQ(w.steps, (std::vector<std::string>{"drawn 0 first", "drawn 0 second", "completed"}));
     // Choosing 2 points again forgets a first mark waiting for its second.
     pointMark(w, w, 100, 100);
@@ -182,14 +188,38 @@ TEST_P(PointingCommandsTest, TheReturnTakesTheImagesOwnTimesOnlyWhenTheyAreNotEv
 TEST_P(PointingCommandsTest, OrientationHelpAndSpreadsheetAreTheWindows) {
     RecordingWindow w = window();
     setOrientation(w, false);
-    EXPECT_TRUE(m_view["mnuyverslehaut"].checked);
-    EXPECT_FALSE(m_view["mnuyverslebas"].checked);
+    EXPECT_TRUE(m_view[key::mnuyverslehaut].checked);
+    EXPECT_FALSE(m_view[key::mnuyverslebas].checked);
     EXPECT_EQ(m_view.panel(4).text, "y vers le haut");
     EXPECT_EQ(w.steps, (std::vector<std::string>{"orientation"}));
-    EXPECT_TRUE(pointingMenuCommand(w, "mnuaide"));
+    EXPECT_TRUE(pointingMenuCommand(w, key::mnuaide));
     EXPECT_EQ(interaction().commandNumber, 42);
     EXPECT_TRUE(view().helpRequested);
-    EXPECT_FALSE(pointingMenuCommand(w, "mnuechelle"));
+    EXPECT_FALSE(pointingMenuCommand(w, key::mnuechelle));
+}
+
+
+// Every item of the two windows' menus that acts when chosen (not a parent, not a separator) has
+// its command, the window's own or a shared one.
+TEST(PointingMenus, EveryItemThatActsHasItsCommand) {
+    const struct {
+        const char* window;
+        const PointingMenu& menu;
+        bool (*hasCommand)(const ControlName&);
+    } windows[] = {{"video", videoMenu(), videoMenuHasCommand},
+                   {"pictures", imageMenu(), imageMenuHasCommand}};
+    for (const auto& w : windows) {
+        int acting = 0;
+        for (const PointingMenuItem& item : w.menu) {
+            const bool parent = std::any_of(w.menu.begin(), w.menu.end(), [&](const auto& i) {
+                return ControlName(i.parent) == ControlName(item.name);
+            });
+            if (parent || *item.caption == '\0') continue;
+            ++acting;
+            EXPECT_TRUE(w.hasCommand(item.name)) << w.window << ": " << item.name.name();
+        }
+        EXPECT_GT(acting, 10) << w.window;
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "support/file_bytes.h"
 #include "support/image_fixture.h"
 #include "support/video_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -54,11 +55,15 @@ void expectKept(const fs::path& written, const std::string& kept) {
     EXPECT_EQ(bytes, readBytes(reference)) << kept << " differs from " << reference;
 }
 
-const char* const kExports[][2] = {
-    {"mnuexcel", "mesures.xls"},
-    {"mnuregressi", "mesures.rrr"},
-    {"mnuregwin", "mesures.rw3"},
-    {"mnusynchron", "mesures.txt"},
+struct ExportItem {
+    ControlKey menu;
+    const char* file;
+};
+const ExportItem kExports[] = {
+    {key::mnuexcel, "mesures.xls"},
+    {key::mnuregressi, "mesures.rrr"},
+    {key::mnuregwin, "mesures.rw3"},
+    {key::mnusynchron, "mesures.txt"},
 };
 
 class VideoScenario : public test::VideoTest {};
@@ -66,11 +71,11 @@ class VideoScenario : public test::VideoTest {};
 TEST_F(VideoScenario, TwoMarksPerImageYUpwardExportedSavedAndReturned) {
     fake.frames = 60;
     openVideo("chute.avi");
-    menu("mnu2points");
-    menu("mnuyverslehaut");
+    menu(key::mnu2points);
+    menu(key::mnuyverslehaut);
     setScale(100, 200, 1600, 200, "0,75");
     m_user.inputs.push_back("0.75");
-    menu("mnuechelle");
+    menu(key::mnuechelle);
     press(100, 200);
     release(1600, 200);
     // The origin and then seven images, the fourth pointed again after stepping back.
@@ -88,18 +93,18 @@ TEST_F(VideoScenario, TwoMarksPerImageYUpwardExportedSavedAndReturned) {
     click(845, 1800);
     fs::create_directories(m_folder);
     for (const auto& e : kExports) {
-        m_user.files.push_back(FileDialogResult{(m_folder / e[1]).string(), 1});
-        menu(e[0]);
-        expectKept(m_folder / e[1], std::string("video/") + e[1]);
+        m_user.files.push_back(FileDialogResult{(m_folder / e.file).string(), 1});
+        menu(e.menu);
+        expectKept(m_folder / e.file, std::string("video/") + e.file);
     }
     m_user.files.push_back(FileDialogResult{(m_folder / "chute.vid").string(), 1});
     VideoContext c = ctx();
-    trajectoryMenuCommand(c, "mnusauve");
+    trajectoryMenuCommand(c, key::mnusauve);
     expectKept(m_folder / "chute.vid", "video/chute.vid");
-    menu("mnusecondpoint");
+    menu(key::mnusecondpoint);
     std::ofstream(m_folder / "second.tab", std::ios::binary) << tableText(table(), state().dt);
     expectKept(m_folder / "second.tab", "video/second.tab");
-    menu("mnupremierpoint");
+    menu(key::mnupremierpoint);
     std::ofstream(m_folder / "premier.tab", std::ios::binary) << tableText(table(), state().dt);
     expectKept(m_folder / "premier.tab", "video/premier.tab");
 }
@@ -110,34 +115,34 @@ TEST_F(PictureScenario, ANumberedSeriesPointedAlignedExportedAndReturned) {
     for (int k = 1; k <= 9; ++k)
         pictures.files.insert("/series/chute0" + std::to_string(k) + ".bmp");
     openPicture("/series/chute01.bmp");
-    menu("mnu2points");
+    menu(key::mnu2points);
     setScale(300, 300, 2300, 300, "0.5");
-    menu("mnuorigine");
+    menu(key::mnuorigine);
     click(1000, 2000);
     click(1100, 2050);
     for (int i = 1; i < 7; ++i) {
-        menu("mnusuivant");
+        menu(key::mnusuivant);
         click(1000 + 150 * i, 2000 - 40 * i * i);
         click(1100 + 150 * i, 2050 - 35 * i * i);
     }
     // The fourth image corrected.
-    menu("mnuprécédent");
-    menu("mnuprécédent");
-    menu("mnuprécédent");
+    menu(key::mnuprécédent);
+    menu(key::mnuprécédent);
+    menu(key::mnuprécédent);
     click(1480, 1390);
     click(1580, 1460);
-    menu("mnuyverslehaut");
+    menu(key::mnuyverslehaut);
     fs::create_directories(m_folder);
     for (const auto& e : kExports) {
-        m_user.files.push_back(FileDialogResult{(m_folder / e[1]).string(), 1});
-        menu(e[0]);
-        expectKept(m_folder / e[1], std::string("pictures/") + e[1]);
+        m_user.files.push_back(FileDialogResult{(m_folder / e.file).string(), 1});
+        menu(e.menu);
+        expectKept(m_folder / e.file, std::string("pictures/") + e.file);
     }
-    menu("mnuaxey");
+    menu(key::mnuaxey);
     m_user.files.push_back(FileDialogResult{(m_folder / "aligne.xls").string(), 1});
-    menu("mnuexcel");
+    menu(key::mnuexcel);
     expectKept(m_folder / "aligne.xls", "pictures/aligne.xls");
-    menu("mnusecondpoint");
+    menu(key::mnusecondpoint);
     std::ofstream(m_folder / "second.tab", std::ios::binary) << tableText(table(), state().dt);
     expectKept(m_folder / "second.tab", "pictures/second.tab");
 }

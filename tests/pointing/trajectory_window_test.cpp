@@ -17,6 +17,7 @@
 #include "printing/printing_fixture.h"
 #include "session/video_trajectory_print.h"
 #include "support/video_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -32,7 +33,7 @@ protected:
     // (300, 600) and (500, 600) twips, image 1 at (400, 500) and (700, 400) unless told otherwise.
     void pointTwoImages(double firstX1 = 400) {
         openVideo();
-        menu("mnu2points");
+        menu(key::mnu2points);
         setScale(100, 100, 1100, 100, "1");
         click(300, 600);
         click(500, 600);
@@ -41,10 +42,10 @@ protected:
         m_user.messages.clear();
         m_user.prompts.clear();
     }
-    void item(const std::string& name) {
+    void item(const ControlName& name) {
         trajectoryWindowCommand(m_controller.context(), printer, name);
     }
-    ControlState& control(const std::string& name) { return win()[trajectoryControl(name)]; }
+    ControlState& control(const ControlName& name) { return win()[trajectoryControl(name)]; }
     double f() { return vs().xFactor; }
     // The crosses of the marks, without those of the scale segment.
     std::vector<Cross> markCrosses() const {
@@ -71,11 +72,11 @@ protected:
     }
     void saveAs(const fs::path& p) {
         m_user.files.push_back(FileDialogResult{p.string(), 1});
-        item("mnusauve");
+        item(key::mnusauve);
     }
     void openFile(const fs::path& p) {
         m_user.files.push_back(FileDialogResult{p.string(), 1});
-        item("mnuouvrir");
+        item(key::mnuouvrir);
     }
 
     // The crosses drawn are those expected, in any order.
@@ -109,12 +110,12 @@ TEST_F(TrajectoryWindowTest, LoadsBesideTheVideoWithItsMenusAndCoordinateSystem)
     EXPECT_EQ(f(), 0.8);
     EXPECT_EQ(trajectory.scaleRight(), 6700);
     EXPECT_EQ(trajectory.scaleBottom(), 6800 - 615);
-    EXPECT_TRUE(control("mnutailleréduite").checked);
-    EXPECT_TRUE(control("mnules2points").checked);
-    EXPECT_TRUE(control("mnuafficher").visible);
-    EXPECT_FALSE(control("mnuoptions").visible);
-    EXPECT_FALSE(control("lblD").visible);
-    EXPECT_EQ(control("lblD").caption, "D(m)");
+    EXPECT_TRUE(control(key::mnutailleréduite).checked);
+    EXPECT_TRUE(control(key::mnules2points).checked);
+    EXPECT_TRUE(control(key::mnuafficher).visible);
+    EXPECT_FALSE(control(key::mnuoptions).visible);
+    EXPECT_FALSE(control(key::lblD).visible);
+    EXPECT_EQ(control(key::lblD).caption, "D(m)");
 }
 
 TEST_F(TrajectoryWindowTest, EachDisplayModeDrawsItsMarksInTheirColours) {
@@ -126,15 +127,15 @@ TEST_F(TrajectoryWindowTest, EachDisplayModeDrawsItsMarksInTheirColours) {
     // at the height of image 0's first mark; each second mark about it, x taking the factor.
     const double cx = F * 350;
     struct Case {
-        const char* item;
+        ControlKey item;
         std::vector<Cross> crosses;
     };
     const Case cases[] = {
-        {"mnules2points",
+        {key::mnules2points,
          {{F * 300, 600, v}, {F * 400, 500, v}, {F * 500, 600, t}, {F * 700, 400, t}}},
-        {"mnupoint1", {{F * 300, 600, v}, {F * 400, 500, v}}},
-        {"mnupoint2", {{F * 500, 600, t}, {F * 700, 400, t}}},
-        {"mnurelatif", {{cx, 600, v}, {cx + F * 200, 600, t}, {cx + F * 300, 500, t}}},
+        {key::mnupoint1, {{F * 300, 600, v}, {F * 400, 500, v}}},
+        {key::mnupoint2, {{F * 500, 600, t}, {F * 700, 400, t}}},
+        {key::mnurelatif, {{cx, 600, v}, {cx + F * 200, 600, t}, {cx + F * 300, 500, t}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -147,12 +148,12 @@ TEST_F(TrajectoryWindowTest, EachDisplayModeDrawsItsMarksInTheirColours) {
         EXPECT_EQ(trajectory.primitives()[0].kind, RecordingSurface::Kind::Clear);
         // "Rafraîchir" draws the checked mode again.
         trajectory.forget();
-        item("mnurafraichir");
+        item(key::mnurafraichir);
         expectCrosses(markCrosses(), c.crosses);
     }
     // Only the relative display offers the zoom, and hides the grid.
-    EXPECT_TRUE(control("mnuoptions").visible);
-    EXPECT_FALSE(control("mnuquadrillage").visible);
+    EXPECT_TRUE(control(key::mnuoptions).visible);
+    EXPECT_FALSE(control(key::mnuquadrillage).visible);
 }
 
 TEST_F(TrajectoryWindowTest, TheCurrentImageStandsOutWhenItIsNotTheLast) {
@@ -161,7 +162,7 @@ TEST_F(TrajectoryWindowTest, TheCurrentImageStandsOutWhenItIsNotTheLast) {
     previous();
     ASSERT_EQ(vs().image, 0);
     trajectory.forget();
-    item("mnurafraichir");
+    item(key::mnurafraichir);
     const auto all = markCrosses();
     const auto red = std::count_if(all.begin(), all.end(),
                                    [](const Cross& c) { return c.colour == kCurrentMarkColour; });
@@ -174,7 +175,7 @@ TEST_F(TrajectoryWindowTest, TheReferenceIsTheMiddleOfTheFirstMarksExtremesWhenT
     // Image 1's first mark lies left of image 0's: x1[n] < x1[0].
     pointTwoImages(200);
     trajectory.forget();
-    item("mnurelatif");
+    item(key::mnurelatif);
     const auto all = markCrosses();
     ASSERT_FALSE(all.empty());
     EXPECT_EQ(all[0].colour, velocityColour());
@@ -185,29 +186,29 @@ TEST_F(TrajectoryWindowTest, TheReferenceIsTheMiddleOfTheFirstMarksExtremesWhenT
 
 TEST_F(TrajectoryWindowTest, ZoomStepsInTwoPointMode) {
     pointTwoImages();
-    item("mnurelatif");
+    item(key::mnurelatif);
     struct Step {
-        const char* item;
+        ControlKey item;
         int k;
         bool zoomInEnabled;
         bool zoomOutEnabled;
     };
     const Step steps[] = {
-        {"mnuzoom2", 2, true, true},       {"mnuzoom2", 4, true, true},
-        {"mnuzoom2", 8, true, true},       {"mnuzoom2", 8, false, true},
-        {"mnuzoomreduit", 4, true, true},  {"mnuzoomreduit", 2, true, true},
-        {"mnuzoomreduit", 1, true, false}, {"mnuzoomreduit", 1, true, false},
+        {key::mnuzoom2, 2, true, true},       {key::mnuzoom2, 4, true, true},
+        {key::mnuzoom2, 8, true, true},       {key::mnuzoom2, 8, false, true},
+        {key::mnuzoomreduit, 4, true, true},  {key::mnuzoomreduit, 2, true, true},
+        {key::mnuzoomreduit, 1, true, false}, {key::mnuzoomreduit, 1, true, false},
     };
     EXPECT_EQ(video().trajectoryWindow.zoom, 1);
-    EXPECT_TRUE(control("mnuzoom2").enabled);
-    EXPECT_FALSE(control("mnuzoomreduit").enabled);
+    EXPECT_TRUE(control(key::mnuzoom2).enabled);
+    EXPECT_FALSE(control(key::mnuzoomreduit).enabled);
     for (const Step& s : steps) {
-        SCOPED_TRACE(std::string(s.item) + " to " + std::to_string(s.k));
+        SCOPED_TRACE(std::string(s.item.name()) + " to " + std::to_string(s.k));
         trajectory.forget();
         item(s.item);
         EXPECT_EQ(video().trajectoryWindow.zoom, s.k);
-        EXPECT_EQ(control("mnuzoom2").enabled, s.zoomInEnabled);
-        EXPECT_EQ(control("mnuzoomreduit").enabled, s.zoomOutEnabled);
+        EXPECT_EQ(control(key::mnuzoom2).enabled, s.zoomInEnabled);
+        EXPECT_EQ(control(key::mnuzoomreduit).enabled, s.zoomOutEnabled);
         // Image 1's second mark sits k times its offset from the first mark away.
         const double cx = f() * 350;
         expectCrosses(markCrosses(),
@@ -219,28 +220,28 @@ TEST_F(TrajectoryWindowTest, ZoomStepsInTwoPointMode) {
 
 TEST_F(TrajectoryWindowTest, InOnePointModeTheRelativeItemsOnlySetTheirMenus) {
     pointTwoImages();
-    item("mnurelatif");
-    item("mnuzoom2");
+    item(key::mnurelatif);
+    item(key::mnuzoom2);
     VideoContext c = ctx();
-    videoMenuCommand(c, "mnu1point");
-    EXPECT_FALSE(control("mnuafficher").visible);
+    videoMenuCommand(c, key::mnu1point);
+    EXPECT_FALSE(control(key::mnuafficher).visible);
     trajectory.forget();
-    item("mnurelatif");
+    item(key::mnurelatif);
     // k back to 1 and the menus of the relative display, nothing drawn.
     EXPECT_EQ(video().trajectoryWindow.zoom, 1);
-    EXPECT_TRUE(control("mnurelatif").checked);
-    EXPECT_FALSE(control("mnuzoomreduit").enabled);
+    EXPECT_TRUE(control(key::mnurelatif).checked);
+    EXPECT_FALSE(control(key::mnuzoomreduit).enabled);
     EXPECT_TRUE(trajectory.primitives().empty());
-    for (const char* name : {"mnuzoom2", "mnuzoomreduit", "mnujoindre"}) {
+    for (ControlKey name : {key::mnuzoom2, key::mnuzoomreduit, key::mnujoindre}) {
         SCOPED_TRACE(name);
         item(name);
         EXPECT_EQ(video().trajectoryWindow.zoom, 1);
-        EXPECT_TRUE(control("mnuzoom2").enabled);
-        EXPECT_FALSE(control("mnuzoomreduit").enabled);
+        EXPECT_TRUE(control(key::mnuzoom2).enabled);
+        EXPECT_FALSE(control(key::mnuzoomreduit).enabled);
         EXPECT_TRUE(trajectory.primitives().empty());
     }
     // The window still shows the first marks, in the one-point colour.
-    item("mnurafraichir");
+    item(key::mnurafraichir);
     expectCrosses(markCrosses(),
                   {{f() * 300, 600, trajectoryColour()}, {f() * 400, 500, trajectoryColour()}});
 }
@@ -249,9 +250,9 @@ TEST_F(TrajectoryWindowTest, JoinedPointsFollowTheRelativePositionsInOrder) {
     pointTwoImages();
     click(350, 450);  // image 2: first mark
     click(450, 300);  // and second mark, 100 right and 150 up of it
-    item("mnurelatif");
+    item(key::mnurelatif);
     trajectory.forget();
-    item("mnujoindre");
+    item(key::mnujoindre);
     std::vector<RecordingSurface::Primitive> joins;
     for (const auto& l : trajectory.ofKind(RecordingSurface::Kind::Line)) {
         if (l.colour == trajectoryColour() && l.x2 - l.x1 != 200 && l.y2 - l.y1 != 200) {
@@ -281,7 +282,7 @@ TEST_F(TrajectoryWindowTest, TheGridRunsThroughTheMarksShown) {
         return out;
     };
     trajectory.forget();
-    item("mnuquadrillage");
+    item(key::mnuquadrillage);
     EXPECT_TRUE(video().trajectoryWindow.gridOn);
     const auto frame = trajectory.ofKind(RecordingSurface::Kind::Box);
     ASSERT_EQ(frame.size(), 1u);
@@ -296,13 +297,13 @@ TEST_F(TrajectoryWindowTest, TheGridRunsThroughTheMarksShown) {
     EXPECT_DOUBLE_EQ(lines[3].y1, 400);
     // "Point n°1" keeps the grid, through the first marks.
     trajectory.forget();
-    item("mnupoint1");
+    item(key::mnupoint1);
     lines = gridLines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_DOUBLE_EQ(lines[2].x1, f() * 400);
     // Off: the mode drawn again without it.
     trajectory.forget();
-    item("mnuquadrillage");
+    item(key::mnuquadrillage);
     EXPECT_FALSE(video().trajectoryWindow.gridOn);
     EXPECT_TRUE(trajectory.ofKind(RecordingSurface::Kind::Box).empty());
     EXPECT_TRUE(gridLines().empty());
@@ -312,36 +313,36 @@ TEST_F(TrajectoryWindowTest, TheGridRunsThroughTheMarksShown) {
 TEST_F(TrajectoryWindowTest, AWaitingColourGoesToEachMarkColourInTurn) {
     pointTwoImages();
     state().pendingColour = paletteColour(13);
-    item("mnurafraichir");
+    item(key::mnurafraichir);
     EXPECT_EQ(trajectoryColour(), paletteColour(13));
     EXPECT_EQ(state().pendingColour, kNoColour);
     state().pendingColour = paletteColour(10);
-    item("mnurafraichir");
+    item(key::mnurafraichir);
     EXPECT_EQ(velocityColour(), paletteColour(10));
     EXPECT_EQ(trajectoryColour(), paletteColour(13));
     // "Point n°2" takes it into the colour of the marks it shows.
     state().pendingColour = paletteColour(9);
-    item("mnupoint2");
+    item(key::mnupoint2);
     EXPECT_EQ(trajectoryColour(), paletteColour(9));
 }
 
 TEST_F(TrajectoryWindowTest, TheRulerMeasuresInMetresWithXDividedByTheFactor) {
     pointTwoImages();
     // The main window's distance tool is armed: the ruler's release clears it.
-    m_controller.command("mnudistance");
+    m_controller.command(key::mnudistance);
     ASSERT_TRUE(interaction().armedWith(ToolKind::Distance));
     VideoContext c = ctx();
     const double F = f();
     trajectoryMouseDown(c, 1, 1000, 1000);
-    EXPECT_TRUE(control("lblD").visible);
-    EXPECT_TRUE(control("lblvalD").visible);
+    EXPECT_TRUE(control(key::lblD).visible);
+    EXPECT_TRUE(control(key::lblvalD).visible);
     // 300 twips of the video across (240 units) and 400 down: 0.5 m.
     trajectoryMouseMove(c, true, 1000 + F * 300, 1400);
     const std::string shown = c.format(0.5, state().formats.formatValue);
-    EXPECT_EQ(control("lblvalD").caption, shown);
-    EXPECT_EQ(view()["lblvx2"].caption, "D(m)");
-    EXPECT_TRUE(view()["lblvalvx2"].visible);
-    EXPECT_EQ(view()["lblvalvx2"].caption, shown);
+    EXPECT_EQ(control(key::lblvalD).caption, shown);
+    EXPECT_EQ(view()[key::lblvx2].caption, "D(m)");
+    EXPECT_TRUE(view()[key::lblvalvx2].visible);
+    EXPECT_EQ(view()[key::lblvalvx2].caption, shown);
     EXPECT_EQ(trajectory.pointer(), PointerShape::Crosshair);
     // The rubber line is dotted, then dotted over in the background colour at the next move.
     const auto dots = trajectory.ofKind(RecordingSurface::Kind::Point);
@@ -355,25 +356,25 @@ TEST_F(TrajectoryWindowTest, TheRulerMeasuresInMetresWithXDividedByTheFactor) {
     trajectoryMouseUp(c, 1, 1000 + F * 600, 1800);
     EXPECT_DOUBLE_EQ(video().trajectoryWindow.rulerLength, std::hypot(0.6, 0.8));
     EXPECT_FALSE(interaction().armedWith(ToolKind::Distance));
-    EXPECT_FALSE(view()["mnudistance"].checked);
+    EXPECT_FALSE(view()[key::mnudistance].checked);
     // A redraw hides the ruler's labels.
-    item("mnurafraichir");
-    EXPECT_FALSE(control("lblD").visible);
+    item(key::mnurafraichir);
+    EXPECT_FALSE(control(key::lblD).visible);
 }
 
 TEST_F(TrajectoryWindowTest, NormalAndReducedWidthsKeepTheCoordinateSystem) {
     pointTwoImages();
     Geometry& g = win()[kTrajectoryWindow].geometry;
-    item("mnutaillenormale");
+    item(key::mnutaillenormale);
     EXPECT_DOUBLE_EQ(g.width, 6700 / 0.8);
     EXPECT_DOUBLE_EQ(g.left, 8700 * 0.8);
-    EXPECT_TRUE(control("mnutaillenormale").checked);
-    EXPECT_FALSE(control("mnutailleréduite").checked);
+    EXPECT_TRUE(control(key::mnutaillenormale).checked);
+    EXPECT_FALSE(control(key::mnutailleréduite).checked);
     EXPECT_EQ(trajectory.scaleRight(), 6700);
     // Chosen again, it changes nothing.
-    item("mnutaillenormale");
+    item(key::mnutaillenormale);
     EXPECT_DOUBLE_EQ(g.width, 6700 / 0.8);
-    item("mnutailleréduite");
+    item(key::mnutailleréduite);
     EXPECT_DOUBLE_EQ(g.width, 6700);
     EXPECT_DOUBLE_EQ(g.left, 8700);
     EXPECT_EQ(trajectory.scaleRight(), 6700);
@@ -426,7 +427,7 @@ TEST_F(TrajectoryWindowTest, TheScreenCopyWaitsForEscOrI) {
             VideoContext v = ctx();
             trajectoryKeyDown(v, key);
         });
-        item("mnucopieecran");
+        item(key::mnucopieecran);
         EXPECT_EQ(interaction().commandNumber, 13);
         EXPECT_EQ(view().panel(1).text, c.panel);
         EXPECT_FALSE(document().printing.waitRunning);
@@ -442,7 +443,7 @@ TEST_F(TrajectoryWindowTest, ThePrintSwapsTheColoursAndPlacesTitleAndComment) {
     const Colour trajectoryBefore = trajectoryColour();
     const std::string longTitle(60, 'T');
     m_user.inputs = {longTitle, "Chute"};
-    item("mnuimprime");
+    item(key::mnuimprime);
     ASSERT_EQ(m_user.prompts.size(), 2u);
     EXPECT_EQ(m_user.prompts[0].title, "Copie d'écran");
     EXPECT_EQ(m_user.prompts[0].defaultText, "Chute libre");
@@ -492,7 +493,7 @@ TEST_F(TrajectoryWindowTest, WithoutAPrinterThePageCanGoToAPdfFile) {
     m_user.inputs = {"", ""};
     m_user.answers = {Answer::Yes};
     m_user.files.push_back(FileDialogResult{(m_folder / "page.pdf").string(), 1});
-    item("mnuimprime");
+    item(key::mnuimprime);
     EXPECT_TRUE(log.pages.empty());
     ASSERT_EQ(pdfLog.pdfPaths.size(), 1u);
     ASSERT_EQ(pdfLog.pages.size(), 1u);
@@ -501,14 +502,14 @@ TEST_F(TrajectoryWindowTest, WithoutAPrinterThePageCanGoToAPdfFile) {
     // Any other printer failure is told.
     printer.failures = {err::kPrinterFailure};
     m_user.inputs = {"", ""};
-    item("mnuimprime");
+    item(key::mnuimprime);
     ASSERT_FALSE(m_user.messages.empty());
     EXPECT_EQ(m_user.messages.back().text, "Erreur d'imprimante");
 }
 
 TEST_F(TrajectoryWindowTest, ASavedFileOpensAndSavesToTheSameBytes) {
     pointTwoImages();
-    menu("mnuyverslehaut");
+    menu(key::mnuyverslehaut);
     const fs::path first = m_folder / "chute.vid";
     saveAs(first);
     EXPECT_TRUE(m_user.messages.empty());
@@ -519,9 +520,9 @@ TEST_F(TrajectoryWindowTest, ASavedFileOpensAndSavesToTheSameBytes) {
 
     // Another pointing in between, then the file again.
     const MeasureTable saved = marks();
-    menu("mnureinitialiser");
-    menu("mnu1point");
-    menu("mnuyverslebas");
+    menu(key::mnureinitialiser);
+    menu(key::mnu1point);
+    menu(key::mnuyverslebas);
     click(900, 900);
     marks().x2[1] = 0.123;
     openFile(first);
@@ -531,15 +532,15 @@ TEST_F(TrajectoryWindowTest, ASavedFileOpensAndSavesToTheSameBytes) {
     EXPECT_EQ(count(), 2);
     EXPECT_EQ(vs().image, 2);
     EXPECT_TRUE(vs().twoPoints);
-    EXPECT_TRUE(win()["mnu2points"].checked);
-    EXPECT_TRUE(win()["mnusecondpoint"].visible);
-    EXPECT_TRUE(control("mnuafficher").visible);
+    EXPECT_TRUE(win()[key::mnu2points].checked);
+    EXPECT_TRUE(win()[key::mnusecondpoint].visible);
+    EXPECT_TRUE(control(key::mnuafficher).visible);
     EXPECT_EQ(win().panel(5).text, "2 points");
     EXPECT_FALSE(vs().yDownward);
     EXPECT_EQ(win().panel(4).text, "y vers le haut");
     EXPECT_EQ(win().panel(3).text, "Echelle : 1.0 m");
     EXPECT_EQ(win().panel(2).text, "dt = 40 ms");
-    EXPECT_TRUE(win()["mnualigner"].enabled);
+    EXPECT_TRUE(win()[key::mnualigner].enabled);
     EXPECT_DOUBLE_EQ(state().frame.lengthScale, kS);
 
     const fs::path second = m_folder / "copie.vid";
@@ -623,21 +624,21 @@ TEST_F(TrajectoryWindowTest, ADamagedFileChangesNothing) {
 
 TEST_F(TrajectoryWindowTest, ClosingUnloadsAndShowingAgainLoadsAfresh) {
     pointTwoImages();
-    item("mnurelatif");
-    item("mnuzoom2");
-    item("mnufermer");
+    item(key::mnurelatif);
+    item(key::mnuzoom2);
+    item(key::mnufermer);
     EXPECT_FALSE(win()[kTrajectoryWindow].visible);
     trajectory.forget();
-    menu("mnutrajectoire");
+    menu(key::mnutrajectoire);
     EXPECT_TRUE(win()[kTrajectoryWindow].visible);
     EXPECT_EQ(video().trajectoryWindow.zoom, 1);
-    EXPECT_TRUE(control("mnules2points").checked);
+    EXPECT_TRUE(control(key::mnules2points).checked);
     // Still in 2-point mode: the display modes are offered, and the marks are drawn at once.
-    EXPECT_TRUE(control("mnuafficher").visible);
+    EXPECT_TRUE(control(key::mnuafficher).visible);
     EXPECT_EQ(markCrosses().size(), 4u);
     // "Effacer Trajectoire" leaves the orientation sign alone.
     trajectory.forget();
-    item("mnueffacer");
+    item(key::mnueffacer);
     EXPECT_TRUE(markCrosses().empty());
     EXPECT_EQ(trajectory.primitives()[0].kind, RecordingSurface::Kind::Clear);
     EXPECT_EQ(trajectory.ofKind(RecordingSurface::Kind::Line).size(), 12u);

@@ -15,6 +15,7 @@
 #include "pointing/measured_return.h"
 #include "pointing/trajectory_drawing.h"
 #include "support/video_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -70,7 +71,7 @@ TEST_F(VideoModuleTest, LoadingTakesTheFrameDurationTheFileDeclares) {
         EXPECT_DOUBLE_EQ(vs().frameDuration, c.declared);
         EXPECT_NEAR(state().dt, c.dt, 1e-15);
         EXPECT_EQ(win().panel(2).text, c.panel);
-        EXPECT_EQ(view()["lbldt"].caption, formatNumber(state().dt, "0.0E-00", '.'));
+        EXPECT_EQ(view()[key::lbldt].caption, formatNumber(state().dt, "0.0E-00", '.'));
         EXPECT_EQ(win().panel(1).text, c.name);
         EXPECT_EQ(win().panel(4).text, "y vers le bas");
         EXPECT_EQ(win().panel(5).text, "1 point");
@@ -84,7 +85,7 @@ TEST_F(VideoModuleTest, LoadingTakesTheFrameDurationTheFileDeclares) {
         EXPECT_FALSE(hasMark(marks(), 7, false));
         EXPECT_EQ(marks().x2[7], 3);
         EXPECT_TRUE(hasMark(marks(), 7, true));
-        for (const char* label : {"lblvalx", "lblvaly", "lblvalt"}) {
+        for (ControlKey label : {key::lblvalx, key::lblvaly, key::lblvalt}) {
             EXPECT_FALSE(win()[label].enabled);
             EXPECT_EQ(win()[label].caption, "0");
         }
@@ -112,7 +113,7 @@ TEST_F(VideoModuleTest, AFileThatCannotBeReadIsReportedAndRetriedOnDemand) {
     EXPECT_TRUE(win()[kVideoWindow].visible);
 
     // Cancel leaves the window closed.
-    menu("mnufermer");
+    menu(key::mnufermer);
     attempts = 0;
     m_user.messages.clear();
     openVideo("broken.avi");
@@ -124,7 +125,7 @@ TEST_F(VideoModuleTest, CancellingTheDialogLeavesTheTableEmptied) {
     table().redimension(100);
     table().x(3) = 7;
     table().setPointCount(5);
-    m_controller.command("mnuvidéo");
+    m_controller.command(key::mnuvidéo);
     EXPECT_EQ(interaction().commandNumber, kVideoCommand);
     EXPECT_EQ(table().pointCount(), 0);
     EXPECT_EQ(table().x(3), 0);
@@ -182,7 +183,7 @@ TEST_F(VideoModuleTest, TheScaleDragAndItsDistance) {
         }
         const double s = 2 / kDrag;
         EXPECT_DOUBLE_EQ(state().frame.lengthScale, s);
-        EXPECT_EQ(view()["txtechelle"].caption, formatNumber(390 * s, "0.00E-0", '.'));
+        EXPECT_EQ(view()[key::txtechelle].caption, formatNumber(390 * s, "0.00E-0", '.'));
         EXPECT_EQ(vs().scale.distanceText, "2");
         EXPECT_EQ(win().panel(3).text, "Echelle : 2.0 m");
         EXPECT_EQ(view().panel(1).text,
@@ -219,9 +220,9 @@ TEST_F(VideoModuleTest, OneMarkPerImageAdvancesTheVideoAndCountsTheImages) {
         EXPECT_DOUBLE_EQ(marks().x1[i], kScale * xs[i]);
         EXPECT_DOUBLE_EQ(marks().y1[i], kScale * ys[i]);
         // The values of the mark relative to the first one, y downward, t = i·dt.
-        EXPECT_EQ(win()["lblvalx"].caption, formatNumber(kScale * (xs[i] - xs[0]), "0.00E-0", '.'));
-        EXPECT_EQ(win()["lblvaly"].caption, formatNumber(kScale * (ys[i] - ys[0]), "0.00E-0", '.'));
-        EXPECT_EQ(win()["lblvalt"].caption, formatNumber(0.04 * i, "0.00E-0", '.'));
+        EXPECT_EQ(win()[key::lblvalx].caption, formatNumber(kScale * (xs[i] - xs[0]), "0.00E-0", '.'));
+        EXPECT_EQ(win()[key::lblvaly].caption, formatNumber(kScale * (ys[i] - ys[0]), "0.00E-0", '.'));
+        EXPECT_EQ(win()[key::lblvalt].caption, formatNumber(0.04 * i, "0.00E-0", '.'));
         // The point clicked is the main window's origin.
         EXPECT_DOUBLE_EQ(state().frame.originXm, kScale * xs[i]);
     }
@@ -235,8 +236,8 @@ TEST_F(VideoModuleTest, OneMarkPerImageAdvancesTheVideoAndCountsTheImages) {
     EXPECT_EQ(before.colour, state().ini.trajectoryColour);
     // The orientation sign of y downward, drawn by the first click.
     EXPECT_FALSE(sign.ofKind(RecordingSurface::Kind::Line).empty());
-    EXPECT_FALSE(win()["mnuorientation"].enabled);
-    EXPECT_TRUE(win()["mnualigner"].enabled);
+    EXPECT_FALSE(win()[key::mnuorientation].enabled);
+    EXPECT_TRUE(win()[key::mnualigner].enabled);
 }
 
 TEST_F(VideoModuleTest, AClickOutsideTheSelectionOnlyFixesTheTimeOrigin) {
@@ -317,7 +318,7 @@ TEST_F(VideoModuleTest, MpegImagesAreThreeFramesAndTypedImageNumbersGoThere) {
     EXPECT_EQ(shownFrame(), 12);
     EXPECT_EQ(vs().image, 4);
     EXPECT_EQ(count(), 4);
-    EXPECT_EQ(win()["lblvalt"].caption, formatNumber(4 * 0.12, "0.00E-0", '.'));
+    EXPECT_EQ(win()[key::lblvalt].caption, formatNumber(4 * 0.12, "0.00E-0", '.'));
     // Numbers that are no image of the video are refused.
     for (const char* text : {"-1", "2.5", "quatre", "201", "40"}) {
         SCOPED_TRACE(text);
@@ -340,8 +341,8 @@ TEST_F(VideoModuleTest, AnyImageOfALongVideoCanBeTypedIntoTheNumberBox) {
     EXPECT_EQ(position(), 2500);
     EXPECT_EQ(shownFrame(), 2500);
     EXPECT_EQ(vs().image, 2500);
-    EXPECT_EQ(win()["lblvalt"].caption, formatNumber(2500 * 0.04, "0.00E-0", '.'));
-    EXPECT_EQ(win()["lblvalx"].caption, "0.00E-0");
+    EXPECT_EQ(win()[key::lblvalt].caption, formatNumber(2500 * 0.04, "0.00E-0", '.'));
+    EXPECT_EQ(win()[key::lblvalx].caption, "0.00E-0");
     EXPECT_EQ(count(), MeasureTable::kRows);
     typeImage("3599");
     EXPECT_EQ(shownFrame(), 3599);
@@ -362,9 +363,9 @@ TEST_F(VideoModuleTest, AnyImageOfALongVideoCanBeTypedIntoTheNumberBox) {
 
 TEST_F(VideoModuleTest, TwoMarksPerImageWaitForTheSecondBeforeAdvancing) {
     openWithScale();
-    menu("mnu2points");
+    menu(key::mnu2points);
     EXPECT_EQ(win().panel(5).text, "2 points");
-    EXPECT_TRUE(win()["mnusecondpoint"].visible);
+    EXPECT_TRUE(win()[key::mnusecondpoint].visible);
     click(600, 300);
     EXPECT_EQ(vs().placedMarks, 1);
     EXPECT_EQ(position(), 0);
@@ -375,17 +376,17 @@ TEST_F(VideoModuleTest, TwoMarksPerImageWaitForTheSecondBeforeAdvancing) {
     EXPECT_EQ(count(), 1);
     EXPECT_DOUBLE_EQ(marks().x2[0], kScale * 750);
     // The second mark's values are read against the first mark of image 0.
-    EXPECT_EQ(win()["lblvalx"].caption, formatNumber(kScale * 150, "0.00E-0", '.'));
-    EXPECT_EQ(win()["lblvaly"].caption, formatNumber(kScale * 30, "0.00E-0", '.'));
+    EXPECT_EQ(win()[key::lblvalx].caption, formatNumber(kScale * 150, "0.00E-0", '.'));
+    EXPECT_EQ(win()[key::lblvaly].caption, formatNumber(kScale * 30, "0.00E-0", '.'));
     // A scale drag ending while a second mark is awaited is no scale.
     click(610, 310);
-    menu("mnuechelle");
+    menu(key::mnuechelle);
     press(0, 0);
     release(kDrag, 0);
     EXPECT_EQ(vs().armed, PointingTool::Scale);
     EXPECT_TRUE(m_user.prompts.size() == 1);
-    menu("mnu1point");
-    EXPECT_FALSE(win()["mnusecondpoint"].visible);
+    menu(key::mnu1point);
+    EXPECT_FALSE(win()[key::mnusecondpoint].visible);
     EXPECT_EQ(win().panel(5).text, "1 point");
 }
 
@@ -397,24 +398,24 @@ TEST_F(VideoModuleTest, YUpwardChangesOnlyTheSignsShownAndExported) {
     const auto stored = marks();
     const auto exportExcel = [&](const std::string& name) {
         m_user.files.push_back(FileDialogResult{(folder / name).string(), 1});
-        menu("mnuexcel");
+        menu(key::mnuexcel);
         return readFile(folder / name);
     };
     const std::string down = exportExcel("down.xls");
     // The window's dialog proposes the video's name with the format's extension.
     EXPECT_EQ(m_user.fileRequests.back().proposedName, "clip.xls");
     EXPECT_EQ(state().ini.filterIndex, 1);
-    const std::string shownDown = win()["lblvaly"].caption;
+    const std::string shownDown = win()[key::lblvaly].caption;
     // The orientation menu is disabled after the first image; its commands still apply.
-    menu("mnuyverslehaut");
+    menu(key::mnuyverslehaut);
     EXPECT_EQ(win().panel(4).text, "y vers le haut");
-    EXPECT_TRUE(win()["mnuyverslehaut"].checked);
-    EXPECT_FALSE(win()["mnuyverslebas"].checked);
+    EXPECT_TRUE(win()[key::mnuyverslehaut].checked);
+    EXPECT_FALSE(win()[key::mnuyverslebas].checked);
     const std::string up = exportExcel("up.xls");
     EXPECT_EQ(marks().y1, stored.y1);
     EXPECT_EQ(marks().x1, stored.x1);
     previous();
-    EXPECT_EQ(win()["lblvaly"].caption, formatNumber(-kScale * 120, "0.00E-0", '.'));
+    EXPECT_EQ(win()[key::lblvaly].caption, formatNumber(-kScale * 120, "0.00E-0", '.'));
     EXPECT_EQ(shownDown, formatNumber(kScale * 120, "0.00E-0", '.'));
     EXPECT_NE(down, up);
     const std::string row2 = "\"8.00E-2\",\"" + formatNumber(kScale * 60, "0.00E-0", '.') + "\",\"";
@@ -435,10 +436,10 @@ TEST_F(VideoModuleTest, FramesNotEvenlySpacedAreSaidAndTimedByTheirTimestamps) {
     EXPECT_TRUE(vs().frameTimes);
     setScale(0, 0, kDrag, 0, "3");
     for (int i = 0; i < 4; ++i) click(600, 300 + 10 * i);
-    EXPECT_EQ(win()["lblvalt"].caption, formatNumber(0.13, "0.00E-0", '.'));
+    EXPECT_EQ(win()[key::lblvalt].caption, formatNumber(0.13, "0.00E-0", '.'));
     // A typed interval sets the images evenly again.
     m_user.inputs.push_back("0.05");
-    menu("mnudt");
+    menu(key::mnudt);
     EXPECT_FALSE(vs().frameTimes);
     EXPECT_DOUBLE_EQ(state().dt, 0.05);
 }
@@ -446,23 +447,23 @@ TEST_F(VideoModuleTest, FramesNotEvenlySpacedAreSaidAndTimedByTheirTimestamps) {
 TEST_F(VideoModuleTest, TimeIntervalAndFramesPerImageAreCheckedWhenTyped) {
     openVideo("clip.mpg");
     struct Case {
-        const char* menu;
+        ControlKey menu;
         const char* typed;
         const char* message;
         const char* title;
         double dt;
     };
     const Case cases[] = {
-        {"mnudt", "", "", "", 0.12},
-        {"mnudt", "2", "Saisie incorrecte", "Intervalle de temps", 0.12},
-        {"mnudt", "0", "Saisie incorrecte", "Intervalle de temps", 0.12},
-        {"mnudt", "0.02", "", "", 0.06},
-        {"mnuoptions", "31", "Saisie incorrecte", "Fréquence de lecture", 0.06},
-        {"mnuoptions", "0", "Saisie incorrecte", "Fréquence de lecture", 0.06},
-        {"mnuoptions", "5.7", "", "", 0.1},
+        {key::mnudt, "", "", "", 0.12},
+        {key::mnudt, "2", "Saisie incorrecte", "Intervalle de temps", 0.12},
+        {key::mnudt, "0", "Saisie incorrecte", "Intervalle de temps", 0.12},
+        {key::mnudt, "0.02", "", "", 0.06},
+        {key::mnuoptions, "31", "Saisie incorrecte", "Fréquence de lecture", 0.06},
+        {key::mnuoptions, "0", "Saisie incorrecte", "Fréquence de lecture", 0.06},
+        {key::mnuoptions, "5.7", "", "", 0.1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.menu) + " " + c.typed);
+        SCOPED_TRACE(std::string(c.menu.name()) + " " + c.typed);
         m_user.messages.clear();
         m_user.inputs.push_back(c.typed);
         menu(c.menu);
@@ -475,7 +476,7 @@ TEST_F(VideoModuleTest, TimeIntervalAndFramesPerImageAreCheckedWhenTyped) {
             EXPECT_TRUE(m_user.messages.empty());
         }
         EXPECT_NEAR(state().dt, c.dt, 1e-15);
-        EXPECT_EQ(view()["lbldt"].caption, formatNumber(c.dt, "0.0E-00", '.'));
+        EXPECT_EQ(view()[key::lbldt].caption, formatNumber(c.dt, "0.0E-00", '.'));
     }
     EXPECT_EQ(vs().framesPerImage, 5);
     const auto& asked = m_user.prompts;
@@ -492,16 +493,16 @@ TEST_F(VideoModuleTest, ReinitialisationStartsThePointingAgain) {
     video().media.setSelectionStart(0);
     for (int i = 0; i < 3; ++i) click(600, 300 + 30 * i);
     trajectory.forget();
-    menu("mnureinitialiser");
+    menu(key::mnureinitialiser);
     EXPECT_FALSE(vs().originSet);
     EXPECT_EQ(count(), 0);
     EXPECT_EQ(vs().image, 0);
     // The selection starts at 0, and so does image 0, MPEG file or not.
     EXPECT_EQ(vs().originPosition, 0);
     EXPECT_EQ(position(), 0);
-    EXPECT_FALSE(win()["mnualigner"].enabled);
-    EXPECT_TRUE(win()["mnuorientation"].enabled);
-    EXPECT_EQ(win()["TxtvalN"].caption, "0");
+    EXPECT_FALSE(win()[key::mnualigner].enabled);
+    EXPECT_TRUE(win()[key::mnuorientation].enabled);
+    EXPECT_EQ(win()[key::TxtvalN].caption, "0");
     // The trajectory window cleared, with the scale segment again.
     const auto all = trajectory.primitives();
     ASSERT_FALSE(all.empty());
@@ -517,21 +518,21 @@ TEST_F(VideoModuleTest, ReinitialisationStartsThePointingAgain) {
 
 TEST_F(VideoModuleTest, AlignmentPutsEveryMarkOnTheLineOfTheFirst) {
     openWithScale();
-    menu("mnu2points");
+    menu(key::mnu2points);
     for (int i = 0; i < 3; ++i) {
         click(600 + 10 * i, 300 + 40 * i);
         click(800 + 10 * i, 310 + 40 * i);
     }
-    menu("mnuaxex");
+    menu(key::mnuaxex);
     for (int k = 1; k <= 3; ++k) {
         EXPECT_EQ(marks().y1[static_cast<std::size_t>(k)], marks().y1[0]);
         EXPECT_EQ(marks().y2[static_cast<std::size_t>(k)], marks().y2[0]);
     }
     EXPECT_DOUBLE_EQ(marks().x1[2], kScale * 620);
-    menu("mnuaxey");
+    menu(key::mnuaxey);
     EXPECT_EQ(marks().x1[2], marks().x1[0]);
     EXPECT_EQ(marks().x2[2], marks().x2[0]);
-    EXPECT_EQ(win()["lblvalt"].caption, formatNumber(3 * 0.04, "0.00E-0", '.'));
+    EXPECT_EQ(win()[key::lblvalt].caption, formatNumber(3 * 0.04, "0.00E-0", '.'));
 }
 
 TEST_F(VideoModuleTest, AMoveBeforeTheOriginDisablesTheValues) {
@@ -540,13 +541,13 @@ TEST_F(VideoModuleTest, AMoveBeforeTheOriginDisablesTheValues) {
     positionBarMoved(c, 10);
     click(600, 300);
     positionBarMoved(c, 5);
-    EXPECT_FALSE(win()["TxtvalN"].enabled);
-    EXPECT_EQ(win()["TxtvalN"].caption, "0");
-    EXPECT_FALSE(win()["lblvalx"].enabled);
-    EXPECT_EQ(win()["lblvalx"].caption, "0.00E-0");
+    EXPECT_FALSE(win()[key::TxtvalN].enabled);
+    EXPECT_EQ(win()[key::TxtvalN].caption, "0");
+    EXPECT_FALSE(win()[key::lblvalx].enabled);
+    EXPECT_EQ(win()[key::lblvalx].caption, "0.00E-0");
     positionBarMoved(c, 13);
-    EXPECT_TRUE(win()["TxtvalN"].enabled);
-    EXPECT_EQ(win()["TxtvalN"].caption, "3");
+    EXPECT_TRUE(win()[key::TxtvalN].enabled);
+    EXPECT_EQ(win()[key::TxtvalN].caption, "3");
     EXPECT_EQ(vs().image, 3);
     // A move outside the selection is not followed.
     video().media.setSelectionEnd(20);
@@ -571,7 +572,7 @@ TEST_F(VideoModuleTest, CommentsOpenInTheEditorWithTheFileAsItsOwnWord) {
     openVideo(videoPath);
     m_user.messages.clear();
     m_user.answers.push_back(Answer::Yes);
-    menu("mnucommentaires");
+    menu(key::mnucommentaires);
     const std::string comments = (m_folder / "chute libre.txt").string();
     ASSERT_EQ(m_user.messages.size(), 1u);
     EXPECT_EQ(m_user.messages[0].text, "Le fichier " + comments +
@@ -588,7 +589,7 @@ TEST_F(VideoModuleTest, CommentsOpenInTheEditorWithTheFileAsItsOwnWord) {
     starter.succeed = false;
     m_user.messages.clear();
     m_user.files.push_back(FileDialogResult{editor, 1});
-    menu("mnucommentaires");
+    menu(key::mnucommentaires);
     ASSERT_EQ(m_user.messages.size(), 2u);
     EXPECT_EQ(m_user.messages[0].text,
               "Sélectionner Notepad.exe, situé probablement dans le dossier Windows");
@@ -602,7 +603,7 @@ TEST_F(VideoModuleTest, CommentsOpenInTheEditorWithTheFileAsItsOwnWord) {
     m_user.answers.push_back(Answer::No);
     video().editor = editor;
     const auto starts = starter.starts.size();
-    menu("mnucommentaires");
+    menu(key::mnucommentaires);
     EXPECT_EQ(starter.starts.size(), starts);
     EXPECT_FALSE(fs::exists(comments));
 }
@@ -630,7 +631,7 @@ TEST_F(VideoModuleTest, ACommentFileThatCannotBeMadeIsToldWithItsName) {
         video().editor = editor;
         m_user.messages.clear();
         m_user.answers.push_back(Answer::Yes);
-        menu("mnucommentaires");
+        menu(key::mnucommentaires);
         const std::string comments = fs::path(c.video).replace_extension(".txt").string();
         ASSERT_EQ(m_user.messages.size(), 2u);
         EXPECT_EQ(m_user.messages[1].text, std::string(c.text) + " (" + comments + ")");
@@ -643,10 +644,10 @@ TEST_F(VideoModuleTest, ACommentFileThatCannotBeMadeIsToldWithItsName) {
 TEST_F(VideoModuleTest, WindowCommandsTableurFermerAndHelp) {
     openWithScale();
     state().ini.filterIndex = 1;
-    menu("mnutableur");
+    menu(key::mnutableur);
     EXPECT_EQ(win()[kVideoWindow].value, kWindowMinimised);
     EXPECT_TRUE(view()[kLauncherWindow].visible);
-    EXPECT_TRUE(view()[launcherControl("mnufichmesures")].enabled);
+    EXPECT_TRUE(view()[launcherControl(key::mnufichmesures)].enabled);
 
     interaction().commandNumber = 12;
     VideoContext c = ctx();
@@ -654,15 +655,15 @@ TEST_F(VideoModuleTest, WindowCommandsTableurFermerAndHelp) {
     EXPECT_TRUE(view().helpRequested);
     EXPECT_EQ(interaction().commandNumber, 12);
     view().helpRequested = false;
-    menu("mnuaide");
+    menu(key::mnuaide);
     EXPECT_TRUE(view().helpRequested);
     EXPECT_EQ(interaction().commandNumber, kVideoCommand);
 
-    menu("mnutrajectoire");
+    menu(key::mnutrajectoire);
     EXPECT_TRUE(win()[kTrajectoryWindow].visible);
     EXPECT_EQ(win()[kVideoWindow].geometry.left, 0);
 
-    menu("mnufermer");
+    menu(key::mnufermer);
     EXPECT_EQ(state().ini.filterIndex, 4);
     EXPECT_FALSE(win()[kVideoWindow].visible);
     EXPECT_FALSE(win()[kTrajectoryWindow].visible);
@@ -674,7 +675,7 @@ TEST_F(VideoModuleTest, OpeningAnotherVideoForgetsTheScaleAndTakesItsFrameDurati
     click(600, 300);
     fake.duration = 1.0 / 30;
     m_user.files.push_back(FileDialogResult{"autre.mpg", 1});
-    menu("mnuouvrir");
+    menu(key::mnuouvrir);
     EXPECT_FALSE(vs().scale.isSet());
     EXPECT_FALSE(vs().originSet);
     EXPECT_EQ(count(), 0);
@@ -684,14 +685,14 @@ TEST_F(VideoModuleTest, OpeningAnotherVideoForgetsTheScaleAndTakesItsFrameDurati
     EXPECT_EQ(win().panel(2).text, "dt = 100 ms");
     EXPECT_EQ(opened.back(), "autre.mpg");
     // A cancelled dialog changes nothing more.
-    menu("mnuouvrir");
+    menu(key::mnuouvrir);
     EXPECT_EQ(opened.back(), "autre.mpg");
     EXPECT_EQ(vs().fileName, "autre.mpg");
 }
 
 TEST_F(VideoModuleTest, OpeningTheExportAndAlignMenusRestoresTheStatusHint) {
     openWithScale();
-    for (const char* parent : {"mnuexporter", "mnualigner"}) {
+    for (ControlKey parent : {key::mnuexporter, key::mnualigner}) {
         view().panel(1).text = "autre chose";
         VideoContext c = ctx();
         videoMenuOpened(c, parent);
@@ -702,7 +703,7 @@ TEST_F(VideoModuleTest, OpeningTheExportAndAlignMenusRestoresTheStatusHint) {
 TEST_F(VideoModuleTest, TheMainWindowsOpenHandsAVideoToTheModule) {
     fs::create_directories(m_folder);
     m_user.files.push_back(FileDialogResult{(m_folder / "essai.MOV").string(), 5});
-    m_controller.command("mnucharge");
+    m_controller.command(key::mnucharge);
     EXPECT_TRUE(win()[kVideoWindow].visible);
     EXPECT_EQ(state().ini.filterIndex, 4);
     EXPECT_EQ(state().fileName, "essai.MOV");

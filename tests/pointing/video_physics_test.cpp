@@ -8,6 +8,7 @@
 #include "core/number_format.h"
 #include "support/test_videos.h"
 #include "support/video_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -41,7 +42,7 @@ protected:
         EXPECT_TRUE(win()[kVideoWindow].visible);
         setScale(0, 0, kSegmentPixels * kTwipsPerSourcePixel, 0,
                  formatGeneral(kSegmentPixels * metresPerPixel, '.'));
-        if (twoMarks) menu("mnu2points");
+        if (twoMarks) menu(key::mnu2points);
         const long fpi = vs().framesPerImage;
         const long first = position();
         const long images = (video.frames - 1 - first) / fpi + 1;
@@ -86,7 +87,7 @@ TEST_F(VideoPhysicsTest, PointingTheFallingDotGivesGAtBothRatesInEveryFormat) {
         const long images = pointEveryImage(video, false);
         EXPECT_TRUE(m_user.messages.empty());
         EXPECT_NEAR(state().dt, static_cast<double>(vs().framesPerImage) / video.rate, 1e-12);
-        menu("mnupremierpoint");
+        menu(key::mnupremierpoint);
         expectFreeFall(images);
         EXPECT_TRUE(state().measuredData);
         EXPECT_EQ(win()[kVideoWindow].value, kWindowMinimised);
@@ -96,10 +97,10 @@ TEST_F(VideoPhysicsTest, PointingTheFallingDotGivesGAtBothRatesInEveryFormat) {
 TEST_F(VideoPhysicsTest, TheSecondMarkIsReturnedRelativeToItsOwnFirstPosition) {
     SKIP_WITHOUT_FFMPEG();
     const long images = pointEveryImage(test::h264Mp4(30), true);
-    menu("mnusecondpoint");
+    menu(key::mnusecondpoint);
     expectFreeFall(images);
     // The fixed first mark: at rest.
-    menu("mnupremierpoint");
+    menu(key::mnupremierpoint);
     for (long k = 0; k < images; ++k) {
         EXPECT_EQ(table().x(k), 0);
         EXPECT_EQ(table().ay(k), 0);
@@ -113,7 +114,7 @@ TEST_F(VideoPhysicsTest, FramesNotEvenlySpacedAreTimedByTheirTimestamps) {
     const long images = pointEveryImage(video, false);
     ASSERT_EQ(m_user.messages.size(), 1u);
     EXPECT_EQ(m_user.messages[0].text, kUnevenFramesMessage);
-    menu("mnupremierpoint");
+    menu(key::mnupremierpoint);
     expectFreeFall(images);
 }
 

@@ -10,6 +10,7 @@
 #include "core/error_report.h"
 #include "printing/printed_page.h"
 #include "printing_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -17,27 +18,27 @@ namespace {
 using Kind = RecordingSurface::Kind;
 
 TEST_F(PrintingTest, TheFrameShowsItsDefaultsWhileThePrintWaits) {
-    during("mnuimprime", [this] {
+    during(key::mnuimprime, [this] {
         const Presentation& v = view();
-        EXPECT_TRUE(v["cadreoptionimprimante"].visible);
-        EXPECT_EQ(v["cadreoptionimprimante"].caption, "Paramètres de l'impression");
+        EXPECT_TRUE(v[key::cadreoptionimprimante].visible);
+        EXPECT_EQ(v[key::cadreoptionimprimante].caption, "Paramètres de l'impression");
         EXPECT_EQ(interaction().printWait, 1);
         EXPECT_EQ(interaction().commandNumber, 13);
-        EXPECT_TRUE(v["Optimpressioncouleur(0)"].checked);
-        EXPECT_FALSE(v["Optimpressioncouleur(1)"].checked);
-        EXPECT_FALSE(v["Optmiseenpage(0)"].checked);
-        EXPECT_TRUE(v["Optmiseenpage(1)"].checked);
-        EXPECT_EQ(v["Txtnumcopies"].caption, "1");
-        EXPECT_TRUE(v["Chktitre"].checked);
-        EXPECT_EQ(v["txttitre"].caption, "Mouvement d'un projectile");
-        EXPECT_TRUE(v["Chkcommentaire"].checked);
-        EXPECT_EQ(v["txtcommentaire"].caption, "Simulation réalisée avec Velmora");
+        EXPECT_TRUE(v[key::Optimpressioncouleur(0)].checked);
+        EXPECT_FALSE(v[key::Optimpressioncouleur(1)].checked);
+        EXPECT_FALSE(v[key::Optmiseenpage(0)].checked);
+        EXPECT_TRUE(v[key::Optmiseenpage(1)].checked);
+        EXPECT_EQ(v[key::Txtnumcopies].caption, "1");
+        EXPECT_TRUE(v[key::Chktitre].checked);
+        EXPECT_EQ(v[key::txttitre].caption, "Mouvement d'un projectile");
+        EXPECT_TRUE(v[key::Chkcommentaire].checked);
+        EXPECT_EQ(v[key::txtcommentaire].caption, "Simulation réalisée avec Velmora");
         view().panel(1).text = "autre chose";
         PrintingContext p = printing();
         printCancelClick(p);
     });
     EXPECT_TRUE(pages().empty());
-    EXPECT_FALSE(view()["cadreoptionimprimante"].visible);
+    EXPECT_FALSE(view()[key::cadreoptionimprimante].visible);
     EXPECT_EQ(interaction().printWait, 0);
     EXPECT_EQ(view().panel(1).text, interaction().statusHint);
 }
@@ -46,8 +47,8 @@ TEST_F(PrintingTest, OkPrintsTheFramesChoices) {
     printWithOk([](PrintingContext& p) {
         printModeClick(p, 1);
         printOrientationClick(p, 0);
-        p.view["Chkcommentaire"].checked = false;
-        p.view["txttitre"].caption = "Chute libre";
+        p.view[key::Chkcommentaire].checked = false;
+        p.view[key::txttitre].caption = "Chute libre";
     });
     ASSERT_EQ(pages().size(), 1u);
     EXPECT_EQ(m_log.orientations[0], PageOrientation::Portrait);
@@ -56,7 +57,7 @@ TEST_F(PrintingTest, OkPrintsTheFramesChoices) {
     EXPECT_EQ(print().comment, "");
     EXPECT_EQ(m_log.ended, 1);
     EXPECT_EQ(m_log.finished, std::vector<bool>{true});
-    EXPECT_FALSE(view()["cadreoptionimprimante"].visible);
+    EXPECT_FALSE(view()[key::cadreoptionimprimante].visible);
     const auto texts = textsOf(*pages()[0]);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "Chute libre"), 1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "Simulation réalisée avec Velmora"), 0);
@@ -76,15 +77,15 @@ TEST_F(PrintingTest, CopiesAreTheLastDigitTyped) {
             for (const char key : c.typed) copiesKeyPress(p, key);
         });
         EXPECT_EQ(pages().size(), c.copies) << "typed \"" << c.typed << '"';
-        EXPECT_EQ(view()["Txtnumcopies"].caption, std::to_string(c.copies));
+        EXPECT_EQ(view()[key::Txtnumcopies].caption, std::to_string(c.copies));
     }
 }
 
 TEST_F(PrintingTest, TheKeyIBeforeAnyOkPrintsNothing) {
-    during("mnuimprime", [this] { m_controller.keyDown(key::kI); });
+    during(key::mnuimprime, [this] { m_controller.keyDown(key::kI); });
     EXPECT_TRUE(pages().empty());
     EXPECT_TRUE(m_log.finished.empty());
-    EXPECT_FALSE(view()["cadreoptionimprimante"].visible);
+    EXPECT_FALSE(view()[key::cadreoptionimprimante].visible);
 }
 
 // The key I prints with the settings of the last OK, whatever the frame shows meanwhile.
@@ -92,12 +93,12 @@ TEST_F(PrintingTest, TheKeyIPrintsWithTheLastOk) {
     printWithOk([](PrintingContext& p) {
         printOrientationClick(p, 0);
         copiesKeyPress(p, '2');
-        p.view["txttitre"].caption = "Premier titre";
+        p.view[key::txttitre].caption = "Premier titre";
     });
     m_log.pages.clear();
     m_log.orientations.clear();
-    during("mnuimprime", [this] {
-        view()["txttitre"].caption = "Autre titre";
+    during(key::mnuimprime, [this] {
+        view()[key::txttitre].caption = "Autre titre";
         m_controller.keyDown(key::kI);
     });
     ASSERT_EQ(pages().size(), 2u);
@@ -115,10 +116,10 @@ TEST_F(PrintingTest, EscapeGivesUpThePrint) {
     };
     for (const auto& key : keys) {
         view().panel(1).text = "autre chose";
-        during("mnuimprime", key);
+        during(key::mnuimprime, key);
         EXPECT_EQ(interaction().printWait, 0);
         EXPECT_EQ(view().panel(1).text, interaction().statusHint);
-        EXPECT_FALSE(view()["cadreoptionimprimante"].visible);
+        EXPECT_FALSE(view()[key::cadreoptionimprimante].visible);
     }
     EXPECT_TRUE(pages().empty());
     EXPECT_EQ(m_clipboard.copies, 0);
@@ -129,9 +130,9 @@ TEST_F(PrintingTest, TheTitleIsCutToFiftyCharacters) {
     const std::string sixty = "Étude de la chute d'une bille dans l'huile, à 20 °C — essais";
     const std::string fifty = firstCharacters(sixty, 50);
     EXPECT_EQ(fifty, "Étude de la chute d'une bille dans l'huile, à 20 °");
-    printWithOk([&sixty](PrintingContext& p) { p.view["txttitre"].caption = sixty; });
+    printWithOk([&sixty](PrintingContext& p) { p.view[key::txttitre].caption = sixty; });
     EXPECT_EQ(print().title, fifty);
-    during("mnuimprime", [this] { m_controller.keyDown(key::kI); });
+    during(key::mnuimprime, [this] { m_controller.keyDown(key::kI); });
     ASSERT_EQ(pages().size(), 2u);
     for (const auto& page : pages()) {
         const auto texts = textsOf(*page);
@@ -199,7 +200,7 @@ TEST_F(PrintingTest, WithoutAPrinterThePageGoesToAPdfFile) {
         m_printer.failures = {err::kNoDefaultPrinter};
         m_user.answers = {answer};
         m_user.files.push_back(std::nullopt);
-        during("mnuimprime", [this] { m_controller.keyDown(key::kI); });
+        during(key::mnuimprime, [this] { m_controller.keyDown(key::kI); });
         EXPECT_TRUE(m_pdfLog.pdfPaths.empty());
     }
 }
@@ -218,9 +219,9 @@ TEST_F(PrintingTest, WithoutAnyPrinterTheMessageIsTheErrorTables) {
 
 // A second print or copy command while a wait runs does not nest a second wait in it.
 TEST_F(PrintingTest, AWaitDoesNotNest) {
-    during("mnuimprime", [this] {
-        m_controller.command("mnuimprime");
-        m_controller.command("mnucopieecran");
+    during(key::mnuimprime, [this] {
+        m_controller.command(key::mnuimprime);
+        m_controller.command(key::mnucopieecran);
         PrintingContext p = printing();
         printOkClick(p);
     });
@@ -231,7 +232,7 @@ TEST_F(PrintingTest, AWaitDoesNotNest) {
 
 TEST_F(PrintingTest, TheScreenCopyWaitsForThePrintKeyOrEscape) {
     // The Print key copies the window; its code then ends the wait as Esc does.
-    during("mnucopieecran", [this] {
+    during(key::mnucopieecran, [this] {
         EXPECT_EQ(view().panel(1).text, kScreenCopyPrompt);
         EXPECT_EQ(interaction().commandNumber, 13);
         EXPECT_EQ(m_clipboard.copies, 0);
@@ -241,9 +242,9 @@ TEST_F(PrintingTest, TheScreenCopyWaitsForThePrintKeyOrEscape) {
     EXPECT_EQ(view().panel(1).text, interaction().statusHint);
 
     // Esc leaves without a copy; the key I ends the command and the prompt stays.
-    during("mnucopieecran", [this] { m_controller.keyDown(key::kEscape); });
+    during(key::mnucopieecran, [this] { m_controller.keyDown(key::kEscape); });
     EXPECT_EQ(view().panel(1).text, interaction().statusHint);
-    during("mnucopieecran", [this] { m_controller.keyDown(key::kI); });
+    during(key::mnucopieecran, [this] { m_controller.keyDown(key::kI); });
     EXPECT_EQ(view().panel(1).text, kScreenCopyPrompt);
     EXPECT_EQ(m_clipboard.copies, 1);
     EXPECT_TRUE(pages().empty());
@@ -255,7 +256,7 @@ TEST_F(PrintingTest, TheScreenCopyWaitsForThePrintKeyOrEscape) {
 
 TEST_F(PrintingTest, AFailedScreenCopyIsReported) {
     m_clipboard.works = false;
-    during("mnucopieecran", [this] { m_controller.keyDown(key::kAsterisk); });
+    during(key::mnucopieecran, [this] { m_controller.keyDown(key::kAsterisk); });
     ASSERT_EQ(m_user.messages.size(), 1u);
     EXPECT_EQ(m_user.messages[0].title, "Copie d'écran");
 }

@@ -14,6 +14,7 @@
 #include "support/controller_fixture.h"
 #include "support/recording_surface.h"
 #include "support/rich_scene.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 
@@ -86,7 +87,7 @@ protected:
 
     // Runs `command` (a menu key) while the user does `inWait` at the wait's first turn. A wait
     // still running long after is ended by Esc, and the test fails.
-    void during(const std::string& command, const std::function<void()>& inWait) {
+    void during(const ControlName& command, const std::function<void()>& inWait) {
         const long first = m_user.processEventsCalls + 1;
         m_user.at(first, inWait);
         m_user.at(first + 1000, [this] {
@@ -99,7 +100,7 @@ protected:
 
     // "&Imprimer", with `inFrame` done in the options frame before "OK".
     void printWithOk(const std::function<void(PrintingContext&)>& inFrame = {}) {
-        during("mnuimprime", [this, inFrame] {
+        during(key::mnuimprime, [this, inFrame] {
             PrintingContext p = printing();
             if (inFrame) inFrame(p);
             printOkClick(p);

@@ -17,6 +17,7 @@
 #include "session/window_lifecycle.h"
 #include "support/controller_fixture.h"
 #include "support/file_bytes.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -37,14 +38,14 @@ protected:
 
     void save(const std::string& name, int filterIndex = 1) {
         m_user.files.push_back(FileDialogResult{path(name), filterIndex});
-        m_controller.command("mnusauve");
+        m_controller.command(key::mnusauve);
     }
     // The values a scenario sets by hand before opening stand for where the session is, not for
     // changes of the user's that Open would first ask to save.
     void open(const std::string& name, int filterIndex = 1) {
         m_controller.documentOpened();
         m_user.files.push_back(FileDialogResult{path(name), filterIndex});
-        m_controller.command("mnucharge");
+        m_controller.command(key::mnucharge);
     }
 };
 
@@ -69,7 +70,7 @@ TEST_F(FileCommandsTest, SaveThenOpenGivesBackTheSimulationAndItsTable) {
         } else {
             ASSERT_TRUE(saveSimulationPath(m_controller.context(), path(c.name)));
         }
-        m_controller.command("mnunouveau");
+        m_controller.command(key::mnunouveau);
         ASSERT_EQ(table().pointCount(), 0);
         if (c.throughCommands) {
             open(c.name);
@@ -82,7 +83,7 @@ TEST_F(FileCommandsTest, SaveThenOpenGivesBackTheSimulationAndItsTable) {
             test::expectSameTable(table(), expectedTable);
             EXPECT_EQ(state().ini.filterIndex, 2);
             EXPECT_EQ(document().files.fileDialogExtension, ".tra");
-            EXPECT_TRUE(view()["mnufenetres"].enabled);
+            EXPECT_TRUE(view()[key::mnufenetres].enabled);
         } else {
             EXPECT_EQ(table().pointCount(), 0);
             EXPECT_EQ(state().ini.filterIndex, 1);
@@ -98,17 +99,17 @@ TEST_F(FileCommandsTest, SaveThenOpenGivesBackTheSimulationAndItsTable) {
         EXPECT_DOUBLE_EQ(state().frame.originX,
                          expected.model.frame.originXm / expected.model.frame.lengthScale);
         // The dialog's boxes took the parameters as they are displayed.
-        EXPECT_EQ(view()["txtparam(1)"].caption, "2.5E00");
-        EXPECT_EQ(view()["txtparam(3)"].caption, "9.81");
-        EXPECT_EQ(view()["txtparam(4)"].caption, "30000");
+        EXPECT_EQ(view()[key::txtparam(1)].caption, "2.5E00");
+        EXPECT_EQ(view()[key::txtparam(3)].caption, "9.81");
+        EXPECT_EQ(view()[key::txtparam(4)].caption, "30000");
     }
 }
 
 TEST_F(FileCommandsTest, SaveProposesDataFilesWithoutATrajectoryAndTrajectoryFilesAfterARun) {
-    m_controller.command("mnusauve");  // cancelled
+    m_controller.command(key::mnusauve);  // cancelled
     table().redimension(10);
     table().setPointCount(5);
-    m_controller.command("mnusauve");  // cancelled too
+    m_controller.command(key::mnusauve);  // cancelled too
     ASSERT_EQ(m_user.fileRequests.size(), 2u);
     const char* const filter = "Fichiers données (*.dat)|*.dat|Fichiers trajectoires (*.tra)|*.tra";
     EXPECT_EQ(m_user.fileRequests[0].filter, filter);
@@ -137,7 +138,7 @@ TEST_F(FileCommandsTest, UpperCaseTraIsWrittenAndReadWithoutItsTrajectory) {
     EXPECT_TRUE(m_user.messages.empty());
     EXPECT_EQ(table().pointCount(), 0);
     EXPECT_EQ(state().ini.filterIndex, 1);
-    EXPECT_FALSE(view()["mnufenetres"].enabled);
+    EXPECT_FALSE(view()[key::mnufenetres].enabled);
 }
 
 TEST_F(FileCommandsTest, OpenDispatchesOnTheLastThreeCharacters) {
@@ -164,7 +165,7 @@ TEST_F(FileCommandsTest, OpenDispatchesOnTheLastThreeCharacters) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m_controller.command("mnunouveau");
+        m_controller.command(key::mnunouveau);
         state().dt = 0.01;
         m_user.messages.clear();
         open(c.name, 5);
@@ -354,12 +355,12 @@ TEST_F(FileCommandsTest, ADamagedFileIsReportedAndLeavesTheResetStateNeverHalfAF
          {outside, outside}},
     };
     state().N = 8000;
-    m_controller.command("mnunouveau");
+    m_controller.command(key::mnunouveau);
     const Document reset = document();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeBytes(path("bad.tra"), c.bytes);
-        m_controller.command("mnunouveau");
+        m_controller.command(key::mnunouveau);
         state().N = 20;  // sizes the arrays when Open starts
         m_user.messages.clear();
         m_user.answers.assign(c.answers.begin(), c.answers.end());
@@ -373,10 +374,10 @@ TEST_F(FileCommandsTest, ADamagedFileIsReportedAndLeavesTheResetStateNeverHalfAF
         EXPECT_EQ(table().pointCount(), 0);
         EXPECT_TRUE(state().untitled);
         EXPECT_EQ(view().panel(2).text, "Sans nom");
-        EXPECT_FALSE(view()["mnufenetres"].enabled);
+        EXPECT_FALSE(view()[key::mnufenetres].enabled);
         EXPECT_EQ(state().ini.filterIndex, 1);
         // A later redraw finds nothing of the file and stays inside the arrays.
-        EXPECT_NO_THROW(m_controller.command("mnuredessine"));
+        EXPECT_NO_THROW(m_controller.command(key::mnuredessine));
     }
 }
 
@@ -402,7 +403,7 @@ TEST_F(FileCommandsTest, OnlyRegularFilesAreOpened) {
         SCOPED_TRACE(c.path);
         m_user.messages.clear();
         m_user.files.push_back(FileDialogResult{c.path, 1});
-        m_controller.command("mnucharge");
+        m_controller.command(key::mnucharge);
         EXPECT_EQ(m_user.texts(), std::vector<std::string>{c.message});
         EXPECT_TRUE(state().untitled);
         EXPECT_EQ(view().panel(2).text, "Sans nom");
@@ -419,18 +420,18 @@ TEST_F(FileCommandsTest, OpenShowsTheFilesParametersAndKeepsItsFrictionMode) {
     state().motionKind = motion::kSpring;
     state().frictionMode = friction::kFluid;
     save("ressort.dat");
-    m_controller.command("mnunouveau");
+    m_controller.command(key::mnunouveau);
     state().q = 1.6e-19;
     state().g = 9.81;
     showParameterLabels(ctx());
-    ASSERT_EQ(view()["lblq"].caption, "1.6E-19");
+    ASSERT_EQ(view()[key::lblq].caption, "1.6E-19");
 
     open("ressort.dat");
     EXPECT_TRUE(m_user.messages.empty());
-    EXPECT_EQ(view()["lbldt"].caption, "2.0E-02");
-    EXPECT_EQ(view()["lblm"].caption, "2.0E00");
-    EXPECT_EQ(view()["lblq"].caption, "-1.6E-19");
-    EXPECT_EQ(view()["lblg"].caption, "1.62");
+    EXPECT_EQ(view()[key::lbldt].caption, "2.0E-02");
+    EXPECT_EQ(view()[key::lblm].caption, "2.0E00");
+    EXPECT_EQ(view()[key::lblq].caption, "-1.6E-19");
+    EXPECT_EQ(view()[key::lblg].caption, "1.62");
     EXPECT_EQ(state().motionKind, motion::kSpring);
     EXPECT_EQ(state().frictionMode, friction::kFluid);
 }
@@ -446,7 +447,7 @@ TEST_F(FileCommandsTest, ATrajectoryLongerThanTheNInForceOpensWhole) {
     test::fillRichSimulation(expected);
     test::fillRichTable(expectedTable);
 
-    m_controller.command("mnunouveau");
+    m_controller.command(key::mnunouveau);
     state().N = 20;
     open("long.tra");
     EXPECT_TRUE(m_user.messages.empty());
@@ -458,7 +459,7 @@ TEST_F(FileCommandsTest, ATrajectoryLongerThanTheNInForceOpensWhole) {
 TEST_F(FileCommandsTest, APendulumFileOpensAsAPendulum) {
     state().motionKind = motion::kPendulum;
     save("pendule.dat");
-    m_controller.command("mnunouveau");
+    m_controller.command(key::mnunouveau);
     open("pendule.dat");
     EXPECT_TRUE(m_user.messages.empty());
     EXPECT_EQ(state().motionKind, motion::kPendulum);
@@ -508,7 +509,7 @@ TEST_F(FileCommandsTest, SaveAfterAnExportProposesTheSimulationsOwnNameInTheFold
     EXPECT_EQ(m_user.fileRequests.back().directory, (m_folder / "cours").string());
     test::fillRichTable(table());
     m_user.files.push_back(FileDialogResult{path("exports/s3exp.rw3"), 3});
-    m_controller.command("mnuregwin");
+    m_controller.command(key::mnuregwin);
     const FileDialogRequest exportRequest = m_user.fileRequests.back();
     EXPECT_EQ(exportRequest.proposedName, "s3.rw3");
     EXPECT_EQ(exportRequest.directory, (m_folder / "cours").string());
@@ -517,7 +518,7 @@ TEST_F(FileCommandsTest, SaveAfterAnExportProposesTheSimulationsOwnNameInTheFold
 
     // Enregistrer proposes the simulation's name with the trajectory files' extension, in the
     // folder of the export; accepting it writes the simulation beside the export.
-    m_controller.command("mnusauve");  // cancelled
+    m_controller.command(key::mnusauve);  // cancelled
     const FileDialogRequest request = m_user.fileRequests.back();
     EXPECT_EQ(request.proposedName, "s3.tra");
     EXPECT_EQ(request.filterIndex, 2);
@@ -525,7 +526,7 @@ TEST_F(FileCommandsTest, SaveAfterAnExportProposesTheSimulationsOwnNameInTheFold
     EXPECT_EQ(request.directory, (m_folder / "exports").string());
     m_user.files.push_back(
         FileDialogResult{(fs::path(request.directory) / request.proposedName).string(), 2});
-    m_controller.command("mnusauve");
+    m_controller.command(key::mnusauve);
     EXPECT_TRUE(m_user.messages.empty()) << "no file of that name to replace";
     EXPECT_EQ(readBytes(path("exports/s3exp.rw3")), exported);
     std::ostringstream expected;
@@ -535,10 +536,10 @@ TEST_F(FileCommandsTest, SaveAfterAnExportProposesTheSimulationsOwnNameInTheFold
     // Without a trajectory the same name comes with the data files' extension; after Nouveau
     // the simulation has no name to propose.
     table().setPointCount(0);
-    m_controller.command("mnusauve");
+    m_controller.command(key::mnusauve);
     EXPECT_EQ(m_user.fileRequests.back().proposedName, "s3.dat");
-    m_controller.command("mnunouveau");
-    m_controller.command("mnusauve");
+    m_controller.command(key::mnunouveau);
+    m_controller.command(key::mnusauve);
     EXPECT_EQ(m_user.fileRequests.back().proposedName, "");
     EXPECT_EQ(m_user.fileRequests.back().directory, (m_folder / "exports").string());
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "forces/field_law_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 class GraphFitTest : public FieldLawTest {
 protected:
     void SetUp() override { start(); }
-    void run() { command("mnutracé"); }
+    void run() { command(key::mnutracé); }
     fitting::FitResult fit(FittedQuantity q, fitting::ModelKind model, TimeRange range = {}) {
         const TimeSeries s = quantitySeries(ctx(), q, range);
         return fitting::fitSeries(model, s.t, s.v);
@@ -23,10 +24,10 @@ protected:
 TEST_F(GraphFitTest, DampedSpringGivesTauTwoMOverHAndItsPulsation) {
     placeOrigin(3000, 4000);
     m_user.inputs = {"T", "20", "2", "0"};
-    command("mnutensionressort");
+    command(key::mnutensionressort);
     m_user.inputs = {"Ff"};
     whileFrictionFrameShows([this] { typeCoefficient("0,5"); });
-    command("mnufrottfluide");
+    command(key::mnufrottfluide);
     ASSERT_EQ(state().motionKind, 3);
     const double k = 20, m = 1, h = 0.5;
     const double tau = 2 * m / h;
@@ -57,7 +58,7 @@ double ellipticK(double modulus) {
 // sinusoid fitted to θ(t) has that period.
 TEST_F(GraphFitTest, PendulumAtFortyDegreesHasTheLargeAnglePeriod) {
     m_user.inputs = {"1", "40"};
-    command("mnupendule");
+    command(key::mnupendule);
     ASSERT_EQ(state().motionKind, 7);
     state().dt = 0.002;
     state().N = 8000;
@@ -75,11 +76,11 @@ TEST_F(GraphFitTest, PendulumAtFortyDegreesHasTheLargeAnglePeriod) {
 // range in its result, and the fit follows the next run by itself.
 TEST_F(GraphFitTest, QuadraticOfYShowsGAndFollowsTheTable) {
     placeOrigin(6000, 1500);
-    command("mnug");
+    command(key::mnug);
     state().dt = 0.01;
     state().N = 100;
     run();
-    command("mnuy");
+    command(key::mnuy);
     ASSERT_EQ(document().analysis.graphs.assigned[0], graph::kY);
     m_controller.graphFitCommand(plot_window::kFirst, fitting::ModelKind::Quadratic);
     const GraphFit& fit = m_controller.graphFit(plot_window::kFirst);
@@ -101,7 +102,7 @@ TEST_F(GraphFitTest, QuadraticOfYShowsGAndFollowsTheTable) {
 
     // A stronger field and a new run: the same window's fit is made again on the new table.
     state().g = 20;
-    command("mnug");
+    command(key::mnug);
     run();
     EXPECT_NEAR(m_controller.graphFit(plot_window::kFirst).result.values[0], -10, 1e-6);
     m_controller.graphFitRemove(plot_window::kFirst);
@@ -136,15 +137,15 @@ TEST_F(GraphFitTest, SeriesTakeEachRowsOwnTime) {
 // ½·m·v0², a straight line of slope 0, on the window's time axis from the first point to the last.
 TEST_F(GraphFitTest, TheEnergyWindowFitsTheMechanicalEnergy) {
     placeOrigin(3000, 5000);
-    command("mnug");
+    command(key::mnug);
     state().vx0 = 3;
     state().vy0 = 4;
     state().m = 2;
     state().dt = 0.01;
     state().N = 80;
     run();
-    command("mnufenetreenergie");
-    ASSERT_TRUE(view()["énergie"].visible);
+    command(key::mnufenetreenergie);
+    ASSERT_TRUE(view()[key::énergie].visible);
     const GraphAxes axes = m_controller.graphAxes(plot_window::kEnergy);
     ASSERT_TRUE(axes.scaled);
     EXPECT_DOUBLE_EQ(axes.timeAtZero, 0.01);
@@ -158,7 +159,7 @@ TEST_F(GraphFitTest, TheEnergyWindowFitsTheMechanicalEnergy) {
 }
 
 TEST_F(GraphFitTest, AFitWithoutACurveIsToldAndKeptAsItsText) {
-    command("mnuy");
+    command(key::mnuy);
     m_user.messages.clear();
     m_controller.graphFitCommand(plot_window::kFirst, fitting::ModelKind::Linear);
     ASSERT_EQ(m_user.messages.size(), 1u);

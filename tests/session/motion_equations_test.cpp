@@ -9,6 +9,7 @@
 #include "core/vb_error.h"
 #include "forces/law_parameters.h"
 #include "run_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -523,7 +524,7 @@ TEST_F(RunFixture, FallingOntoTheBodyEndsTheRunAtTheSurface) {
     ASSERT_GT(n, 10);
     // Every point before the last one lies outside the sphere (distance to O: 7e6 + Y).
     for (long i = 1; i < n; ++i) EXPECT_GT(7e6 + Y(i), kDefaultBodyRadius) << i;
-    EXPECT_TRUE(view["mnutracé"].enabled);
+    EXPECT_TRUE(view[key::mnutracé].enabled);
 }
 
 }  // namespace

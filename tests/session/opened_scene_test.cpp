@@ -11,6 +11,7 @@
 #include "session/scene_redraw.h"
 #include "support/controller_fixture.h"
 #include "support/recording_surface.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -27,7 +28,7 @@ protected:
 
     void open(const std::string& path) {
         m_user.files.push_back(FileDialogResult{path, 1});
-        m_controller.command("mnucharge");
+        m_controller.command(key::mnucharge);
     }
 
     // A copy of a scene file with one record replaced (records counted from 1).
@@ -75,33 +76,33 @@ TEST_F(OpenedScene, ALawForceFromAFileIsDrawnAtG) {
 // pendulum's set-up, which places G0, makes its θ(t) window reachable.
 TEST_F(OpenedScene, WindowsMenuFollowsTheOrigin) {
     start();
-    EXPECT_FALSE(view()["mnufenetres"].enabled);
+    EXPECT_FALSE(view()[key::mnufenetres].enabled);
     open(scene("field_g_horizontal.dat"));
     ASSERT_TRUE(state().frame.originSet());
-    EXPECT_TRUE(view()["mnufenetres"].enabled);
+    EXPECT_TRUE(view()[key::mnufenetres].enabled);
 
-    m_controller.command("mnunouveau");
-    EXPECT_FALSE(view()["mnufenetres"].enabled);
+    m_controller.command(key::mnunouveau);
+    EXPECT_FALSE(view()[key::mnufenetres].enabled);
     m_user.inputs = {"1", "10"};
-    m_controller.command("mnupendule");
-    EXPECT_TRUE(view()["mnufenetres"].enabled);
-    EXPECT_TRUE(view()["mnutéta"].enabled);
+    m_controller.command(key::mnupendule);
+    EXPECT_TRUE(view()[key::mnufenetres].enabled);
+    EXPECT_TRUE(view()[key::mnutéta].enabled);
 }
 
 // Setting the pendulum up forgets the trajectory of the motion before it: a redraw does not
 // replay it from the new origin.
 TEST_F(OpenedScene, PendulumSetUpClearsTheOldScene) {
     start();
-    m_controller.command("mnupos");
+    m_controller.command(key::mnupos);
     m_controller.pointerPress(1, 0, 3000, 5000);
     m_controller.pointerRelease(1, 0, 3000, 5000);
     state().vx0 = 5;
     state().N = 50;
-    m_controller.command("mnutracé");
+    m_controller.command(key::mnutracé);
     ASSERT_EQ(table().pointCount(), 50);
     m_surface.forget();
     m_user.inputs = {"1", "10"};
-    m_controller.command("mnupendule");
+    m_controller.command(key::mnupendule);
     EXPECT_EQ(table().pointCount(), 0);
     // The drawing was cleared before the pendulum was drawn.
     ASSERT_FALSE(m_surface.ofKind(Kind::Clear).empty());
@@ -116,8 +117,8 @@ TEST_F(OpenedScene, AStepWithoutAFiniteEndTimeIsRefused) {
     EXPECT_EQ(state().dt, 0.01);
 
     m_user.messages.clear();
-    m_controller.command("mnuparam");
-    view()["txtparam(0)"].caption = "1E308";
+    m_controller.command(key::mnuparam);
+    view()[key::txtparam(0)].caption = "1E308";
     m_controller.parameterOk(0);
     EXPECT_EQ(m_user.texts(), std::vector<std::string>{"Saisie incorrecte : Réessayer"});
     EXPECT_EQ(state().dt, 0.01);
@@ -134,7 +135,7 @@ TEST_F(OpenedScene, AnOriginOnAnAxisLineIsPlaced) {
     for (const Case c :
          {Case{0, 3000, true}, Case{4000, 0, true}, Case{4000, 3000, true}, Case{0, 0, false}}) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-        m_controller.command("mnunouveau");
+        m_controller.command(key::mnunouveau);
         WorldFrame& f = state().frame;
         f.originX = c.x;
         f.originY = c.y;
@@ -146,7 +147,7 @@ TEST_F(OpenedScene, AnOriginOnAnAxisLineIsPlaced) {
         bool drawnG = false;
         for (const auto& t : m_surface.ofKind(Kind::Text)) drawnG = drawnG || t.text == "G";
         EXPECT_EQ(drawnG, c.placed);
-        EXPECT_EQ(view()["mnuvitesse"].enabled, c.placed);
+        EXPECT_EQ(view()[key::mnuvitesse].enabled, c.placed);
     }
 }
 

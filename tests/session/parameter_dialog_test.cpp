@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/controller_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -27,12 +28,12 @@ protected:
     void open(const std::string& regional981 = "9.81") {
         m_controller.load(regional981);
         m_user.messages.clear();
-        m_controller.command("mnuparam");
+        m_controller.command(key::mnuparam);
     }
 
     void type(int tab, const std::string& text) { view()[parameterBoxName(tab)].caption = text; }
     std::string box(int tab) { return view()[parameterBoxName(tab)].caption; }
-    bool dialogShown() { return view()["SSTab"].visible; }
+    bool dialogShown() { return view()[key::SSTab].visible; }
 
     void addForce(int slot, const std::string& name, double fx, double fy) {
         Force& f = forces().list.at(slot);
@@ -48,7 +49,7 @@ TEST_F(ParameterDialogTest, OpeningShowsTheDialogWithTheFieldsInTheirFormats) {
     state().dt = 0.0125;
     state().N = 30000;
     state().g = 9.8;
-    m_controller.command("mnuparam");
+    m_controller.command(key::mnuparam);
     EXPECT_EQ(interaction().commandNumber, 44);
     EXPECT_TRUE(dialogShown());
     EXPECT_EQ(box(0), "1,3E-02");
@@ -56,9 +57,9 @@ TEST_F(ParameterDialogTest, OpeningShowsTheDialogWithTheFieldsInTheirFormats) {
     EXPECT_EQ(box(2), "1,6E-19");
     EXPECT_EQ(box(3), "9,80");
     EXPECT_EQ(box(4), "30000");
-    EXPECT_EQ(view()["lblparam(0)"].caption, "dt (s) :");
-    EXPECT_EQ(view()["lblparam(3)"].caption, "g (N/kg) :");
-    EXPECT_EQ(view()["lblparam(4)"].caption, "N");
+    EXPECT_EQ(view()[key::lblparam(0)].caption, "dt (s) :");
+    EXPECT_EQ(view()[key::lblparam(3)].caption, "g (N/kg) :");
+    EXPECT_EQ(view()[key::lblparam(4)].caption, "N");
 }
 
 TEST_F(ParameterDialogTest, OkAppliesTheFiveBoxesAndShowsThemInThePanel) {
@@ -76,10 +77,10 @@ TEST_F(ParameterDialogTest, OkAppliesTheFiveBoxesAndShowsThemInThePanel) {
     EXPECT_DOUBLE_EQ(state().q, -3e-6);
     EXPECT_DOUBLE_EQ(state().g, 1.625);
     EXPECT_DOUBLE_EQ(state().N, 1234);
-    EXPECT_EQ(view()["lbldt"].caption, "5.0E-03");
-    EXPECT_EQ(view()["lblm"].caption, "2.5E00");
-    EXPECT_EQ(view()["lblq"].caption, "-3.0E-06");
-    EXPECT_EQ(view()["lblg"].caption, "1.63");
+    EXPECT_EQ(view()[key::lbldt].caption, "5.0E-03");
+    EXPECT_EQ(view()[key::lblm].caption, "2.5E00");
+    EXPECT_EQ(view()[key::lblq].caption, "-3.0E-06");
+    EXPECT_EQ(view()[key::lblg].caption, "1.63");
     EXPECT_EQ(interaction().commandNumber, 44);  // only the g tab runs the field command
 }
 
@@ -171,7 +172,7 @@ TEST_P(ParameterRefusalTest, RefusedEntryReopensTheDialogFromTheFields) {
     EXPECT_DOUBLE_EQ(state().N, 8000);
     EXPECT_EQ(box(0), "1.0E-02");
     EXPECT_EQ(box(4), "8000");
-    EXPECT_EQ(view()["lbldt"].caption, "1.0E-02");
+    EXPECT_EQ(view()[key::lbldt].caption, "1.0E-02");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,7 +205,7 @@ TEST_F(ParameterDialogTest, RefusedStepCountKeepsTheNewMassAndField) {
     m_controller.parameterOk(4);
     EXPECT_DOUBLE_EQ(state().m, 3);
     EXPECT_DOUBLE_EQ(state().g, 1.6);
-    EXPECT_EQ(view()["lblm"].caption, "1.0E00");
+    EXPECT_EQ(view()[key::lblm].caption, "1.0E00");
     EXPECT_EQ(box(1), "3.0E00");  // reopened from the fields as they now are
 }
 
@@ -260,7 +261,7 @@ TEST_F(ParameterDialogTest, CancelOfTheWeightWarningThenAnnulerChangesNothing) {
     EXPECT_DOUBLE_EQ(state().m, 1);
     EXPECT_DOUBLE_EQ(state().g, 9.81);
     EXPECT_DOUBLE_EQ(state().dt, 0.01);
-    EXPECT_EQ(view()["lblm"].caption, "1.0E00");
+    EXPECT_EQ(view()[key::lblm].caption, "1.0E00");
     EXPECT_EQ(box(0), "0.5");  // not reopened: what was typed stays
     EXPECT_EQ(box(1), "2");
 
@@ -282,7 +283,7 @@ TEST_F(ParameterDialogTest, OkOfTheWeightWarningAppliesTheTypedMass) {
     EXPECT_EQ(m_user.messages[0].text, kWeightWarningForTwoKilograms);
     EXPECT_FALSE(dialogShown());
     EXPECT_DOUBLE_EQ(state().m, 2);
-    EXPECT_EQ(view()["lblm"].caption, "2.0E00");
+    EXPECT_EQ(view()[key::lblm].caption, "2.0E00");
 }
 
 // OK on a warning goes on to the next force named P; only slots 1..count are looked at.
@@ -362,7 +363,7 @@ TEST_F(ParameterDialogTest, OkOnTheFieldTabRunsTheFieldCommand) {
     m_controller.parameterOk(3);
     EXPECT_EQ(interaction().commandNumber, 60);
     EXPECT_DOUBLE_EQ(state().g, 1.62);
-    EXPECT_EQ(view()["lblg"].caption, "1.62");
+    EXPECT_EQ(view()[key::lblg].caption, "1.62");
     EXPECT_FALSE(dialogShown());
 }
 
@@ -378,13 +379,13 @@ TEST_F(ParameterDialogTest, AnnulerHidesWithoutApplying) {
 
 TEST_F(ParameterDialogTest, EnterIsTheTabsOkAndSpaceMovesToTheNextTab) {
     open();
-    view()["SSTab"].value = 0;
+    view()[key::SSTab].value = 0;
     m_controller.parameterKey(0, kSpace);
-    EXPECT_EQ(view()["SSTab"].value, 1);
-    EXPECT_EQ(parameterFocusBox(view()), "txtparam(1)");
-    view()["SSTab"].value = 4;
+    EXPECT_EQ(view()[key::SSTab].value, 1);
+    EXPECT_EQ(parameterFocusBox(view()), key::txtparam(1));
+    view()[key::SSTab].value = 4;
     m_controller.parameterKey(4, kSpace);
-    EXPECT_EQ(view()["SSTab"].value, 0);
+    EXPECT_EQ(view()[key::SSTab].value, 0);
     EXPECT_TRUE(dialogShown());
 
     type(4, "500");
@@ -395,17 +396,17 @@ TEST_F(ParameterDialogTest, EnterIsTheTabsOkAndSpaceMovesToTheNextTab) {
 
 TEST_F(ParameterDialogTest, SimplifiedVersionKeepsTheChargeAndFieldTabsHidden) {
     m_controller.load("9.81");
-    m_controller.command("mnusimplifié");
-    m_controller.command("mnuparam");
-    EXPECT_FALSE(view()["SSTab(2)"].visible);
-    EXPECT_FALSE(view()["SSTab(3)"].visible);
+    m_controller.command(key::mnusimplifié);
+    m_controller.command(key::mnuparam);
+    EXPECT_FALSE(view()[key::SSTab(2)].visible);
+    EXPECT_FALSE(view()[key::SSTab(3)].visible);
     EXPECT_EQ(view().parameterTabsPerRow, 3);
     EXPECT_EQ(box(0), "0.01");  // the simplified parameter format
-    view()["SSTab"].value = 1;
+    view()[key::SSTab].value = 1;
     m_controller.parameterKey(1, kSpace);
-    EXPECT_EQ(view()["SSTab"].value, 4);
+    EXPECT_EQ(view()[key::SSTab].value, 4);
     m_controller.parameterKey(4, kSpace);
-    EXPECT_EQ(view()["SSTab"].value, 0);
+    EXPECT_EQ(view()[key::SSTab].value, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/controller_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -14,7 +15,7 @@ class PlotOptionsTest : public test::ControllerTest {
 protected:
     PlotOptionsTest() : ControllerTest("velmora-plotoptions-") { m_controller.load("9.81"); }
 
-    void open() { m_controller.command("munoptionstracé"); }
+    void open() { m_controller.command(key::munoptionstracé); }
 
     // The index of every marker shown in light cyan; the others must show the window's own
     // background.
@@ -37,11 +38,11 @@ TEST_F(PlotOptionsTest, OpeningHighlightsTheCurrentStyle) {
     state().plotStyle = 4;
     open();
     EXPECT_EQ(interaction().commandNumber, 71);
-    EXPECT_TRUE(view()["OPTIONT"].visible);
+    EXPECT_TRUE(view()[key::OPTIONT].visible);
     EXPECT_EQ(highlighted(), std::vector<int>{4});
-    EXPECT_EQ(view()["lbltraject(4)"].caption, "+.+");
-    EXPECT_EQ(view()["lbltrace(4)"].caption, "croix espacées");
-    EXPECT_EQ(view()["lbltrace(7)"].caption, "pavés espacés");
+    EXPECT_EQ(view()[key::lbltraject(4)].caption, "+.+");
+    EXPECT_EQ(view()[key::lbltrace(4)].caption, "croix espacées");
+    EXPECT_EQ(view()[key::lbltrace(7)].caption, "pavés espacés");
 }
 
 struct OpeningCase {
@@ -60,9 +61,9 @@ TEST_P(PlotOptionsOpeningTest, CheckBoxAndScrollBarFollowTheSlowDown) {
     state().slowDown = c.slowDown;
     state().timerIntervalMs = c.interval;
     open();
-    EXPECT_EQ(view()["Checkminuterie"].checked, c.checked);
-    EXPECT_EQ(view()["HScrolltempo"].enabled, c.scrollEnabled);
-    EXPECT_EQ(view()["HScrolltempo"].value, c.scrollValue);
+    EXPECT_EQ(view()[key::Checkminuterie].checked, c.checked);
+    EXPECT_EQ(view()[key::HScrolltempo].enabled, c.scrollEnabled);
+    EXPECT_EQ(view()[key::HScrolltempo].value, c.scrollValue);
     EXPECT_EQ(state().timerIntervalMs, c.interval);
 }
 
@@ -86,21 +87,21 @@ TEST_F(PlotOptionsTest, TemporisationEnablesTheDelayAndTheScrollBarSetsIt) {
     open();
     m_controller.slowDownClick(true);
     EXPECT_TRUE(state().slowDown);
-    EXPECT_TRUE(view()["HScrolltempo"].enabled);
+    EXPECT_TRUE(view()[key::HScrolltempo].enabled);
     m_controller.delayChange(1000);
     EXPECT_EQ(state().timerIntervalMs, 1000);
-    EXPECT_EQ(view()["HScrolltempo"].value, 1000);
+    EXPECT_EQ(view()[key::HScrolltempo].value, 1000);
 
     m_controller.plotOptionsOk();
-    EXPECT_FALSE(view()["OPTIONT"].visible);
+    EXPECT_FALSE(view()[key::OPTIONT].visible);
     open();
-    EXPECT_TRUE(view()["Checkminuterie"].checked);
-    EXPECT_EQ(view()["HScrolltempo"].value, 1000);
+    EXPECT_TRUE(view()[key::Checkminuterie].checked);
+    EXPECT_EQ(view()[key::HScrolltempo].value, 1000);
 
     m_controller.slowDownClick(false);
     EXPECT_FALSE(state().slowDown);
-    EXPECT_FALSE(view()["HScrolltempo"].enabled);
-    EXPECT_FALSE(view()["Checkminuterie"].checked);
+    EXPECT_FALSE(view()[key::HScrolltempo].enabled);
+    EXPECT_FALSE(view()[key::Checkminuterie].checked);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/vb_error.h"
 #include "forces/forces_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -70,16 +71,16 @@ TEST_F(PointerDispatchTest, RightClickOpensAMenuOnlyWhenNoPlacingToolIsArmed) {
         const char* label;
         std::function<std::unique_ptr<ArmedTool>(SessionContext&)> tool;  // empty: nothing armed
         long pointCount;
-        const char* popup;
+        ControlName popup;  // empty: no menu
     };
     const Case cases[] = {
-        {"add force", [](SessionContext& c) { return addForceTool(c); }, 0, ""},
-        {"velocity", [](SessionContext& c) { return initialVelocityTool(c); }, 3, ""},
-        {"electric field", [](SessionContext& c) { return electricFieldTool(c); }, 3, ""},
-        {"origin", [](SessionContext& c) { return originTool(c); }, 0, "mnufich"},
-        {"move force", [](SessionContext& c) { return moveForceTool(c); }, 3, "mnuoutils"},
-        {"nothing, no trajectory", nullptr, 0, "mnufich"},
-        {"nothing, a trajectory", nullptr, 12, "mnuoutils"},
+        {"add force", [](SessionContext& c) { return addForceTool(c); }, 0, {}},
+        {"velocity", [](SessionContext& c) { return initialVelocityTool(c); }, 3, {}},
+        {"electric field", [](SessionContext& c) { return electricFieldTool(c); }, 3, {}},
+        {"origin", [](SessionContext& c) { return originTool(c); }, 0, key::mnufich},
+        {"move force", [](SessionContext& c) { return moveForceTool(c); }, 3, key::mnuoutils},
+        {"nothing, no trajectory", nullptr, 0, key::mnufich},
+        {"nothing, a trajectory", nullptr, 12, key::mnuoutils},
     };
     start();
     ctx().table.redimension(20);
@@ -94,14 +95,14 @@ TEST_F(PointerDispatchTest, RightClickOpensAMenuOnlyWhenNoPlacingToolIsArmed) {
         EXPECT_EQ(view().popupMenu, c.popup) << c.label;
         EXPECT_EQ(interaction().armed(), armed) << c.label << ": the tool stays armed";
         EXPECT_FALSE(interaction().pointer.buttonHeld) << c.label;
-        EXPECT_EQ(view().panel(1).text, *c.popup ? interaction().statusHint : "prompt") << c.label;
+        EXPECT_EQ(view().panel(1).text, !c.popup.empty() ? interaction().statusHint : "prompt") << c.label;
     }
 }
 
 TEST_F(PointerDispatchTest, APressOutsideTheAreaIsPulledFiftyUnitsInsideWithABeep) {
     start();
     m_user.inputs.push_back("F");
-    command("mnuajout");
+    command(key::mnuajout);
     press(200, 7900);
     EXPECT_EQ(m_user.beeps, 2);
     EXPECT_TRUE(interaction().pointer.buttonHeld);

@@ -11,6 +11,7 @@
 
 #include "forces/field_commands.h"
 #include "support/controller_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -52,12 +53,12 @@ public:
     void SetUp() override {
         start("9,81");
         m_user.messages.clear();
-        m_controller.command("mnupos");
+        m_controller.command(key::mnupos);
         m_controller.pointerPress(1, 0, 3000, 5000);
         m_controller.pointerRelease(1, 0, 3000, 5000);
     }
 
-    void command(const std::string& key) { m_controller.command(key); }
+    void command(const ControlName& key) { m_controller.command(key); }
     std::string format(double value, const char* pattern) { return ctx().format(value, pattern); }
     std::string value(double v) { return format(v, "0.00E-0"); }
 
@@ -66,7 +67,7 @@ public:
         state().vx0 = 3;
         state().vy0 = 4;
         state().N = 20;
-        command("mnutracé");
+        command(key::mnutracé);
         ASSERT_EQ(table().pointCount(), 20);
     }
 
@@ -83,9 +84,9 @@ public:
 
     // The lines shown; a caption and its value are always shown or hidden together.
     std::vector<Shown> shown() {
-        const char* const captions[] = {"lblv", "lblalpha", "lblvx", "lblvy", "lblvx2", "lblvy2"};
-        const char* const values[] = {"lblvalv",  "lblvalalpha", "lblvalvx",
-                                      "lblvalvy", "lblvalvx2",   "lblvalvy2"};
+        constexpr ControlKey captions[] = {key::lblv, key::lblalpha, key::lblvx, key::lblvy, key::lblvx2, key::lblvy2};
+        constexpr ControlKey values[] = {key::lblvalv,  key::lblvalalpha, key::lblvalvx,
+                                      key::lblvalvy, key::lblvalvx2,   key::lblvalvy2};
         std::vector<Shown> out;
         for (int i = 0; i < 6; ++i) {
             const ControlState& caption = view()[captions[i]];
@@ -106,11 +107,11 @@ TEST_P(ReadoutTest, CaptionsAndValuesAgree) {
 // Newton's law with its usual values: the Earth's mass, O 30 000 km below G.
 void newton(ReadoutTest& t) {
     t.m_user.inputs = {"6,38E6", "5,98E24", "0", "-3E7"};
-    t.command("mnunewton");
+    t.command(key::mnunewton);
 }
 
 const ReadoutCase kCases[] = {
-    {"RedrawWithoutTrajectory", [](ReadoutTest& t) { t.command("mnuredessine"); },
+    {"RedrawWithoutTrajectory", [](ReadoutTest& t) { t.command(key::mnuredessine); },
      [](ReadoutTest& t) -> std::vector<Shown> {
          const double s = t.state().frame.lengthScale;
          return {{"L(m)", t.value(s * 10700)}, {"h(m)", t.value(s * 6300)}};
@@ -121,7 +122,7 @@ const ReadoutCase kCases[] = {
     {"AfterARunLeavingTheArea",
      [](ReadoutTest& t) {
          t.state().vx0 = 40;
-         t.command("mnutracé");
+         t.command(key::mnutracé);
          ASSERT_GT(t.table().pointCount(), 10);
          ASSERT_LT(t.table().pointCount(), 1000);
      },
@@ -129,17 +130,17 @@ const ReadoutCase kCases[] = {
     // The redraw replays the trajectory: its values stand under its captions, not under "B(T)".
     {"RedrawOfARunInTheFieldB",
      [](ReadoutTest& t) {
-         t.command("mnub");
+         t.command(key::mnub);
          bOkClick(t.ctx());
          t.run();
-         t.command("mnuredessine");
+         t.command(key::mnuredessine);
      },
      [](ReadoutTest& t) { return t.lastPoint(); }},
     {"RedrawOfTheFieldBWithoutTrajectory",
      [](ReadoutTest& t) {
-         t.command("mnub");
+         t.command(key::mnub);
          bOkClick(t.ctx());
-         t.command("mnuredessine");
+         t.command(key::mnuredessine);
      },
      [](ReadoutTest& t) -> std::vector<Shown> {
          return {{"B(T)", t.value(0.001)}};
@@ -148,8 +149,8 @@ const ReadoutCase kCases[] = {
     {"BPlusAfterARedrawOfARun",
      [](ReadoutTest& t) {
          t.run();
-         t.command("mnub");
-         t.command("mnuredessine");
+         t.command(key::mnub);
+         t.command(key::mnuredessine);
          bPlusClick(t.ctx());
      },
      [](ReadoutTest& t) -> std::vector<Shown> {
@@ -159,7 +160,7 @@ const ReadoutCase kCases[] = {
     {"VelocityModificationAfterARun",
      [](ReadoutTest& t) {
          t.run();
-         t.command("mnuvitmodif");
+         t.command(key::mnuvitmodif);
      },
      [](ReadoutTest&) -> std::vector<Shown> {
          return {{"v(m/s)", "5,00E0"},
@@ -172,7 +173,7 @@ const ReadoutCase kCases[] = {
      [](ReadoutTest& t) {
          t.run();
          t.m_user.inputs.push_back("F");
-         t.command("mnuajout");
+         t.command(key::mnuajout);
          t.m_controller.pointerPress(1, 0, 5000, 4000);
          t.m_controller.pointerMove(1, 0, 5390, 4000);
      },
@@ -185,7 +186,7 @@ const ReadoutCase kCases[] = {
      [](ReadoutTest& t) {
          t.forces().frameRegisters.rotatedAxesAngle = 30;
          t.m_user.inputs.push_back("F");
-         t.command("mnuajout");
+         t.command(key::mnuajout);
      },
      [](ReadoutTest&) -> std::vector<Shown> {
          return {{"F(N)", "0,00E0"},  {"alpha(°)", "0"},    {"Fx(N)", "0,00E0"},
@@ -208,19 +209,19 @@ const ReadoutCase kCases[] = {
     {"NewtonCancelled",
      [](ReadoutTest& t) {
          t.m_user.inputs = {""};
-         t.command("mnunewton");
+         t.command(key::mnunewton);
      },
      [](ReadoutTest&) -> std::vector<Shown> {
          return {{"F(N)", "0,00E0"}, {"alpha(°)", "0"}, {"Fx(N)", "0,00E0"}, {"Fy(N)", "0,00E0"}};
      }},
-    {"EWaitingForItsDrag", [](ReadoutTest& t) { t.command("mnue"); },
+    {"EWaitingForItsDrag", [](ReadoutTest& t) { t.command(key::mnue); },
      [](ReadoutTest&) -> std::vector<Shown> {
          return {{"E(V/m)", "0,00E0"},
                  {"alpha(°)", " 0"},
                  {"Ex(V/m)", "0,00E0"},
                  {"Ey(V/m)", "0,00E0"}};
      }},
-    {"FieldG", [](ReadoutTest& t) { t.command("mnug"); },
+    {"FieldG", [](ReadoutTest& t) { t.command(key::mnug); },
      [](ReadoutTest&) -> std::vector<Shown> {
          return {{"g(m/s2)", "9,81"}, {"gx(m/s2)", "0,00"}, {"gy(m/s2)", "-9,81"}};
      }},

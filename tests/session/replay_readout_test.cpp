@@ -7,6 +7,7 @@
 #include <string>
 
 #include "run_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -25,8 +26,8 @@ void PrintTo(const ReplayCase& c, std::ostream* out) { *out << c.name; }
 class ReplayReadout : public RunFixture, public ::testing::WithParamInterface<ReplayCase> {
 protected:
     Readouts readouts() {
-        const char* const keys[] = {"lblv",     "lblvalv", "lblalpha", "lblvalalpha", "lblvx",
-                                    "lblvalvx", "lblvy",   "lblvalvy", "lblvy2",      "lblvalvy2"};
+        constexpr ControlKey keys[] = {key::lblv,     key::lblvalv, key::lblalpha, key::lblvalalpha, key::lblvx,
+                                    key::lblvalvx, key::lblvy,   key::lblvalvy, key::lblvy2,      key::lblvalvy2};
         Readouts out;
         for (std::size_t i = 0; i < out.size(); ++i) out[i] = view[keys[i]].caption;
         return out;
@@ -56,10 +57,10 @@ TEST_P(ReplayReadout, LastPointReadoutsEqualAFreshRuns) {
     freshRun(c.runPoints, c.slowDown);
     s.N = static_cast<double>(c.redrawN);
     // Something else shown in the value labels first, so that the redraw must write them.
-    for (const char* key : {"lblvalv", "lblvalalpha", "lblvalvx", "lblvalvy", "lblvalvy2"}) {
+    for (ControlKey key : {key::lblvalv, key::lblvalalpha, key::lblvalvx, key::lblvalvy, key::lblvalvy2}) {
         view[key].caption = "?";
     }
-    controller.command("mnuredessine");
+    controller.command(key::mnuredessine);
 
     EXPECT_EQ(table.pointCount(), c.redrawN);
     EXPECT_EQ(readouts(), expected);

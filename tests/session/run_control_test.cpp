@@ -6,6 +6,7 @@
 
 #include "core/motion_equations.h"
 #include "run_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -29,7 +30,7 @@ protected:
 
 TEST_F(RunControl, StopAtXPausesAtTheFirstPointPastTheLimitOnce) {
     user.inputs = {"2"};
-    controller.command("mnuarretx");
+    controller.command(key::mnuarretx);
     ASSERT_EQ(s.stopX, 2);
     ASSERT_EQ(s.stopXDirection, 0);
 
@@ -40,7 +41,7 @@ TEST_F(RunControl, StopAtXPausesAtTheFirstPointPastTheLimitOnce) {
         ++pauses;
         pausedAt = table.pointCount();
         EXPECT_EQ(pointsDrawn(), pausedAt);
-        EXPECT_TRUE(view["cmdrelancer"].visible);
+        EXPECT_TRUE(view[key::cmdrelancer].visible);
         controller.relancerClick();
     };
     run();
@@ -59,7 +60,7 @@ TEST_F(RunControl, StopAtYBelowTheStartFiresWhenTheBodyFallsUnderIt) {
     s.motionKind = motion::kUniformField;
     forces.fields.gy = -9.81;
     user.inputs = {"-1"};
-    controller.command("mnuarrety");
+    controller.command(key::mnuarrety);
     ASSERT_EQ(s.stopYDirection, 1);
 
     long pausedAt = -1;
@@ -92,8 +93,8 @@ TEST_F(RunControl, StopperThenFinKeepsExactlyThePointsDrawn) {
     ASSERT_GT(atStop, 5);
     EXPECT_EQ(table.pointCount(), atStop);
     EXPECT_EQ(pointsDrawn(), atStop);
-    EXPECT_FALSE(view["cmdstopper"].visible);
-    EXPECT_TRUE(view["mnutracé"].enabled);
+    EXPECT_FALSE(view[key::cmdstopper].visible);
+    EXPECT_TRUE(view[key::mnutracé].enabled);
     EXPECT_FALSE(s.running);
 }
 
@@ -122,9 +123,9 @@ TEST_F(RunControl, AfterEscOrFinTheTimeReadoutIsTheLastPointsTime) {
         run();
         const long n = table.pointCount();
         ASSERT_GT(n, 5);
-        EXPECT_EQ(view["lblvalvy2"].caption,
+        EXPECT_EQ(view[key::lblvalvy2].caption,
                   controller.context().format(static_cast<double>(n) * s.dt, "0.00E-0"));
-        EXPECT_NE(view["lblvalvy2"].caption, controller.context().format(s.endTime(), "0.00E-0"));
+        EXPECT_NE(view[key::lblvalvy2].caption, controller.context().format(s.endTime(), "0.00E-0"));
     }
 }
 
@@ -133,7 +134,7 @@ TEST_F(RunControl, ABodyAtRestStoresSixPoints) {
     run();
     EXPECT_EQ(table.pointCount(), 6);
     EXPECT_EQ(pointsDrawn(), 6);
-    for (const char* menu : {"mnufenetres", "mnuoutils", "mnutracé"}) {
+    for (ControlKey menu : {key::mnufenetres, key::mnuoutils, key::mnutracé}) {
         EXPECT_TRUE(view[menu].enabled) << menu;
     }
     EXPECT_EQ(view.panel(1).text, interaction.statusHint);
@@ -156,29 +157,29 @@ TEST_F(RunControl, AFullTableEndsWithNPointsWhenTheSummedTimeStaysBelowTheEnd) {
     run();
     EXPECT_LT(s.runTime, s.endTime());
     EXPECT_EQ(table.pointCount(), 10);
-    EXPECT_TRUE(view["mnutracé"].enabled);
-    EXPECT_TRUE(view["mnufenetres"].enabled);
+    EXPECT_TRUE(view[key::mnutracé].enabled);
+    EXPECT_TRUE(view[key::mnufenetres].enabled);
 }
 
 TEST_F(RunControl, TheRunShowsItsReadoutsAndButtonsThenHidesTheButtons) {
     s.N = 20;
     user.at(10, [&] {
-        for (const char* b : {"cmdstopper", "cmdrelancer", "cmdfin"}) {
+        for (ControlKey b : {key::cmdstopper, key::cmdrelancer, key::cmdfin}) {
             EXPECT_TRUE(view[b].visible) << b;
         }
-        EXPECT_FALSE(view["mnutracé"].enabled);
-        EXPECT_EQ(view["lblv"].caption, "x(m)");
-        EXPECT_EQ(view["lblvy2"].caption, "t(s)");
-        EXPECT_TRUE(view["lblvalvy2"].visible);
-        EXPECT_FALSE(view["lblvx2"].visible);
+        EXPECT_FALSE(view[key::mnutracé].enabled);
+        EXPECT_EQ(view[key::lblv].caption, "x(m)");
+        EXPECT_EQ(view[key::lblvy2].caption, "t(s)");
+        EXPECT_TRUE(view[key::lblvalvy2].visible);
+        EXPECT_FALSE(view[key::lblvx2].visible);
     });
     interaction.commandNumber = 0;
     run();
     EXPECT_EQ(interaction.commandNumber, 70);
-    EXPECT_EQ(view["lblvalv"].caption, "2.00E0");  // x after 20 steps of 0.1 m
-    EXPECT_EQ(view["lblvalvx"].caption, "1.00E0");
-    EXPECT_EQ(view["lblvalvy2"].caption, "2.00E0");
-    for (const char* b : {"cmdstopper", "cmdrelancer", "cmdfin", "cadreB"}) {
+    EXPECT_EQ(view[key::lblvalv].caption, "2.00E0");  // x after 20 steps of 0.1 m
+    EXPECT_EQ(view[key::lblvalvx].caption, "1.00E0");
+    EXPECT_EQ(view[key::lblvalvy2].caption, "2.00E0");
+    for (ControlKey b : {key::cmdstopper, key::cmdrelancer, key::cmdfin, key::cadreB}) {
         EXPECT_FALSE(view[b].visible) << b;
     }
 }
@@ -206,7 +207,7 @@ TEST_F(RunControl, ASecondTraceDuringTheRunDoesNotStartANestedRun) {
     int inside = 0;
     user.at(20, [&] {
         const long before = s.stepIndex;
-        controller.command("mnutracé");
+        controller.command(key::mnutracé);
         controller.iconClick(16);
         EXPECT_EQ(s.stepIndex, before);
         EXPECT_TRUE(s.running);
@@ -279,8 +280,8 @@ TEST_F(DivisionDuringRun, RetryRedrawsAndRunsAgainCancelLeaves) {
         if (p.kind == Kind::Clear && seen == 3) ++clearsBetween;
     }
     EXPECT_EQ(clearsBetween, 1);
-    for (const char* b : {"cmdstopper", "cmdrelancer", "cmdfin"}) EXPECT_FALSE(view[b].visible);
-    EXPECT_TRUE(view["mnutracé"].enabled);
+    for (ControlKey b : {key::cmdstopper, key::cmdrelancer, key::cmdfin}) EXPECT_FALSE(view[b].visible);
+    EXPECT_TRUE(view[key::mnutracé].enabled);
     EXPECT_FALSE(s.running);
 }
 
@@ -291,8 +292,8 @@ TEST_F(DivisionDuringRun, IgnoreRedrawsAndKeepsThePointsComputed) {
     EXPECT_EQ(table.pointCount(), 3);
     EXPECT_EQ(X(3), 0.75);  // the last point stored, a step before O
     EXPECT_EQ(count(Kind::Clear), 1u);
-    EXPECT_FALSE(view["cmdfin"].visible);
-    EXPECT_TRUE(view["mnutracé"].enabled);
+    EXPECT_FALSE(view[key::cmdfin].visible);
+    EXPECT_TRUE(view[key::mnutracé].enabled);
 }
 
 TEST_F(RunControl, KindFiveStartingInsideTheBodyStoresNothing) {
@@ -306,7 +307,7 @@ TEST_F(RunControl, KindFiveStartingInsideTheBodyStoresNothing) {
     EXPECT_EQ(user.messages[0].icon, MessageIcon::Information);
     EXPECT_EQ(table.pointCount(), 0);
     EXPECT_EQ(pointsDrawn(), 0);
-    EXPECT_TRUE(view["mnutracé"].enabled);
+    EXPECT_TRUE(view[key::mnutracé].enabled);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -314,7 +315,7 @@ TEST_F(RunControl, KindFiveStartingInsideTheBodyStoresNothing) {
 
 struct StopAskCase {
     const char* name;
-    const char* menu;
+    ControlKey menu;
     bool commaDecimal;
     std::vector<std::string> inputs;
     const char* refusal;  // "" when none
@@ -326,7 +327,7 @@ class StopAtInput : public RunFixture, public ::testing::WithParamInterface<Stop
 
 TEST_P(StopAtInput, AsksAgainAfterARefusalAndStoresTheLimit) {
     const StopAskCase& c = GetParam();
-    const bool isX = std::string(c.menu) == "mnuarretx";
+    const bool isX = ControlName(c.menu) == key::mnuarretx;
     s.commaDecimal = c.commaDecimal;
     s.stopX = s.stopY = 12.5;
     s.stopXDirection = s.stopYDirection = 0;
@@ -354,33 +355,33 @@ TEST_P(StopAtInput, AsksAgainAfterARefusalAndStoresTheLimit) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StopAtInput,
     ::testing::Values(StopAskCase{"PointWanted",
-                                  "mnuarretx",
+                                  key::mnuarretx,
                                   false,
                                   {"2,5", "2.5"},
                                   "Utiliser le point au lieu de la virgule",
                                   2.5,
                                   0},
                       StopAskCase{"CommaWanted",
-                                  "mnuarretx",
+                                  key::mnuarretx,
                                   true,
                                   {"-1.5", "-1,5"},
                                   "Utiliser la virgule au lieu du point",
                                   -1.5,
                                   1},
-                      StopAskCase{"EmptyChangesNothing", "mnuarrety", false, {""}, "", 12.5, 0},
-                      StopAskCase{"ZeroStopsBelow", "mnuarrety", false, {"0"}, "", 0, 1},
-                      StopAskCase{"PositiveY", "mnuarrety", true, {"3,25"}, "", 3.25, 0}),
+                      StopAskCase{"EmptyChangesNothing", key::mnuarrety, false, {""}, "", 12.5, 0},
+                      StopAskCase{"ZeroStopsBelow", key::mnuarrety, false, {"0"}, "", 0, 1},
+                      StopAskCase{"PositiveY", key::mnuarrety, true, {"3,25"}, "", 3.25, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunControl, ReinitialiseForgetsTheTrajectory) {
     s.N = 20;
     run();
     ASSERT_EQ(table.pointCount(), 20);
-    controller.command("mnureinit");
+    controller.command(key::mnureinit);
     EXPECT_EQ(interaction.commandNumber, 73);
     EXPECT_EQ(table.pointCount(), 0);
-    EXPECT_FALSE(view["mnufenetres"].enabled);
-    EXPECT_EQ(view["lblv"].caption, "L(m)");  // the redraw shows the area again
+    EXPECT_FALSE(view[key::mnufenetres].enabled);
+    EXPECT_EQ(view[key::lblv].caption, "L(m)");  // the redraw shows the area again
     EXPECT_EQ(count(Kind::Clear), 1u);
 }
 

@@ -8,6 +8,7 @@
 #include "session/scene_redraw.h"
 #include "support/recording_surface.h"
 #include "support/scripted_user.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 
@@ -57,7 +58,7 @@ protected:
         surface.forget();
     }
 
-    void run() { controller.command("mnutracé"); }
+    void run() { controller.command(key::mnutracé); }
 
     // Row i relative to G, y upward, metres.
     double X(long i) const { return table.x(i) - s.frame.originXm; }

@@ -10,6 +10,7 @@
 
 #include "support/controller_fixture.h"
 #include "support/rich_scene.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(SceneRedrawTest, EveryItemOfARichSceneIsDrawnInItsOrder) {
         EXPECT_LT(cross, textIndex(s, "V0")) << "point " << i;
     }
     // The readout ends on the last point: x, y, vx, vy and its time.
-    EXPECT_EQ(view()["lblvalvy2"].caption, ctx().format(40 * state().dt, "0.00E-0"));
+    EXPECT_EQ(view()[key::lblvalvy2].caption, ctx().format(40 * state().dt, "0.00E-0"));
 }
 
 TEST_F(SceneRedrawTest, WithNoStepsNothingAfterTheForcesIsDrawn) {

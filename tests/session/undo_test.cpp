@@ -12,6 +12,7 @@
 #include "session/file_commands.h"
 #include "support/controller_fixture.h"
 #include "support/file_bytes.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -24,7 +25,7 @@ public:
         ControllerTest::start("9,81");
         m_user.messages.clear();
     }
-    void command(const std::string& key) { m_controller.command(key); }
+    void command(const ControlName& key) { m_controller.command(key); }
     void press(double x, double y) { m_controller.pointerPress(1, 0, x, y); }
     void move(double x, double y) { m_controller.pointerMove(1, 0, x, y); }
     void release(double x, double y) { m_controller.pointerRelease(1, 0, x, y); }
@@ -39,37 +40,37 @@ public:
         release(x, y);
     }
     void placeOrigin(double x, double y) {
-        command("mnupos");
+        command(key::mnupos);
         click(x, y);
     }
     void addForce(const std::string& name, double x0, double y0, double x1, double y1) {
         m_user.inputs.push_back(name);
-        command("mnuajout");
+        command(key::mnuajout);
         drag(x0, y0, x1, y1);
     }
     void write(const std::string& text, double x, double y) {
         m_user.inputs.push_back(text);
-        command("mnuecrire");
+        command(key::mnuecrire);
         click(x, y);
     }
     // The frames the window shows call the subsystems directly; the window's mirror then closes
     // the event, as here.
     void modifyForce(const std::string& name, const std::string& value, const std::string& angle) {
         m_user.inputs.push_back(name);
-        command("mnumodif");
-        view()["Txtmodifvaleur"].caption = value;
-        view()["Txtmodifangle"].caption = angle;
+        command(key::mnumodif);
+        view()[key::Txtmodifvaleur].caption = value;
+        view()[key::Txtmodifangle].caption = angle;
         cmdmodifok(ctx());
         m_controller.afterEvent();
     }
     void fluidFriction(const std::string& coefficient) {
         m_user.inputs.push_back("Ff");
         m_user.at(m_user.processEventsCalls + 1, [this, coefficient] {
-            view()["Txth"].caption = coefficient;
+            view()[key::Txth].caption = coefficient;
             frictionTextEnter(ctx());
             frictionOkClick(ctx());
         });
-        command("mnufrottfluide");
+        command(key::mnufrottfluide);
     }
 
     // What "Enregistrer" writes for the simulation shown now.
@@ -110,26 +111,26 @@ TEST_P(EveryChange, UndoGivesBackTheSavedBytesOfBeforeAndRedoThoseOfAfter) {
     startWithASimulation(c.withOrigin);
     const std::string before = savedBytes();
     ASSERT_FALSE(edits().canUndo());
-    EXPECT_FALSE(view()["mnuannuler"].enabled);
+    EXPECT_FALSE(view()[key::mnuannuler].enabled);
 
     c.change(*this);
     const std::string after = savedBytes();
     ASSERT_NE(after, before) << "the change changed nothing";
     EXPECT_EQ(edits().undoCount(), 1u);
-    EXPECT_TRUE(view()["mnuannuler"].enabled);
-    EXPECT_EQ(view()["mnuannuler"].caption, std::string("&Annuler : ") + c.name);
+    EXPECT_TRUE(view()[key::mnuannuler].enabled);
+    EXPECT_EQ(view()[key::mnuannuler].caption, std::string("&Annuler : ") + c.name);
     EXPECT_TRUE(m_controller.modified());
 
-    command("mnuannuler");
+    command(key::mnuannuler);
     EXPECT_EQ(savedBytes(), before);
     EXPECT_FALSE(m_controller.modified());
-    EXPECT_FALSE(view()["mnuannuler"].enabled);
-    EXPECT_EQ(view()["mnuretablir"].caption, std::string("&Rétablir : ") + c.name);
+    EXPECT_FALSE(view()[key::mnuannuler].enabled);
+    EXPECT_EQ(view()[key::mnuretablir].caption, std::string("&Rétablir : ") + c.name);
 
-    command("mnuretablir");
+    command(key::mnuretablir);
     EXPECT_EQ(savedBytes(), after);
     EXPECT_TRUE(m_controller.modified());
-    EXPECT_FALSE(view()["mnuretablir"].enabled);
+    EXPECT_FALSE(view()[key::mnuretablir].enabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,48 +141,48 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"déplacer la force F1",
                    [](UndoTest& t) {
                        t.user().inputs.push_back("F1");
-                       t.command("mnudeplaceforce");
+                       t.command(key::mnudeplaceforce);
                        t.click(7000, 5000);
                    }},
         ChangeCase{"modifier la force F1", [](UndoTest& t) { t.modifyForce("F1", "3", "45"); }},
         ChangeCase{"supprimer la force F1",
                    [](UndoTest& t) {
                        t.user().inputs.push_back("F1");
-                       t.command("mnusuppr");
+                       t.command(key::mnusuppr);
                    }},
-        ChangeCase{"modifier g", [](UndoTest& t) { t.command("mnug"); }},
+        ChangeCase{"modifier g", [](UndoTest& t) { t.command(key::mnug); }},
         ChangeCase{"modifier E",
                    [](UndoTest& t) {
-                       t.command("mnue");
+                       t.command(key::mnue);
                        t.drag(3000, 3000, 3390, 3000);
                    }},
         ChangeCase{"modifier la vitesse initiale",
                    [](UndoTest& t) {
-                       t.command("mnuvitdefin");
+                       t.command(key::mnuvitdefin);
                        t.drag(5000, 4000, 5600, 3700);
                    }},
-        ChangeCase{"modifier les axes", [](UndoTest& t) { t.command("mnuaxes"); }},
+        ChangeCase{"modifier les axes", [](UndoTest& t) { t.command(key::mnuaxes); }},
         ChangeCase{"placer l'origine", [](UndoTest& t) { t.placeOrigin(6000, 5000); }, false},
         ChangeCase{"modifier la loi de force", [](UndoTest& t) { t.fluidFriction("2"); }},
         ChangeCase{"régler le pendule",
                    [](UndoTest& t) {
                        t.user().inputs = {"1", "10"};
-                       t.command("mnupendule");
+                       t.command(key::mnupendule);
                    }},
         ChangeCase{"écrire un texte", [](UndoTest& t) { t.write("Plan incliné", 3000, 6000); }},
         ChangeCase{"tracer une ligne",
                    [](UndoTest& t) {
-                       t.command("mnulignes");
+                       t.command(key::mnulignes);
                        t.drag(2000, 2000, 3000, 2500);
                    }},
         ChangeCase{"tracer un rectangle",
                    [](UndoTest& t) {
-                       t.command("mnurec");
+                       t.command(key::mnurec);
                        t.drag(2000, 2000, 3000, 2500);
                    }},
         ChangeCase{"tracer un cercle",
                    [](UndoTest& t) {
-                       t.command("mnucerclecomplet");
+                       t.command(key::mnucerclecomplet);
                        t.drag(4000, 5000, 4500, 5000);
                    }}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) {
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UndoTest, OneDragIsOneEntryHoweverManyMovesItTakes) {
     startWithASimulation();
     m_user.inputs.push_back("F2");
-    command("mnuajout");
+    command(key::mnuajout);
     press(5000, 4000);
     for (int i = 1; i <= 30; ++i) move(5000 + 20 * i, 4000 - 10 * i);
     // While the button is held nothing is recorded, whatever the window mirrors.
@@ -200,10 +201,10 @@ TEST_F(UndoTest, OneDragIsOneEntryHoweverManyMovesItTakes) {
     release(5600, 3700);
     EXPECT_EQ(edits().undoCount(), 1u);
     EXPECT_EQ(edits().undoName(), "ajouter la force F2");
-    command("mnuannuler");
+    command(key::mnuannuler);
     EXPECT_EQ(forces().list.count, 1);
     // A redo gives the force where the drag ended, not at one of its steps.
-    command("mnuretablir");
+    command(key::mnuretablir);
     ASSERT_EQ(forces().list.count, 2);
     EXPECT_EQ(forces().list.at(2).name, "F2");
     EXPECT_GT(forces().list.at(2).fx, 0);
@@ -219,10 +220,10 @@ TEST_F(UndoTest, TheOldestChangesGoBeyondTheBoundAndTheNewestAreKept) {
         m_controller.afterEvent();
     }
     EXPECT_EQ(edits().undoCount(), bound);
-    while (edits().canUndo()) command("mnuannuler");
+    while (edits().canUndo()) command(key::mnuannuler);
     // Back to the oldest state kept: the 20 first changes are gone.
     EXPECT_EQ(state().vx0, 20);
-    command("mnuretablir");
+    command(key::mnuretablir);
     EXPECT_EQ(state().vx0, 21);
 
     // The byte bound holds too: with room for three and a half states, three entries stay.
@@ -237,7 +238,7 @@ TEST_F(UndoTest, TheOldestChangesGoBeyondTheBoundAndTheNewestAreKept) {
         m_controller.afterEvent();
     }
     EXPECT_EQ(edits().undoCount(), 3u);
-    while (edits().canUndo()) command("mnuannuler");
+    while (edits().canUndo()) command(key::mnuannuler);
     EXPECT_EQ(state().vy0, 9);
 }
 
@@ -248,7 +249,7 @@ TEST_F(UndoTest, NouveauAsksAboutUnsavedChangesThenClearsTheHistory) {
 
     // "Annuler" keeps everything as it is.
     m_user.answers = {Answer::Cancel};
-    command("mnunouveau");
+    command(key::mnunouveau);
     ASSERT_EQ(m_user.messages.size(), 1u);
     EXPECT_EQ(m_user.messages[0].text,
               "Enregistrer les modifications de la simulation « Sans nom » ?");
@@ -258,16 +259,16 @@ TEST_F(UndoTest, NouveauAsksAboutUnsavedChangesThenClearsTheHistory) {
 
     // "Ne pas enregistrer": a new simulation, nothing to undo, nothing unsaved.
     m_user.answers = {Answer::No};
-    command("mnunouveau");
+    command(key::mnunouveau);
     EXPECT_EQ(document().annotations.textCount, 0);
     EXPECT_FALSE(edits().canUndo());
     EXPECT_FALSE(edits().canRedo());
     EXPECT_FALSE(m_controller.modified());
-    EXPECT_FALSE(view()["mnuannuler"].enabled);
+    EXPECT_FALSE(view()[key::mnuannuler].enabled);
 
     // Nothing changed since: no question.
     m_user.messages.clear();
-    command("mnunouveau");
+    command(key::mnunouveau);
     EXPECT_TRUE(m_user.messages.empty());
 }
 
@@ -283,7 +284,7 @@ TEST_F(UndoTest, SavingFromTheQuestionWritesTheFileAndOuvrirClearsTheHistory) {
     m_user.answers = {Answer::Yes};
     m_user.files.push_back(FileDialogResult{path, 1});
     m_user.files.push_back(FileDialogResult{other, 1});
-    command("mnucharge");
+    command(key::mnucharge);
     EXPECT_FALSE(readBytes(path).empty());
     EXPECT_FALSE(edits().canUndo());
     EXPECT_FALSE(m_controller.modified());
@@ -291,18 +292,18 @@ TEST_F(UndoTest, SavingFromTheQuestionWritesTheFileAndOuvrirClearsTheHistory) {
     // A change, undone, is not unsaved any more; Ouvrir then asks nothing.
     write("Trois", 3000, 4000);
     EXPECT_TRUE(m_controller.modified());
-    command("mnuannuler");
+    command(key::mnuannuler);
     EXPECT_FALSE(m_controller.modified());
     m_user.messages.clear();
     m_user.files.push_back(FileDialogResult{other, 1});
-    command("mnucharge");
+    command(key::mnucharge);
     EXPECT_TRUE(m_user.messages.empty());
     EXPECT_FALSE(edits().canRedo());
 
     // Cancelling the save dialog of the question leaves the simulation open.
     write("Quatre", 3000, 5000);
     m_user.answers = {Answer::Yes};
-    command("mnunouveau");  // no file given: the save dialog is cancelled
+    command(key::mnunouveau);  // no file given: the save dialog is cancelled
     EXPECT_EQ(document().annotations.textCount, 3);
     EXPECT_TRUE(m_controller.modified());
 }
@@ -323,7 +324,7 @@ TEST_F(UndoTest, QuitWithUnsavedChangesCanBeCancelled) {
 // trajectory away; undoing a text keeps it.
 TEST_F(UndoTest, ARunIsNotAnEntryAndRefusesUndoWhileItGoesOn) {
     startWithASimulation();
-    command("mnug");
+    command(key::mnug);
     write("Deux", 3000, 3000);
     const std::size_t entries = edits().undoCount();
     ASSERT_EQ(entries, 2u);
@@ -333,26 +334,26 @@ TEST_F(UndoTest, ARunIsNotAnEntryAndRefusesUndoWhileItGoesOn) {
     m_user.at(m_user.processEventsCalls + 5, [&] {
         ASSERT_TRUE(state().running);
         m_controller.afterEvent();
-        greyedDuringRun = !view()["mnuannuler"].enabled;
-        command("mnuannuler");
+        greyedDuringRun = !view()[key::mnuannuler].enabled;
+        command(key::mnuannuler);
         textsDuringRun = document().annotations.textCount;
     });
-    command("mnutracé");
+    command(key::mnutracé);
     EXPECT_TRUE(greyedDuringRun);
     EXPECT_EQ(textsDuringRun, 2);
     EXPECT_GE(m_user.beeps, 1);
     ASSERT_GT(table().pointCount(), 0);
     EXPECT_EQ(edits().undoCount(), entries) << edits().undoName();
-    EXPECT_TRUE(view()["mnuannuler"].enabled);
+    EXPECT_TRUE(view()[key::mnuannuler].enabled);
 
     const long points = table().pointCount();
-    command("mnuannuler");  // the text
+    command(key::mnuannuler);  // the text
     EXPECT_EQ(document().annotations.textCount, 1);
     EXPECT_EQ(table().pointCount(), points);
-    command("mnuannuler");  // g
+    command(key::mnuannuler);  // g
     EXPECT_EQ(forces().fields.gy, 0);
     EXPECT_EQ(table().pointCount(), 0);
-    EXPECT_FALSE(view()["mnufenetres"].enabled);
+    EXPECT_FALSE(view()[key::mnufenetres].enabled);
 }
 
 // The marks pointed in the video and picture windows are part of the history: whatever window
@@ -363,10 +364,10 @@ TEST_F(UndoTest, PointedMarksAreUndone) {
     document().measures.y1[1] = 0.5;
     m_controller.afterEvent();
     EXPECT_EQ(edits().undoName(), "pointer les marques");
-    command("mnuannuler");
+    command(key::mnuannuler);
     EXPECT_EQ(document().measures.x1[1], 0);
     EXPECT_EQ(document().measures.y1[1], 0);
-    command("mnuretablir");
+    command(key::mnuretablir);
     EXPECT_EQ(document().measures.x1[1], 0.25);
 }
 
@@ -375,14 +376,14 @@ TEST_F(UndoTest, ANewChangeAfterUndoForgetsTheRedo) {
     startWithASimulation();
     write("Deux", 3000, 3000);
     write("Trois", 3000, 4000);
-    command("mnuannuler");
+    command(key::mnuannuler);
     ASSERT_TRUE(edits().canRedo());
-    command("mnuaxes");
+    command(key::mnuaxes);
     EXPECT_FALSE(edits().canRedo());
-    EXPECT_FALSE(view()["mnuretablir"].enabled);
-    EXPECT_EQ(view()["mnuretablir"].caption, "&Rétablir");
-    command("mnuannuler");
-    command("mnuannuler");
+    EXPECT_FALSE(view()[key::mnuretablir].enabled);
+    EXPECT_EQ(view()[key::mnuretablir].caption, "&Rétablir");
+    command(key::mnuannuler);
+    command(key::mnuannuler);
     EXPECT_EQ(document().annotations.textCount, 1);
 }
 

@@ -13,6 +13,7 @@
 #include "session/menu_table.h"
 #include "session/parameters.h"
 #include "support/controller_fixture.h"
+#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(MainWindowTest, SettingsFileIsReadAndTheFilterIndexStartsAtOne) {
     // Reset makes the index 1 whatever the file held; Quit writes the index in use.
     EXPECT_EQ(state().ini.filterIndex, 1);
     state().ini.filterIndex = 4;
-    m_controller.command("mnuquitte");
+    m_controller.command(key::mnuquitte);
     EXPECT_EQ(interaction().commandNumber, 16);
     EXPECT_TRUE(view().quitRequested);
     EXPECT_EQ(readFile(m_folder / "Velmora.ini"),
@@ -91,14 +92,14 @@ TEST_F(MainWindowTest, DamagedSettingsFileBringsBackTheDefaultsButExcelsPath) {
 TEST_F(MainWindowTest, RegionalSeparatorDecidesTheNumberForms) {
     start("9,81");
     EXPECT_TRUE(state().commaDecimal);
-    EXPECT_EQ(view()["txtechelle"].caption, "1,00E0");
-    EXPECT_EQ(view()["lbldt"].caption, "1,0E-02");
-    EXPECT_EQ(view()["lblm"].caption, "1,0E00");
+    EXPECT_EQ(view()[key::txtechelle].caption, "1,00E0");
+    EXPECT_EQ(view()[key::lbldt].caption, "1,0E-02");
+    EXPECT_EQ(view()[key::lblm].caption, "1,0E00");
 
     MainController pointController(m_surface, m_user, iniLocationIn(m_folder.string()));
     pointController.load("9.81");
     EXPECT_FALSE(pointController.state().commaDecimal);
-    EXPECT_EQ(pointController.view()["txtechelle"].caption, "1.00E0");
+    EXPECT_EQ(pointController.view()[key::txtechelle].caption, "1.00E0");
 }
 
 TEST_F(MainWindowTest, ResetReturnsEveryRegisterToItsResetValue) {
@@ -138,11 +139,11 @@ TEST_F(MainWindowTest, ResetReturnsEveryRegisterToItsResetValue) {
     s.untitled = false;
     m_controller.table().redimension(100);
     m_controller.table().setPointCount(50);
-    view()["mnux"].checked = true;
-    view()["mnuaxes"].enabled = true;
-    view()["mnutracé"].enabled = false;
-    view()["cmdstopper"].visible = true;
-    view()["MSFlexGrid"].visible = true;
+    view()[key::mnux].checked = true;
+    view()[key::mnuaxes].enabled = true;
+    view()[key::mnutracé].enabled = false;
+    view()[key::cmdstopper].visible = true;
+    view()[key::MSFlexGrid].visible = true;
     view()[iconControlName(18)].border = true;
 
     reinitialise(m_controller.context());
@@ -178,13 +179,13 @@ TEST_F(MainWindowTest, ResetReturnsEveryRegisterToItsResetValue) {
     EXPECT_FALSE(document().analysis.graphs.shown[graph::kX]);
     EXPECT_EQ(document().annotations.lineCount, 0);
     EXPECT_EQ(m_controller.table().pointCount(), 0);
-    EXPECT_FALSE(view()["mnux"].checked);
-    EXPECT_TRUE(view()["mnux"].enabled);
-    EXPECT_FALSE(view()["mnuaxes"].enabled);
-    EXPECT_FALSE(view()["mnufenetres"].enabled);
-    EXPECT_TRUE(view()["mnutracé"].enabled);
-    EXPECT_FALSE(view()["cmdstopper"].visible);
-    EXPECT_FALSE(view()["MSFlexGrid"].visible);
+    EXPECT_FALSE(view()[key::mnux].checked);
+    EXPECT_TRUE(view()[key::mnux].enabled);
+    EXPECT_FALSE(view()[key::mnuaxes].enabled);
+    EXPECT_FALSE(view()[key::mnufenetres].enabled);
+    EXPECT_TRUE(view()[key::mnutracé].enabled);
+    EXPECT_FALSE(view()[key::cmdstopper].visible);
+    EXPECT_FALSE(view()[key::MSFlexGrid].visible);
     EXPECT_FALSE(view()[iconControlName(18)].border);
     EXPECT_EQ(s.ini.filterIndex, 1);
     // The stop-at limits sit on the edges of the area so that no stop happens.
@@ -192,11 +193,11 @@ TEST_F(MainWindowTest, ResetReturnsEveryRegisterToItsResetValue) {
     EXPECT_DOUBLE_EQ(s.stopY, -s.frame.lengthScale * s.frame.drawTop);
     EXPECT_EQ(s.stopXDirection, 0);
     // The readout shows the area in metres.
-    EXPECT_EQ(view()["lblv"].caption, "L(m)");
-    EXPECT_EQ(view()["lblalpha"].caption, "h(m)");
-    EXPECT_TRUE(view()["lblvalv"].visible);
-    EXPECT_FALSE(view()["lblvx"].visible);
-    EXPECT_FALSE(view()["txtechelle"].enabled);
+    EXPECT_EQ(view()[key::lblv].caption, "L(m)");
+    EXPECT_EQ(view()[key::lblalpha].caption, "h(m)");
+    EXPECT_TRUE(view()[key::lblvalv].visible);
+    EXPECT_FALSE(view()[key::lblvx].visible);
+    EXPECT_FALSE(view()[key::txtechelle].enabled);
     // The parameters survive a reset.
     EXPECT_EQ(s.dt, 0.01);
 }
@@ -205,12 +206,12 @@ TEST_F(MainWindowTest, ResetReturnsEveryRegisterToItsResetValue) {
 // shows the arrow "g" of the file's g, not a "g'" of the old strength.
 TEST_F(MainWindowTest, GSinAlphaOfThePreviousSimulationDoesNotLabelTheNextField) {
     start();
-    for (const char* next : {"mnunouveau", "mnucharge"}) {
+    for (ControlKey next : {key::mnunouveau, key::mnucharge}) {
         SCOPED_TRACE(next);
         m_user.inputs.push_back("30");
-        m_controller.command("mnugsinalpha");
+        m_controller.command(key::mnugsinalpha);
         ASSERT_NEAR(forces().fields.gSinAlpha, 4.905, 1e-3);
-        if (std::string(next) == "mnucharge") {
+        if (ControlName(next) == key::mnucharge) {
             m_user.files.push_back(FileDialogResult{
                 std::string(VELMORA_TEST_DATA_DIR) + "/scenes/field_g_horizontal.dat", 1});
         }
@@ -220,7 +221,7 @@ TEST_F(MainWindowTest, GSinAlphaOfThePreviousSimulationDoesNotLabelTheNextField)
     ASSERT_TRUE(m_user.files.empty());
     ASSERT_EQ(forces().fields.gy, -9.81);
     m_surface.forget();
-    m_controller.command("mnuredessine");
+    m_controller.command(key::mnuredessine);
     std::vector<std::string> labels;
     for (const auto& p : m_surface.ofKind(RecordingSurface::Kind::Text)) {
         if (p.text == "g" || p.text == "g'") labels.push_back(p.text);
@@ -232,18 +233,18 @@ TEST_F(MainWindowTest, GSinAlphaOfThePreviousSimulationDoesNotLabelTheNextField)
 // file with its G enables it, and a new simulation disables it again.
 TEST_F(MainWindowTest, ResetOfTheTrajectoryWaitsForG) {
     start();
-    EXPECT_FALSE(view()["mnureinit"].enabled);
-    m_controller.command("mnupos");
+    EXPECT_FALSE(view()[key::mnureinit].enabled);
+    m_controller.command(key::mnupos);
     m_controller.pointerPress(1, 0, 5000, 4000);
     m_controller.pointerRelease(1, 0, 5000, 4000);
-    EXPECT_TRUE(view()["mnureinit"].enabled);
-    m_controller.command("mnunouveau");
-    EXPECT_FALSE(view()["mnureinit"].enabled);
+    EXPECT_TRUE(view()[key::mnureinit].enabled);
+    m_controller.command(key::mnunouveau);
+    EXPECT_FALSE(view()[key::mnureinit].enabled);
     m_user.files.push_back(
         FileDialogResult{std::string(VELMORA_TEST_DATA_DIR) + "/scenes/field_g_horizontal.dat", 1});
-    m_controller.command("mnucharge");
+    m_controller.command(key::mnucharge);
     ASSERT_NE(state().frame.originXm, 0);
-    EXPECT_TRUE(view()["mnureinit"].enabled);
+    EXPECT_TRUE(view()[key::mnureinit].enabled);
 }
 
 TEST_F(MainWindowTest, NewKeepsOnlyLargeStepCounts) {
@@ -255,12 +256,12 @@ TEST_F(MainWindowTest, NewKeepsOnlyLargeStepCounts) {
     for (const Case c :
          {Case{500, 8000}, Case{19999, 8000}, Case{20000, 20000}, Case{50000, 50000}}) {
         state().N = c.chosen;
-        m_controller.command("mnunouveau");
+        m_controller.command(key::mnunouveau);
         EXPECT_EQ(state().N, c.afterNew) << c.chosen;
     }
     EXPECT_EQ(interaction().commandNumber, 10);
-    EXPECT_TRUE(view()["frmParamètres"].visible);
-    EXPECT_TRUE(view()["Cmdokpar"].visible);
+    EXPECT_TRUE(view()[key::frmParamètres].visible);
+    EXPECT_TRUE(view()[key::Cmdokpar].visible);
 }
 
 TEST_F(MainWindowTest, LengthScaleOutsideItsRangeIsResetToOneCentimetrePerCentimetre) {
@@ -273,13 +274,13 @@ TEST_F(MainWindowTest, LengthScaleOutsideItsRangeIsResetToOneCentimetrePerCentim
          {Case{0, true}, Case{0.0002, true}, Case{2600, true}, Case{0.0002564102564102564, false},
           Case{2564.102564102564, false}, Case{0.01, false}}) {
         state().frame.lengthScale = c.scale;
-        m_controller.command("mnunouveau");
+        m_controller.command(key::mnunouveau);
         EXPECT_EQ(state().frame.lengthScale, c.reset ? 0.0025641026 : c.scale) << c.scale;
     }
     state().frame.lengthScale = 0;
-    m_controller.command("mnunouveau");
-    EXPECT_EQ(view()["txtechelle"].caption, "1,00E0");
-    EXPECT_EQ(view()["lblunite"].caption, "m");
+    m_controller.command(key::mnunouveau);
+    EXPECT_EQ(view()[key::txtechelle].caption, "1,00E0");
+    EXPECT_EQ(view()[key::lblunite].caption, "m");
 }
 
 TEST_F(MainWindowTest, ResizeLaysOutTheAreaAndThePanels) {
@@ -293,9 +294,9 @@ TEST_F(MainWindowTest, ResizeLaysOutTheAreaAndThePanels) {
     // unit is 14000/8010 twips both ways. The scale frame's right edge sits on drawRight.
     const double twipsPerUnit = 14000.0 / 8010;
     const double right = 11700 * twipsPerUnit;
-    const ControlState& scaleBox = view()["cadreechelle"];
+    const ControlState& scaleBox = view()[key::cadreechelle];
     EXPECT_DOUBLE_EQ(scaleBox.geometry.left + scaleBox.geometry.width, right);
-    EXPECT_DOUBLE_EQ(view()["cadreB"].geometry.left, right - 2775 - 2130 - 100 * twipsPerUnit);
+    EXPECT_DOUBLE_EQ(view()[key::cadreB].geometry.left, right - 2775 - 2130 - 100 * twipsPerUnit);
     // The area outline in the area frame colour.
     bool outlined = false;
     for (const auto& p : m_surface.ofKind(RecordingSurface::Kind::Box)) {
@@ -303,22 +304,22 @@ TEST_F(MainWindowTest, ResizeLaysOutTheAreaAndThePanels) {
             p.x1 == 1000 && p.y1 == 900 && p.x2 == 11700 && p.y2 == 7200 && p.colour == kYellow;
     }
     EXPECT_TRUE(outlined);
-    EXPECT_EQ(view()["lblvalv"].caption, "2.74E1");  // 10700 units of 1/390 m
-    EXPECT_EQ(view()["lblvalalpha"].caption, "1.62E1");
+    EXPECT_EQ(view()[key::lblvalv].caption, "2.74E1");  // 10700 units of 1/390 m
+    EXPECT_EQ(view()[key::lblvalalpha].caption, "1.62E1");
     // A large maximised window shows the four parameters.
-    EXPECT_TRUE(view()["lblg"].visible);
-    EXPECT_EQ(view()["lblg"].caption, "9.81");
+    EXPECT_TRUE(view()[key::lblg].visible);
+    EXPECT_EQ(view()[key::lblg].caption, "9.81");
 
     // Minimising closes the graph windows.
     document().analysis.graphs.assigned[0] = graph::kX;
     document().analysis.graphs.shown[graph::kX] = true;
-    view()["mnux"].checked = true;
+    view()[key::mnux].checked = true;
     WindowMetrics minimised = m_controller.window();
     minimised.minimised = true;
     m_controller.resize(minimised);
     EXPECT_FALSE(document().analysis.graphs.shown[graph::kX]);
     EXPECT_EQ(document().analysis.graphs.assigned[0], graph::kNone);
-    EXPECT_FALSE(view()["mnux"].checked);
+    EXPECT_FALSE(view()[key::mnux].checked);
 }
 
 TEST_F(MainWindowTest, KeysOfTheMainWindow) {
@@ -353,60 +354,60 @@ TEST_F(MainWindowTest, KeysOfTheMainWindow) {
 
 TEST_F(MainWindowTest, SimplifiedVersionHidesMenusAndShortensNumbers) {
     start();
-    m_controller.command("mnusimplifié");
+    m_controller.command(key::mnusimplifié);
     EXPECT_EQ(interaction().commandNumber, 15);
-    EXPECT_TRUE(view()["mnusimplifié"].checked);
-    EXPECT_FALSE(view()["mnucomplete"].checked);
-    for (const char* hidden : {"mnutableur", "mnuarc", "mnuarcconnecté", "mnuchangeaxes",
-                               "mnudefinforce", "mnusomme", "mnupendule", "mnuchamp", "mnuarret",
-                               "mnutéta", "mnuenergies", "mnuvaleurs", "mnusaut9", "mnusaut10"}) {
+    EXPECT_TRUE(view()[key::mnusimplifié].checked);
+    EXPECT_FALSE(view()[key::mnucomplete].checked);
+    for (ControlKey hidden : {key::mnutableur, key::mnuarc, key::mnuarcconnecté, key::mnuchangeaxes,
+                               key::mnudefinforce, key::mnusomme, key::mnupendule, key::mnuchamp, key::mnuarret,
+                               key::mnutéta, key::mnuenergies, key::mnuvaleurs, key::mnusaut9, key::mnusaut10}) {
         EXPECT_FALSE(view()[hidden].visible) << hidden;
     }
-    EXPECT_TRUE(view()["mnucerclecomplet"].visible);
-    EXPECT_FALSE(view()["SSTab(2)"].visible);
-    EXPECT_FALSE(view()["SSTab(3)"].visible);
+    EXPECT_TRUE(view()[key::mnucerclecomplet].visible);
+    EXPECT_FALSE(view()[key::SSTab(2)].visible);
+    EXPECT_FALSE(view()[key::SSTab(3)].visible);
     EXPECT_EQ(view().parameterTabsPerRow, 3);
     EXPECT_EQ(state().formats.formatValue, "###0.00");
     EXPECT_EQ(state().formats.formatAngle, "#0.0");
-    EXPECT_EQ(view()["lblvalv"].caption, "27.44");
+    EXPECT_EQ(view()[key::lblvalv].caption, "27.44");
     // The small "Valeurs" layout: q and g hidden.
-    EXPECT_FALSE(view()["lblg"].visible);
+    EXPECT_FALSE(view()[key::lblg].visible);
 
-    m_controller.command("mnucomplete");
-    EXPECT_TRUE(view()["mnucomplete"].checked);
-    EXPECT_TRUE(view()["mnuchamp"].visible);
-    EXPECT_TRUE(view()["SSTab(3)"].visible);
+    m_controller.command(key::mnucomplete);
+    EXPECT_TRUE(view()[key::mnucomplete].checked);
+    EXPECT_TRUE(view()[key::mnuchamp].visible);
+    EXPECT_TRUE(view()[key::SSTab(3)].visible);
     EXPECT_EQ(view().parameterTabsPerRow, 5);
     EXPECT_EQ(state().formats.formatValue, "0.00E-0");
     EXPECT_EQ(state().formats.formatShort, "0.0E-0");
     EXPECT_EQ(state().formats.formatParam, "0.0E-00");
-    EXPECT_EQ(view()["lblvalv"].caption, "2.74E1");
+    EXPECT_EQ(view()[key::lblvalv].caption, "2.74E1");
 }
 
 // Every command records its help topic before acting, even those built later.
 TEST_F(MainWindowTest, CommandsRecordTheirNumber) {
     start();
     struct Case {
-        const char* key;
+        ControlKey key;
         int number;
     };
     // "téta(t)" records 81, then, its window shown for the pendulum set up above, the position
     // tool's 90 under which its pointer reads the curve.
     const Case cases[] = {
-        {"mnucharge", 11},       {"mnusauve", 12},        {"mnucopieecran", 13},
-        {"mnuvaleurs", 14},      {"mnusynchron", 14},     {"mnuarcconnecté", 23},
-        {"mnudéplacer", 25},     {"mnufond", 27},         {"mnusupprime", 31},
-        {"mnuredessine", 32},    {"mnuvitdefin", 43},     {"mnucoulomb", 55},
-        {"mnu2F", 57},           {"mnupendule", 58},      {"mnumodifB", 64},
-        {"mnuchampsuppr", 65},   {"munoptionstracé", 71}, {"mnuarrety", 72},
-        {"mnutéta", 90},         {"mnusupprfenetre", 84}, {"MnuAngle", 92},
-        {"mnuaccélération", 94}, {"mnuenergiepoint", 95}, {"mnutailllenormale", 97},
-        {"mnuvidéo", 100},
+        {key::mnucharge, 11},       {key::mnusauve, 12},        {key::mnucopieecran, 13},
+        {key::mnuvaleurs, 14},      {key::mnusynchron, 14},     {key::mnuarcconnecté, 23},
+        {key::mnudéplacer, 25},     {key::mnufond, 27},         {key::mnusupprime, 31},
+        {key::mnuredessine, 32},    {key::mnuvitdefin, 43},     {key::mnucoulomb, 55},
+        {key::mnu2F, 57},           {key::mnupendule, 58},      {key::mnumodifB, 64},
+        {key::mnuchampsuppr, 65},   {key::munoptionstracé, 71}, {key::mnuarrety, 72},
+        {key::mnutéta, 90},         {key::mnusupprfenetre, 84}, {key::MnuAngle, 92},
+        {key::mnuaccélération, 94}, {key::mnuenergiepoint, 95}, {key::mnutailllenormale, 97},
+        {key::mnuvidéo, 100},
     };
     for (const Case& c : cases) {
         interaction().commandNumber = 0;
         // The screen copy waits for a key: the user presses Esc at once.
-        if (std::string(c.key) == "mnucopieecran") {
+        if (ControlName(c.key) == key::mnucopieecran) {
             m_user.at(m_user.processEventsCalls + 1, [this] { interaction().printWait = 0; });
         }
         m_controller.command(c.key);
@@ -414,14 +415,14 @@ TEST_F(MainWindowTest, CommandsRecordTheirNumber) {
     }
     // Opening the energies submenu is itself the command; opening the forces submenu is not.
     interaction().commandNumber = 0;
-    m_controller.menuOpened("mnuenergies");
+    m_controller.menuOpened(key::mnuenergies);
     EXPECT_EQ(interaction().commandNumber, 95);
     interaction().commandNumber = 0;
-    m_controller.menuOpened("mnuforces");
+    m_controller.menuOpened(key::mnuforces);
     EXPECT_EQ(interaction().commandNumber, 0);
     // The help commands leave the topic alone, so the help shows the last real command.
     interaction().commandNumber = 44;
-    m_controller.command("mnuaide");
+    m_controller.command(key::mnuaide);
     EXPECT_EQ(interaction().commandNumber, 44);
 }
 
@@ -440,7 +441,7 @@ TEST_F(MainWindowTest, ToolIconsRunTheirMenuCommands) {
     state().N = 500;
     m_controller.iconClick(0);
     EXPECT_EQ(state().N, 8000);
-    EXPECT_TRUE(view()["frmParamètres"].visible);
+    EXPECT_TRUE(view()[key::frmParamètres].visible);
 }
 
 TEST_F(MainWindowTest, PresetsAfterNew) {
@@ -449,46 +450,46 @@ TEST_F(MainWindowTest, PresetsAfterNew) {
     m_controller.presetOption(3);
     EXPECT_EQ(state().dt, 0.01);
 
-    m_controller.command("mnunouveau");
+    m_controller.command(key::mnunouveau);
     m_controller.presetOption(2);
     EXPECT_EQ(state().dt, 1e-11);
     EXPECT_EQ(state().m, 9.1e-31);
     EXPECT_EQ(state().q, -1.6e-19);
-    EXPECT_TRUE(view()["Optparam(2)"].checked);
+    EXPECT_TRUE(view()[key::Optparam(2)].checked);
     m_controller.presetOption(3);
-    EXPECT_FALSE(view()["Optparam(2)"].checked);
+    EXPECT_FALSE(view()[key::Optparam(2)].checked);
     EXPECT_EQ(state().dt, 5);
     EXPECT_EQ(state().m, 720);
     EXPECT_EQ(state().q, -1.6e-19);  // Satellite leaves the charge alone
     EXPECT_EQ(state().N, 30000);
     EXPECT_EQ(state().plotStyle, 4);
     m_controller.presetOk();
-    EXPECT_FALSE(view()["frmParamètres"].visible);
-    EXPECT_FALSE(view()["Optparam(3)"].visible);
-    EXPECT_FALSE(view()["Cmdokpar"].visible);
-    EXPECT_EQ(view()["lbldt"].caption, "5.0E00");
-    EXPECT_EQ(view()["lblm"].caption, "7.2E02");
-    EXPECT_EQ(view()["txtechelle"].caption, "1.00E7");  // 1e7 m per centimetre
+    EXPECT_FALSE(view()[key::frmParamètres].visible);
+    EXPECT_FALSE(view()[key::Optparam(3)].visible);
+    EXPECT_FALSE(view()[key::Cmdokpar].visible);
+    EXPECT_EQ(view()[key::lbldt].caption, "5.0E00");
+    EXPECT_EQ(view()[key::lblm].caption, "7.2E02");
+    EXPECT_EQ(view()[key::txtechelle].caption, "1.00E7");  // 1e7 m per centimetre
     // The area of 10700 × 6300 units in the preset's scale.
-    EXPECT_EQ(view()["lblv"].caption, "L(m)");
-    EXPECT_EQ(view()["lblvalv"].caption, "2.74E8");
-    EXPECT_EQ(view()["lblvalalpha"].caption, "1.62E8");
+    EXPECT_EQ(view()[key::lblv].caption, "L(m)");
+    EXPECT_EQ(view()[key::lblvalv].caption, "2.74E8");
+    EXPECT_EQ(view()[key::lblvalalpha].caption, "1.62E8");
 
     // Satellite then New keeps N = 30000.
-    m_controller.command("mnunouveau");
+    m_controller.command(key::mnunouveau);
     EXPECT_EQ(state().N, 30000);
     m_controller.presetOption(0);
     EXPECT_EQ(state().dt, 5);  // "Inchangés"
 
     // The Electron's area: 27.4 cm by 16.2 cm at 0.01 m per centimetre.
-    m_controller.command("mnunouveau");
+    m_controller.command(key::mnunouveau);
     m_controller.presetOption(2);
     m_controller.presetOk();
-    EXPECT_EQ(view()["txtechelle"].caption, "1.00E-2");
-    EXPECT_EQ(view()["lblv"].caption, "L(m)");
-    EXPECT_EQ(view()["lblvalv"].caption, "2.74E-1");
-    EXPECT_EQ(view()["lblalpha"].caption, "h(m)");
-    EXPECT_EQ(view()["lblvalalpha"].caption, "1.62E-1");
+    EXPECT_EQ(view()[key::txtechelle].caption, "1.00E-2");
+    EXPECT_EQ(view()[key::lblv].caption, "L(m)");
+    EXPECT_EQ(view()[key::lblvalv].caption, "2.74E-1");
+    EXPECT_EQ(view()[key::lblalpha].caption, "h(m)");
+    EXPECT_EQ(view()[key::lblvalalpha].caption, "1.62E-1");
 }
 
 TEST(TrajectoryTableTest, ReadersStayInsideTheArrays) {
@@ -512,13 +513,14 @@ TEST(TrajectoryTableTest, ReadersStayInsideTheArrays) {
     EXPECT_EQ(t.pointCount(), 0);
 }
 
-TEST(PresentationTest, UnknownControlNamesAreRefused) {
+TEST(PresentationTest, ControlsOfAnotherWindowAreRefused) {
     Presentation view;
     defineMainWindowControls(view);
-    EXPECT_THROW(view["lblvalvv"], std::out_of_range);
-    EXPECT_FALSE(view["mnuaxes"].enabled);
-    EXPECT_TRUE(view["mnucomplete"].checked);
-    EXPECT_EQ(view["mnuarcconnecté"].caption, "Arc&Connecté");
+    // A misspelt name does not compile; a name of the video window is still refused here.
+    EXPECT_THROW(view[key::TxtvalN], std::out_of_range);
+    EXPECT_FALSE(view[key::mnuaxes].enabled);
+    EXPECT_TRUE(view[key::mnucomplete].checked);
+    EXPECT_EQ(view[key::mnuarcconnecté].caption, "Arc&Connecté");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "session/image_session.h"
 #include "support/controller_fixture.h"
 #include "support/recording_surface.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 
@@ -55,11 +56,11 @@ protected:
     // "&Ouvrir" of the main window, the dialog answering `name`.
     void openPicture(const std::string& name) {
         m_user.files.push_back(FileDialogResult{name, 3});
-        m_controller.command("mnucharge");
+        m_controller.command(key::mnucharge);
     }
-    void menu(const std::string& key) {
+    void menu(const ControlName& item) {
         ImageContext c = ctx();
-        imageMenuCommand(c, key);
+        imageMenuCommand(c, item);
     }
     void press(double x, double y, int button = 1) {
         ImageContext c = ctx();
@@ -79,7 +80,7 @@ protected:
     }
     // "&Echelle", a drag from (x0, y0) to (x1, y1) twips and the distance typed.
     void setScale(double x0, double y0, double x1, double y1, const std::string& distance) {
-        menu("mnuechelle");
+        menu(key::mnuechelle);
         press(x0, y0);
         move(x1, y1);
         m_user.inputs.push_back(distance);
@@ -89,7 +90,7 @@ protected:
     void openWithOrigin(const std::string& name) {
         openPicture(name);
         setScale(0, 0, 1000, 0, "1");
-        menu("mnuorigine");
+        menu(key::mnuorigine);
         click(1000, 2000);
     }
 

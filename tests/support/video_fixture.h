@@ -14,6 +14,7 @@
 #include "session/video_session.h"
 #include "support/controller_fixture.h"
 #include "support/recording_surface.h"
+#include "core/control_keys.h"
 
 namespace velmora::test {
 
@@ -101,11 +102,11 @@ protected:
     // "&Vidéo" of the main window, the dialog answering `name`.
     void openVideo(const std::string& name = "clip.avi") {
         m_user.files.push_back(FileDialogResult{name, 1});
-        m_controller.command("mnuvidéo");
+        m_controller.command(key::mnuvidéo);
     }
-    void menu(const std::string& key) {
+    void menu(const ControlName& item) {
         VideoContext c = ctx();
-        videoMenuCommand(c, key);
+        videoMenuCommand(c, item);
     }
     void press(double x, double y) {
         VideoContext c = ctx();
@@ -121,7 +122,7 @@ protected:
     }
     // "&Echelle", a drag from (x0, y0) to (x1, y1) and the distance typed.
     void setScale(double x0, double y0, double x1, double y1, const std::string& distance) {
-        menu("mnuechelle");
+        menu(key::mnuechelle);
         press(x0, y0);
         m_user.inputs.push_back(distance);
         release(x1, y1);

@@ -7,6 +7,9 @@
 #include <algorithm>
 
 #include "ui/main_window.h"
+#include "core/control_keys.h"
+
+namespace key = velmora::key;
 
 using velmora::ui::MainWindow;
 
@@ -43,7 +46,7 @@ private slots:
         QCOMPARE(forces.count, 0);
 
         answerNextInputBox("F1");
-        window.menuAction("mnuajout")->trigger();
+        window.menuAction(key::mnuajout)->trigger();
         QCOMPARE(window.statusPanel(1)->text(),
                  QString("Click gauche pour positionner l'origine du vecteur force, puis étirer "
                          "le vecteur avec la souris"));

@@ -8,6 +8,9 @@
 #include "qtgui/qt_surface.h"
 #include "session/main_controller.h"
 #include "support/scripted_user.h"
+#include "core/control_keys.h"
+
+namespace key = velmora::key;
 
 using velmora::ui::QtSurface;
 
@@ -42,13 +45,13 @@ private slots:
         metrics.clientHeightTwips = 12015;
         metrics.maximised = true;
         controller.resize(metrics);
-        controller.command("mnupos");
+        controller.command(key::mnupos);
         controller.pointerPress(1, 0, 4000, 4000);
         controller.pointerRelease(1, 0, 4000, 4000);
         const QImage before = surface.image().copy();
 
         user.inputs.push_back("F");
-        controller.command("mnuajout");
+        controller.command(key::mnuajout);
         controller.pointerPress(1, 0, 5000, 5000);
         controller.pointerMove(1, 0, 7300, 3100);
         controller.pointerRelease(1, 0, 7300, 3100);
@@ -56,7 +59,7 @@ private slots:
         QVERIFY(surface.image() != before);
 
         user.inputs.push_back("F");
-        controller.command("mnusuppr");
+        controller.command(key::mnusuppr);
         QCOMPARE(controller.forces().list.count, 0);
         QCOMPARE(surface.image(), before);
     }

@@ -8,6 +8,10 @@
 #include <QTest>
 
 #include "ui/main_window.h"
+#include "core/control_keys.h"
+
+namespace key = velmora::key;
+using velmora::ControlKey;
 
 using velmora::ui::MainWindow;
 
@@ -32,12 +36,12 @@ private slots:
     }
 
     void bButtonsChangeAndApplyB() {
-        m_window->menuAction("mnub")->trigger();
-        QWidget* frame = m_window->control("cadreB");
+        m_window->menuAction(key::mnub)->trigger();
+        QWidget* frame = m_window->control(key::cadreB);
         QVERIFY(frame && frame->isVisible());
-        auto* plus = qobject_cast<QPushButton*>(m_window->control("CmdB1"));
-        auto* sense = qobject_cast<QPushButton*>(m_window->control("cmdB3"));
-        auto* ok = qobject_cast<QPushButton*>(m_window->control("cmdokB"));
+        auto* plus = qobject_cast<QPushButton*>(m_window->control(key::CmdB1));
+        auto* sense = qobject_cast<QPushButton*>(m_window->control(key::cmdB3));
+        auto* ok = qobject_cast<QPushButton*>(m_window->control(key::cmdokB));
         QVERIFY(plus && sense && ok);
         QCOMPARE(plus->text(), QString("+"));
         QCOMPARE(sense->text(), QString("<"));
@@ -52,13 +56,13 @@ private slots:
 
     void frictionFrameWidgetsFeedTheAnswer() {
         velmora::Presentation& view = m_window->controller().view();
-        for (const char* name : {"Shpfrotte", "Lblh", "Txth", "HScrollfrotte", "Cmdokfrotte"}) {
+        for (ControlKey name : {key::Shpfrotte, key::Lblh, key::Txth, key::HScrollfrotte, key::Cmdokfrotte}) {
             view[name].visible = true;
         }
         m_window->sync();
-        auto* scroll = qobject_cast<QScrollBar*>(m_window->control("HScrollfrotte"));
-        auto* text = qobject_cast<QLineEdit*>(m_window->control("Txth"));
-        auto* ok = qobject_cast<QPushButton*>(m_window->control("Cmdokfrotte"));
+        auto* scroll = qobject_cast<QScrollBar*>(m_window->control(key::HScrollfrotte));
+        auto* text = qobject_cast<QLineEdit*>(m_window->control(key::Txth));
+        auto* ok = qobject_cast<QPushButton*>(m_window->control(key::Cmdokfrotte));
         QVERIFY(scroll && text && ok);
         QCOMPARE(ok->text(), QString("OK"));
         scroll->setValue(40);
@@ -71,7 +75,7 @@ private slots:
         QCOMPARE(scroll->value(), 150);
         QCOMPARE(m_window->controller().state().frictionAnswer, std::string("1.50"));
         QTest::mouseClick(ok, Qt::LeftButton);
-        QVERIFY(!view["Shpfrotte"].visible);
+        QVERIFY(!view[key::Shpfrotte].visible);
         QVERIFY(!text->isVisible());
     }
 

@@ -16,6 +16,11 @@
 
 #include "ui/main_window.h"
 #include "ui/plot_fit_panel.h"
+#include "core/control_keys.h"
+
+namespace key = velmora::key;
+using velmora::ControlName;
+using velmora::ControlKey;
 
 using velmora::ui::GraphWindow;
 using velmora::ui::MainWindow;
@@ -24,7 +29,7 @@ using velmora::ui::QtSurface;
 namespace {
 
 const QColor kWhite(255, 255, 255);
-const char* const kLabels[] = {"lblechelle", "lblt", "Etiquette1", "lblx", "Etiquette2"};
+constexpr ControlKey kLabels[] = {key::lblechelle, key::lblt, key::Etiquette1, key::lblx, key::Etiquette2};
 
 // The bounding box, in device pixels, of the pixels of one colour.
 QRect boxOf(const QImage& image, QColor colour) {
@@ -51,7 +56,7 @@ private slots:
         m_closed.clear();
         m_resized.clear();
         for (int w = 0; w < 2; ++w) {
-            GraphWindow* window = m_main->findChild<GraphWindow*>(w == 0 ? "fenetre1" : "fenetre2");
+            GraphWindow* window = m_main->findChild<GraphWindow*>(w == 0 ? key::fenetre1 : key::fenetre2);
             QVERIFY(window);
             QCOMPARE(window->index(), w);
             QVERIFY(window->onClose && window->onResized);
@@ -113,7 +118,7 @@ private slots:
     // under the plot, none over another, its axes drawn across the plot.
     void aChosenQuantityOpensItsWindowWithTheLabelsUnderThePlot() {
         fillProjectile(200);
-        choose("mnux");
+        choose(key::mnux);
         GraphWindow* window = m_windows[0];
         QTRY_VERIFY(window->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -121,28 +126,28 @@ private slots:
         const QSize screen = window->screen()->availableGeometry().size();
         QCOMPARE(window->size(), (screen / 2).expandedTo(window->minimumSizeHint()));
 
-        QCOMPARE(window->label("lblechelle")->text(), QString("Echelles :"));
-        QVERIFY(window->label("lblechelle")->font().underline());
-        QCOMPARE(window->label("lblt")->text(), QString("t(s) :"));
-        QCOMPARE(window->label("lblx")->text(), QString("x(m) :"));
-        QCOMPARE(window->label("Etiquette1")->text(), QString("2.0E-1"));
-        QCOMPARE(window->label("Etiquette2")->text(), QString("1.0E0"));
+        QCOMPARE(window->label(key::lblechelle)->text(), QString("Echelles :"));
+        QVERIFY(window->label(key::lblechelle)->font().underline());
+        QCOMPARE(window->label(key::lblt)->text(), QString("t(s) :"));
+        QCOMPARE(window->label(key::lblx)->text(), QString("x(m) :"));
+        QCOMPARE(window->label(key::Etiquette1)->text(), QString("2.0E-1"));
+        QCOMPARE(window->label(key::Etiquette2)->text(), QString("1.0E0"));
 
         const QRect plot = window->plot()->geometry();
         std::vector<QRect> rects;
-        for (const char* name : kLabels) {
+        for (ControlKey name : kLabels) {
             QLabel* label = window->label(name);
             QVERIFY(label->isVisible());
             const QRect r = label->geometry();
-            QVERIFY2(r.top() >= plot.bottom(), name);
-            QVERIFY2(window->rect().contains(r), name);
+            QVERIFY2(r.top() >= plot.bottom(), name.name());
+            QVERIFY2(window->rect().contains(r), name.name());
             // The whole text fits in its label.
-            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= r.width(), name);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= r.width(), name.name());
             rects.push_back(r);
         }
         for (std::size_t i = 0; i < rects.size(); ++i) {
             for (std::size_t j = i + 1; j < rects.size(); ++j) {
-                QVERIFY2(!rects[i].intersects(rects[j]), kLabels[i]);
+                QVERIFY2(!rects[i].intersects(rects[j]), kLabels[i].name());
             }
         }
         // The value axis runs down the plot at one thirteenth of its width; the time axis across
@@ -158,8 +163,8 @@ private slots:
 
     void theCloseBoxReachesTheCallback() {
         fillProjectile(100);
-        choose("mnuvy");
-        choose("mnux");
+        choose(key::mnuvy);
+        choose(key::mnux);
         QTRY_VERIFY(m_windows[1]->isVisible());
 
         QVERIFY(m_windows[1]->close());
@@ -167,9 +172,9 @@ private slots:
         QTRY_VERIFY(!m_windows[1]->isVisible());
         QVERIFY(m_windows[0]->isVisible());
         const velmora::Presentation& view = m_main->controller().view();
-        QVERIFY(!view["fenetre2"].visible);
-        QVERIFY(!view["mnux"].checked);
-        QVERIFY(view["mnuvy"].checked);
+        QVERIFY(!view[key::fenetre2].visible);
+        QVERIFY(!view[key::mnux].checked);
+        QVERIFY(view[key::mnuvy].checked);
     }
 
     // The "Modélisation" menu of y(t): a quadratic drawn over the points, its result under the
@@ -177,7 +182,7 @@ private slots:
     // the plot; a size given to the window is remembered and the next opening takes it.
     void theFitMenuTheRangeTheReadoutAndTheRememberedSize() {
         fillProjectile(150);
-        choose("mnuy");
+        choose(key::mnuy);
         GraphWindow* window = m_windows[0];
         QTRY_VERIFY(window->isVisible());
         auto* bar = window->findChild<QMenuBar*>("fenetre1.modelisation");
@@ -217,17 +222,17 @@ private slots:
         const QSize given = window->size();
         QTRY_COMPARE(m_main->controller().plotWindowSize(0),
                      std::make_pair(given.width(), given.height()));
-        choose("mnusupprfenetre");
+        choose(key::mnusupprfenetre);
         QTRY_VERIFY(!window->isVisible());
         // A new main window reads the size back from the settings written on Quit. The run set
         // up above is not kept: Quit has no unsaved change to ask about.
         m_main->controller().documentOpened();
-        m_main->controller().command("mnuquitte");
+        m_main->controller().command(key::mnuquitte);
         m_main = std::make_unique<MainWindow>(velmora::iniLocationIn(m_dir->path().toStdString()));
         m_main->load();
         m_main->show();
         fillProjectile(150);
-        choose("mnuy");
+        choose(key::mnuy);
         auto* again = m_main->findChild<GraphWindow*>("fenetre1");
         QTRY_VERIFY(again->isVisible());
         QCOMPARE(again->size(), given);
@@ -235,7 +240,7 @@ private slots:
 
     void aResizeReachesTheCallbackAndTheGraphFillsTheNewSize() {
         fillProjectile(100);
-        choose("mnuy");
+        choose(key::mnuy);
         GraphWindow* window = m_windows[0];
         QTRY_VERIFY(window->isVisible());
         m_resized.clear();
@@ -249,7 +254,7 @@ private slots:
     }
 
 private:
-    void choose(const std::string& menu) {
+    void choose(const ControlName& menu) {
         m_main->controller().command(menu);
         m_main->sync();
     }

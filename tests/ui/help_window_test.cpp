@@ -15,6 +15,9 @@
 #include "support/main_window_fixture.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
+#include "core/control_keys.h"
+
+namespace key = velmora::key;
 
 using velmora::ui::HelpWindow;
 using velmora::ui::MainWindow;
@@ -62,7 +65,7 @@ private slots:
     }
 
     void f1OpensTheHelpOnTheLastCommandAndKeepsIt() {
-        m_window->menuAction("mnucourbes")->trigger();
+        m_window->menuAction(key::mnucourbes)->trigger();
         QTest::keyClick(m_window.get(), Qt::Key_Escape);
         QTest::keyClick(m_window.get(), Qt::Key_F1);
         HelpWindow* help = velmora::ui::openHelpWindow(*m_window);
@@ -85,13 +88,13 @@ private slots:
         QCOMPARE(items(help->seeAlso()), QStringList({"Supprimer (contrôle)"}));
 
         // Shown again, the open window keeps its topic; closed and opened, it starts afresh.
-        m_window->menuAction("mnunouveau")->trigger();
-        m_window->menuAction("mnuaide")->trigger();
+        m_window->menuAction(key::mnunouveau)->trigger();
+        m_window->menuAction(key::mnuaide)->trigger();
         QCOMPARE(velmora::ui::openHelpWindow(*m_window), help);
         QCOMPARE(help->menuName()->text(), QStringLiteral("Dessin"));
         help->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_window->menuAction("mnuaide")->trigger();
+        m_window->menuAction(key::mnuaide)->trigger();
         help = velmora::ui::openHelpWindow(*m_window);
         QVERIFY(help);
         QCOMPARE(help->list()->currentItem()->text(), QStringLiteral("Nouveau"));
@@ -124,7 +127,7 @@ private slots:
     }
 
     void modelPageAndAboutBoxOpenFromTheirMenus() {
-        m_window->menuAction("mnualgorithmes")->trigger();
+        m_window->menuAction(key::mnualgorithmes)->trigger();
         auto* page = m_window->findChild<QWidget*>("velmoralgorithme");
         QVERIFY(page && page->isVisible());
         QCOMPARE(page->windowTitle(), QStringLiteral("Modèle, algorithme et simulation"));
@@ -134,7 +137,7 @@ private slots:
         QTest::mouseClick(page->findChild<QPushButton*>("mnufermer"), Qt::LeftButton);
         QVERIFY(!page->isVisible());
 
-        m_window->menuAction("mnuapropos")->trigger();
+        m_window->menuAction(key::mnuapropos)->trigger();
         auto* about = m_window->findChild<velmora::ui::AboutBoxWindow*>("apropos");
         QVERIFY(about && about->isVisible());
         QVERIFY(about->findChild<QLabel*>("Lblversion")->text().contains("2.53"));
@@ -153,7 +156,7 @@ private slots:
     void helpLeadsToTheGuidePageOfTheTopicsMenu() {
         const std::string guide = VELMORA_SOURCE_DIR "/data/doc/DocVelmora.htm";
         m_window->controller().help().place.installedPage = guide;
-        m_window->menuAction("mnucourbes")->trigger();
+        m_window->menuAction(key::mnucourbes)->trigger();
         QTest::keyClick(m_window.get(), Qt::Key_Escape);
         QTest::keyClick(m_window.get(), Qt::Key_F1);
         HelpWindow* help = velmora::ui::openHelpWindow(*m_window);

@@ -19,6 +19,9 @@
 #include "support/main_window_fixture.h"
 #include "ui/main_window.h"
 #include "video/media_control.h"
+#include "core/control_keys.h"
+
+namespace key = velmora::key;
 
 using velmora::kTwipsPerSourcePixel;
 using velmora::ui::ImageWindow;
@@ -79,17 +82,17 @@ private slots:
                                         "&Effacer", "&Aligner", "E&xporter", "&Tableur", "O&utils",
                                         "&Retour", "&Fermer", "&?"}));
         QStringList shapes;
-        for (QAction* a : m_image->menu("mnusuface")->actions()) shapes << a->text();
+        for (QAction* a : m_image->menu(key::mnusuface)->actions()) shapes << a->text();
         QCOMPARE(shapes, QStringList({"&Cercle", "Ca&rré", "&Rectangle", "&Triangle", "Tra&pèze",
                                       "&Ellipse"}));
-        QVERIFY(!m_image->action("mnuorigine")->isEnabled());
-        QVERIFY(!m_image->action("mnusuivant")->isEnabled());
-        QVERIFY(!m_image->action("mnusecondpoint")->isVisible());
-        m_image->action("mnu2points")->trigger();
-        QVERIFY(m_image->action("mnu2points")->isChecked());
-        QVERIFY(m_image->action("mnusecondpoint")->isVisible());
+        QVERIFY(!m_image->action(key::mnuorigine)->isEnabled());
+        QVERIFY(!m_image->action(key::mnusuivant)->isEnabled());
+        QVERIFY(!m_image->action(key::mnusecondpoint)->isVisible());
+        m_image->action(key::mnu2points)->trigger();
+        QVERIFY(m_image->action(key::mnu2points)->isChecked());
+        QVERIFY(m_image->action(key::mnusecondpoint)->isVisible());
         QCOMPARE(m_image->statusPanel(5)->text(), QString("2 points"));
-        m_image->action("mnufermer")->trigger();
+        m_image->action(key::mnufermer)->trigger();
         QVERIFY(!m_image->isVisible());
     }
 
@@ -98,8 +101,8 @@ private slots:
         const double s = m_window->controller().state().frame.lengthScale;
         QVERIFY(std::abs(s - 2 / (100 * kTwipsPerSourcePixel)) < 1e-9);
         QCOMPARE(m_image->statusPanel(3)->text(), QString("Echelle : 2 m"));
-        QVERIFY(m_image->action("mnuorigine")->isEnabled());
-        m_image->action("mnuorigine")->trigger();
+        QVERIFY(m_image->action(key::mnuorigine)->isEnabled());
+        m_image->action(key::mnuorigine)->trigger();
         // Shown at half its height, the picture still measures in its own pixels.
         PictureViewShrink shrink(m_image, 100);
         const QRectF shown = m_image->picture()->pictureRect();
@@ -111,8 +114,8 @@ private slots:
         const double py = marks.y1[0] / s / kTwipsPerSourcePixel;
         QVERIFY(std::abs(px - 150) < 2.01);
         QVERIFY(std::abs(py - 100) < 2.01);
-        QCOMPARE(m_image->label("lblvalN")->text(), QString("0"));
-        QVERIFY(m_image->action("mnusuivant")->isEnabled());
+        QCOMPARE(m_image->label(key::lblvalN)->text(), QString("0"));
+        QVERIFY(m_image->action(key::mnusuivant)->isEnabled());
         // The origin's cross is on the picture (in the field colour, over the red square)...
         velmora::ui::QtSurface& surface = m_image->pictureSurface();
         const QColor field = velmora::ui::toQColor(m_window->controller().state().ini.fieldColour);
@@ -120,8 +123,8 @@ private slots:
         QVERIFY(colourNear(surface.image(), stroke, field));
         // ... and "Suivant" brings the picture back before drawing the marks again, the origin's
         // in the text colour now.
-        m_image->action("mnusuivant")->trigger();
-        QCOMPARE(m_image->label("lblvalN")->text(), QString("1"));
+        m_image->action(key::mnusuivant)->trigger();
+        QCOMPARE(m_image->label(key::lblvalN)->text(), QString("1"));
         QVERIFY(!colourNear(surface.image(), stroke, field));
         QVERIFY(colourNear(surface.image(), stroke, QColor(Qt::black)));
         QCOMPARE(surface.image().pixelColor(146, 96), kDotColour);
@@ -150,7 +153,7 @@ private:
 
     // "&Echelle", a drag of 100 picture pixels across, "2" typed in the input box.
     void setScaleByDrag() {
-        m_image->action("mnuechelle")->trigger();
+        m_image->action(key::mnuechelle)->trigger();
         QTimer::singleShot(0, [] {
             auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
             QVERIFY(box);

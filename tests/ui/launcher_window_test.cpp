@@ -10,6 +10,9 @@
 #include "exchange/export_commands.h"
 #include "exchange/launcher.h"
 #include "ui/main_window.h"
+#include "core/control_keys.h"
+
+namespace key = velmora::key;
 
 using velmora::AnalysisProgram;
 using velmora::ui::LauncherWindow;
@@ -60,10 +63,10 @@ private slots:
         m_window->controller().document().files.exportFileName = "/tmp/chute.rrr";
         QVERIFY(!m_launcher->isVisible());
 
-        m_window->menuAction("mnutableur")->trigger();
+        m_window->menuAction(key::mnutableur)->trigger();
         QTRY_VERIFY(m_launcher->isVisible());
         QCOMPARE(m_launcher->windowTitle(), QString("Tableur"));
-        QVERIFY(!m_launcher->action("mnufichmesures")->isEnabled());
+        QVERIFY(!m_launcher->action(key::mnufichmesures)->isEnabled());
         velmora::ui::ProgramPicture* picture = m_launcher->picture(AnalysisProgram::Regressi);
         QCOMPARE(picture->toolTip(), QString("Cliquer pour lancer Regressi"));
         QCOMPARE(m_launcher->picture(AnalysisProgram::Synchronie)->toolTip(),
@@ -79,17 +82,17 @@ private slots:
 
     void fermerAndTheTitleBarCloseTheLauncher() {
         velmora::Presentation& view = m_window->controller().view();
-        m_window->menuAction("mnutableur")->trigger();
+        m_window->menuAction(key::mnutableur)->trigger();
         QTRY_VERIFY(m_launcher->isVisible());
-        m_launcher->action("mnufermer")->trigger();
+        m_launcher->action(key::mnufermer)->trigger();
         QTRY_VERIFY(!m_launcher->isVisible());
         QVERIFY(!view[velmora::kLauncherWindow].visible);
 
-        m_window->menuAction("mnutableur")->trigger();
+        m_window->menuAction(key::mnutableur)->trigger();
         QTRY_VERIFY(m_launcher->isVisible());
         m_launcher->close();
         QVERIFY(!view[velmora::kLauncherWindow].visible);
-        m_window->menuAction("mnutableur")->trigger();
+        m_window->menuAction(key::mnutableur)->trigger();
         QTRY_VERIFY(m_launcher->isVisible());
     }
 

@@ -10,6 +10,9 @@
 
 #include "support/main_window_fixture.h"
 #include "ui/main_window.h"
+#include "core/control_keys.h"
+
+namespace key = velmora::key;
 
 using velmora::ui::MainWindow;
 
@@ -56,7 +59,7 @@ private slots:
     void theDrawingIsShownAtTheScreensPace() {
         state().N = 8000;
         const long before = m_counter.paints;
-        m_window->menuAction("mnutracé")->trigger();
+        m_window->menuAction(key::mnutracé)->trigger();
         QCOMPARE(m_window->controller().table().pointCount(), 8000L);
         QTRY_VERIFY(m_counter.paints > before);
         QVERIFY2(m_counter.paints - before < 400,
@@ -83,16 +86,16 @@ private slots:
             if (!pressed) {
                 pressed = true;
                 QTimer::singleShot(0, this, [this] {
-                    QTest::mouseClick(m_window->control("cmdstopper"), Qt::LeftButton);
+                    QTest::mouseClick(m_window->control(key::cmdstopper), Qt::LeftButton);
                 });
             } else if (state().paused && !pausedSeen) {
                 pausedSeen = true;
                 QTimer::singleShot(600, this, [this] {
-                    QTest::mouseClick(m_window->control("cmdfin"), Qt::LeftButton);
+                    QTest::mouseClick(m_window->control(key::cmdfin), Qt::LeftButton);
                 });
             }
         });
-        m_window->menuAction("mnutracé")->trigger();
+        m_window->menuAction(key::mnutracé)->trigger();
         disconnect(awake);
         disconnect(blocking);
         QVERIFY(pausedSeen);
@@ -114,7 +117,7 @@ private slots:
             switchedAt = state().stepIndex;
             m_window->controller().forces().fields.b = 0;
         });
-        m_window->menuAction("mnutracé")->trigger();
+        m_window->menuAction(key::mnutracé)->trigger();
         QVERIFY(switchedAt >= 100);
         const velmora::TrajectoryTable& table = m_window->controller().table();
         const long points = table.pointCount();
@@ -136,7 +139,7 @@ private slots:
         const long before = m_counter.paints;
         QElapsedTimer clock;
         clock.start();
-        m_window->menuAction("mnutracé")->trigger();
+        m_window->menuAction(key::mnutracé)->trigger();
         const qint64 elapsed = clock.elapsed();
         QCOMPARE(m_window->controller().table().pointCount(), 60L);
         // The first tick may come at once; each of the other 59 points waited for its own.
@@ -145,7 +148,7 @@ private slots:
         state().N = 300;
         state().timerIntervalMs = 1;
         m_window->sync();
-        m_window->menuAction("mnutracé")->trigger();
+        m_window->menuAction(key::mnutracé)->trigger();
         QCOMPARE(m_window->controller().table().pointCount(), 300L);
         QVERIFY2(m_counter.paints - before < 150,
                  qPrintable(QString("%1 paints").arg(m_counter.paints - before)));

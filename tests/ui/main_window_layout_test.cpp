@@ -11,6 +11,11 @@
 #include "help/help_module.h"
 #include "session/menu_table.h"
 #include "ui/main_window.h"
+#include "core/control_keys.h"
+
+namespace key = velmora::key;
+using velmora::ControlName;
+using velmora::ControlKey;
 
 using velmora::ControlState;
 using velmora::Presentation;
@@ -21,15 +26,16 @@ namespace {
 // Controls that are not placed on the main window: the menus, and the controls of the windows
 // of their own (the plot options, the launcher, the time-graph and energy windows lay their
 // controls out themselves).
-bool placedOnMainWindow(const Presentation& view, const std::string& name) {
+bool placedOnMainWindow(const Presentation& view, const ControlName& name) {
     if (velmora::findMenuEntry(name) != nullptr) return false;
-    if (name == velmora::kLauncherWindow || name.rfind(velmora::launcherControl(""), 0) == 0) {
+    if (name == velmora::kLauncherWindow ||
+        name.text().rfind(std::string(key::multitab.name()) + ".", 0) == 0) {
         return false;
     }
     // The θ(t) window's controls are named after it.
-    if (name.rfind("téta", 0) == 0) return false;
-    for (std::string n = name; !n.empty(); n = view[n].parent) {
-        if (n == "OPTIONT" || n == "fenetre1" || n == "fenetre2" || n == "énergie" || n == "téta") {
+    if (name.text().rfind(key::téta.name(), 0) == 0) return false;
+    for (ControlName n = name; !n.empty(); n = view[n].parent) {
+        if (n == key::OPTIONT || n == key::fenetre1 || n == key::fenetre2 || n == key::énergie || n == key::téta) {
             return false;
         }
         // The model page and the about box are windows of their own.
@@ -40,11 +46,11 @@ bool placedOnMainWindow(const Presentation& view, const std::string& name) {
 
 // Shown on the screen: itself and every container visible, and of the parameter dialog's pages
 // only the current tab's.
-bool shown(const Presentation& view, const std::string& name) {
-    for (std::string n = name; !n.empty(); n = view[n].parent) {
+bool shown(const Presentation& view, const ControlName& name) {
+    for (ControlName n = name; !n.empty(); n = view[n].parent) {
         if (!view[n].visible) return false;
-        if (view[n].parent == "SSTab" &&
-            n != "SSTab(" + std::to_string(view["SSTab"].value) + ")") {
+        if (view[n].parent == key::SSTab &&
+            n != key::SSTab(view[key::SSTab].value)) {
             return false;
         }
     }
@@ -85,8 +91,8 @@ private slots:
 
         // The frames and panels hidden at start, and the readouts of a run; each shown in turn
         // with everything it holds.
-        std::vector<std::string> frames{"cadre3"};
-        for (const std::string& name : view.names()) {
+        std::vector<ControlName> frames{key::cadre3};
+        for (const ControlName& name : view.names()) {
             if (placedOnMainWindow(view, name) && view[name].parent.empty() &&
                 !view[name].visible) {
                 frames.push_back(name);
@@ -94,21 +100,21 @@ private slots:
         }
         QVERIFY(frames.size() > 8);
         QStringList problems = check("at start");
-        for (const std::string& frame : frames) {
-            std::map<std::string, bool> before;
-            for (const std::string& name : view.names()) {
+        for (const ControlName& frame : frames) {
+            std::map<ControlName, bool> before;
+            for (const ControlName& name : view.names()) {
                 if (!within(view, name, frame)) continue;
                 before[name] = view[name].visible;
                 view[name].visible = true;
             }
             // The parameter dialog shows one page at a time: each in turn.
-            const int pages = frame == "SSTab" ? 5 : 1;
+            const int pages = frame == key::SSTab ? 5 : 1;
             for (int page = 0; page < pages; ++page) {
-                if (frame == "SSTab") view["SSTab"].value = page;
+                if (frame == key::SSTab) view[key::SSTab].value = page;
                 m_window->sync();
                 problems += check("with " + frame + " shown");
             }
-            view["SSTab"].value = 0;
+            view[key::SSTab].value = 0;
             for (const auto& [name, visible] : before) view[name].visible = visible;
             m_window->sync();
         }
@@ -116,9 +122,9 @@ private slots:
     }
 
 private:
-    static bool within(const Presentation& view, const std::string& name,
-                       const std::string& frame) {
-        for (std::string n = name; !n.empty(); n = view[n].parent) {
+    static bool within(const Presentation& view, const ControlName& name,
+                       const ControlName& frame) {
+        for (ControlName n = name; !n.empty(); n = view[n].parent) {
             if (n == frame) return true;
         }
         return false;
@@ -130,15 +136,15 @@ private:
     }
 
     // The widget a control's widget must be a child of: its container's, or the drawing area.
-    QWidget* expectedParent(const Presentation& view, const std::string& name) const {
-        const std::string& parent = view[name].parent;
+    QWidget* expectedParent(const Presentation& view, const ControlName& name) const {
+        const ControlName& parent = view[name].parent;
         // The frames that ask the user something float above the child windows, held by the
         // main window as windows of their own.
         const QWidget* widget = m_window->control(name);
         if (parent.empty() && widget != nullptr && widget->isWindow()) return m_window.get();
         if (parent.empty()) return m_window->canvas();
         if (parent.rfind("SSTab(", 0) == 0) {
-            auto* tabs = qobject_cast<QTabWidget*>(m_window->control("SSTab"));
+            auto* tabs = qobject_cast<QTabWidget*>(m_window->control(key::SSTab));
             return tabs ? tabs->widget(std::stoi(parent.substr(6))) : nullptr;
         }
         return m_window->control(parent);
@@ -148,11 +154,11 @@ private:
         const Presentation& view = m_window->controller().view();
         const auto& window = m_window->controller().window();
         QStringList problems;
-        auto fail = [&](const std::string& name, const QString& what) {
+        auto fail = [&](const ControlName& name, const QString& what) {
             problems << QString("%1: %2 %3")
-                            .arg(QString::fromStdString(when), QString::fromStdString(name), what);
+                            .arg(QString::fromStdString(when), QString::fromStdString(name.text()), what);
         };
-        for (const std::string& name : view.names()) {
+        for (const ControlName& name : view.names()) {
             if (!placedOnMainWindow(view, name) || !shown(view, name)) continue;
             const ControlState& c = view[name];
             if (!c.hasGeometry) {
@@ -212,7 +218,7 @@ private:
         const auto& f = m_window->controller().state().frame;
         const QRectF area(m_window->surface().toPixels(f.drawLeft, f.drawTop),
                           m_window->surface().toPixels(f.drawRight, f.drawBottom));
-        for (const char* panel : {"Cadre1", "Cadre2", "cadre3", "cadreechelle"}) {
+        for (ControlKey panel : {key::Cadre1, key::Cadre2, key::cadre3, key::cadreechelle}) {
             const QRect rect = m_window->control(panel)->geometry();
             if (QRectF(rect).adjusted(0, 0, -1, -1).intersects(area)) {
                 fail(panel, "covers the drawing area");

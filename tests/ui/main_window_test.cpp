@@ -11,6 +11,9 @@
 
 #include "session/menu_table.h"
 #include "support/main_window_fixture.h"
+#include "core/control_keys.h"
+
+namespace key = velmora::key;
 
 using velmora::ui::MainWindow;
 
@@ -32,27 +35,27 @@ private slots:
     void menuClickRecordsItsCommandNumber() {
         m_window->controller().interaction().commandNumber = 0;
         QMenuBar* bar = m_window->menuBar();
-        QMenu* drawing = m_window->menu("mnudessin");
+        QMenu* drawing = m_window->menu(key::mnudessin);
         QVERIFY(drawing);
         // Open "&Dessin" with a real click on the menu bar, then click "Re&dessiner" in it.
         QTest::mouseClick(bar, Qt::LeftButton, {},
                           bar->actionGeometry(drawing->menuAction()).center());
         QTRY_VERIFY(drawing->isVisible());
-        QAction* redraw = m_window->menuAction("mnuredessine");
+        QAction* redraw = m_window->menuAction(key::mnuredessine);
         QTest::mouseClick(drawing, Qt::LeftButton, {}, drawing->actionGeometry(redraw).center());
         QTRY_COMPARE(m_window->controller().interaction().commandNumber, 32);
     }
 
     void menuBarMirrorsTheModel() {
-        QAction* axes = m_window->menuAction("mnuaxes");
+        QAction* axes = m_window->menuAction(key::mnuaxes);
         QVERIFY(axes);
         QCOMPARE(axes->text(), QString("&Tracé des axes"));
         QVERIFY(!axes->isEnabled());
-        QVERIFY(m_window->menuAction("mnucomplete")->isChecked());
-        m_window->menuAction("mnusimplifié")->trigger();
-        QVERIFY(m_window->menuAction("mnusimplifié")->isChecked());
-        QVERIFY(!m_window->menuAction("mnucomplete")->isChecked());
-        QVERIFY(!m_window->menuAction("mnuchamp")->isVisible());
+        QVERIFY(m_window->menuAction(key::mnucomplete)->isChecked());
+        m_window->menuAction(key::mnusimplifié)->trigger();
+        QVERIFY(m_window->menuAction(key::mnusimplifié)->isChecked());
+        QVERIFY(!m_window->menuAction(key::mnucomplete)->isChecked());
+        QVERIFY(!m_window->menuAction(key::mnuchamp)->isVisible());
         QCOMPARE(m_window->controller().interaction().commandNumber, 15);
     }
 
@@ -73,23 +76,23 @@ private slots:
         QVERIFY(ruler && protractor);
         QTest::mouseClick(ruler, Qt::LeftButton);
         QVERIFY(ruler->isChecked());
-        QVERIFY(m_window->menuAction("mnudistance")->isChecked());
+        QVERIFY(m_window->menuAction(key::mnudistance)->isChecked());
         QTest::mouseClick(protractor, Qt::LeftButton);
         QVERIFY(!ruler->isChecked());
-        QVERIFY(!m_window->menuAction("mnudistance")->isChecked());
+        QVERIFY(!m_window->menuAction(key::mnudistance)->isChecked());
     }
 
     void panelsShowTheStartState() {
         QCOMPARE(m_window->statusPanel(1)->text(),
                  QString("Click gauche pour sélectionner une option"));
         QCOMPARE(m_window->statusPanel(2)->text(), QString("Sans nom"));
-        auto* scale = qobject_cast<QLineEdit*>(m_window->control("txtechelle"));
+        auto* scale = qobject_cast<QLineEdit*>(m_window->control(key::txtechelle));
         QVERIFY(scale);
         QCOMPARE(scale->text(), QString("1.00E0"));
         QVERIFY(!scale->isEnabled());
-        QVERIFY(m_window->control("lblvalv")->isVisible());
-        QVERIFY(!m_window->control("lblvalvx")->isVisible());
-        QVERIFY(!m_window->control("SSTab")->isVisible());
+        QVERIFY(m_window->control(key::lblvalv)->isVisible());
+        QVERIFY(!m_window->control(key::lblvalvx)->isVisible());
+        QVERIFY(!m_window->control(key::SSTab)->isVisible());
     }
 
     // A preset chosen after one New is not shown chosen after the next: the option that looks
@@ -97,16 +100,16 @@ private slots:
     void presetOptionsStartUncheckedAtEachNew() {
         auto option = [this](int i) {
             return qobject_cast<QRadioButton*>(
-                m_window->control("Optparam(" + std::to_string(i) + ")"));
+                m_window->control(key::Optparam(i)));
         };
-        m_window->menuAction("mnunouveau")->trigger();
+        m_window->menuAction(key::mnunouveau)->trigger();
         QVERIFY(option(1) && option(1)->isVisible());
         QTest::mouseClick(option(1), Qt::LeftButton);
         QVERIFY(option(1)->isChecked());
-        QTest::mouseClick(m_window->control("Cmdokpar"), Qt::LeftButton);
+        QTest::mouseClick(m_window->control(key::Cmdokpar), Qt::LeftButton);
         QVERIFY(!option(1)->isVisible());
 
-        m_window->menuAction("mnunouveau")->trigger();
+        m_window->menuAction(key::mnunouveau)->trigger();
         for (int i = 0; i < 5; ++i) {
             QVERIFY2(!option(i)->isChecked(), qPrintable(QString::number(i)));
         }
@@ -119,8 +122,8 @@ private slots:
 
     // Backspace corrects the scale typed in the box; a letter is still refused.
     void scaleBoxTakesBackspace() {
-        m_window->menuAction("mnucadre")->trigger();
-        auto* scale = qobject_cast<QLineEdit*>(m_window->control("txtechelle"));
+        m_window->menuAction(key::mnucadre)->trigger();
+        auto* scale = qobject_cast<QLineEdit*>(m_window->control(key::txtechelle));
         QVERIFY(scale && scale->isEnabled());
         scale->setFocus();
         QTest::keyClick(scale, Qt::Key_End);

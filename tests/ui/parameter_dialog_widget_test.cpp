@@ -10,6 +10,10 @@
 
 #include "ui/main_window.h"
 #include "ui/parameter_tabs.h"
+#include "core/control_keys.h"
+
+namespace key = velmora::key;
+using velmora::ControlName;
 
 using velmora::ui::MainWindow;
 
@@ -26,8 +30,8 @@ private slots:
         m_window->resize(1200, 800);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        m_window->menuAction("mnuparam")->trigger();
-        m_tabs = qobject_cast<QTabWidget*>(m_window->control("SSTab"));
+        m_window->menuAction(key::mnuparam)->trigger();
+        m_tabs = qobject_cast<QTabWidget*>(m_window->control(key::SSTab));
         QVERIFY(m_tabs);
         QVERIFY(m_tabs->isVisible());
     }
@@ -43,19 +47,19 @@ private slots:
         QVERIFY(box->isVisible());
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, regional("0.05"));
-        QTest::mouseClick(button("Cmdparamok(0)"), Qt::LeftButton);
+        QTest::mouseClick(button(key::Cmdparamok(0)), Qt::LeftButton);
         QCOMPARE(m_window->controller().state().dt, 0.05);
-        auto* label = qobject_cast<QLabel*>(m_window->control("lbldt"));
+        auto* label = qobject_cast<QLabel*>(m_window->control(key::lbldt));
         QVERIFY(label);
         QCOMPARE(label->text(), regional("5.0E-02"));
         QVERIFY(!m_tabs->isVisible());
     }
 
     void pagesShowTheirCaptions() {
-        auto* label = qobject_cast<QLabel*>(m_window->control("lblparam(3)"));
+        auto* label = qobject_cast<QLabel*>(m_window->control(key::lblparam(3)));
         QVERIFY(label);
         QCOMPARE(label->text(), QString("g (N/kg) :"));
-        QCOMPARE(button("Cmdparamannuler(3)")->text(), QString("Annuler"));
+        QCOMPARE(button(key::Cmdparamannuler(3))->text(), QString("Annuler"));
         QCOMPARE(edit(3)->text(), regional("9.81"));
         QCOMPARE(edit(4)->text(), QString("8000"));
     }
@@ -81,7 +85,7 @@ private slots:
     void annulerHidesWithoutApplying() {
         QTest::keyClick(edit(1), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit(1), "7");
-        QTest::mouseClick(button("Cmdparamannuler(1)"), Qt::LeftButton);
+        QTest::mouseClick(button(key::Cmdparamannuler(1)), Qt::LeftButton);
         QVERIFY(!m_tabs->isVisible());
         QCOMPARE(m_window->controller().state().m, 1.0);
     }
@@ -89,9 +93,9 @@ private slots:
     // The simplified version hides q and g: N follows m in the tab bar with no gap, even when
     // the dialog was shown with its five tabs before.
     void hiddenTabsLeaveNoGap() {
-        QTest::mouseClick(button("Cmdparamannuler(0)"), Qt::LeftButton);
-        m_window->menuAction("mnusimplifié")->trigger();
-        m_window->menuAction("mnuparam")->trigger();
+        QTest::mouseClick(button(key::Cmdparamannuler(0)), Qt::LeftButton);
+        m_window->menuAction(key::mnusimplifié)->trigger();
+        m_window->menuAction(key::mnuparam)->trigger();
         QVERIFY(m_tabs->isVisible());
         QTabBar* bar = m_tabs->tabBar();
         QVERIFY(!m_tabs->isTabVisible(2) && !m_tabs->isTabVisible(3));
@@ -101,9 +105,9 @@ private slots:
                                 .arg(bar->tabRect(4).left())));
 
         // Back to the complete version: the five tabs side by side again.
-        QTest::mouseClick(button("Cmdparamannuler(0)"), Qt::LeftButton);
-        m_window->menuAction("mnucomplete")->trigger();
-        m_window->menuAction("mnuparam")->trigger();
+        QTest::mouseClick(button(key::Cmdparamannuler(0)), Qt::LeftButton);
+        m_window->menuAction(key::mnucomplete)->trigger();
+        m_window->menuAction(key::mnuparam)->trigger();
         for (int i = 1; i < 5; ++i) {
             QVERIFY(m_tabs->isTabVisible(i));
             QVERIFY(bar->tabRect(i).left() - bar->tabRect(i - 1).right() <= 2);
@@ -112,9 +116,9 @@ private slots:
 
 private:
     QLineEdit* edit(int tab) {
-        return qobject_cast<QLineEdit*>(m_window->control("txtparam(" + std::to_string(tab) + ")"));
+        return qobject_cast<QLineEdit*>(m_window->control(key::txtparam(tab)));
     }
-    QPushButton* button(const std::string& name) {
+    QPushButton* button(const ControlName& name) {
         return qobject_cast<QPushButton*>(m_window->control(name));
     }
     // A number as the regional settings the window started with write it.

@@ -16,6 +16,9 @@
 #include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/theta_window.h"
+#include "core/control_keys.h"
+
+namespace key = velmora::key;
 
 using velmora::ui::MainWindow;
 using velmora::ui::ThetaWindow;
@@ -43,9 +46,9 @@ private slots:
             metrics.maximised = true;
             c.resize(metrics);
             user.inputs = {"0.5", "30"};
-            c.command("mnupendule");
+            c.command(key::mnupendule);
             user.files.push_back(velmora::FileDialogResult{file, 1});
-            c.command("mnusauve");
+            c.command(key::mnusauve);
             QVERIFY(user.messages.empty());
         }
         std::ostringstream messages;
@@ -96,28 +99,28 @@ private slots:
         c.state().frame.originXm = 5000 * c.state().frame.lengthScale;
         c.state().frame.originYm = 6000 * c.state().frame.lengthScale;
         c.state().N = 600;
-        c.view()["mnutéta"].enabled = true;
-        c.command("mnutracé");
+        c.view()[key::mnutéta].enabled = true;
+        c.command(key::mnutracé);
         QCOMPARE(c.table().pointCount(), 600L);
 
-        main.menuAction("mnutéta")->trigger();
+        main.menuAction(key::mnutéta)->trigger();
         auto* window = main.findChild<ThetaWindow*>("téta");
         QVERIFY(window);
         QTRY_VERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), QString("téta = f(t)"));
-        QCOMPARE(window->label("Etiquette2")->text(), QString("1.0"));
+        QCOMPARE(window->label(key::Etiquette2)->text(), QString("1.0"));
 
         QWidget* plot = window->plot();
         const QPoint at = window->surface().toPixels(3, 5).toPoint();
         QTest::mouseMove(plot, at);
-        QTRY_COMPARE(c.view()["lblalpha"].caption, std::string("téta(°)"));
+        QTRY_COMPARE(c.view()[key::lblalpha].caption, std::string("téta(°)"));
         QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier, at);
         QCOMPARE(ctx.document.analysis.marks.crosses.size(), std::size_t{1});
         // Close to 5 units up: half of θ0, about 5°.
-        QVERIFY(std::fabs(std::stod(c.view()["lblvalalpha"].caption) - 5) < 0.3);
+        QVERIFY(std::fabs(std::stod(c.view()[key::lblvalalpha].caption) - 5) < 0.3);
 
         window->close();
-        QVERIFY(!c.view()["mnutéta"].checked);
+        QVERIFY(!c.view()[key::mnutéta].checked);
         QVERIFY(!ctx.document.pendulum.graph.on);
     }
 };

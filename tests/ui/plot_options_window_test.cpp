@@ -9,6 +9,9 @@
 #include <QTest>
 
 #include "ui/main_window.h"
+#include "core/control_keys.h"
+
+namespace key = velmora::key;
 
 using velmora::ui::MainWindow;
 
@@ -36,7 +39,7 @@ private slots:
     }
 
     void menuOpensAFixedWindowAndControlsReachTheState() {
-        m_window->menuAction("munoptionstracé")->trigger();
+        m_window->menuAction(key::munoptionstracé)->trigger();
         QVERIFY(m_options->isVisible());
         QCOMPARE(m_options->windowTitle(), QString("Options de tracé"));
         QCOMPARE(m_options->minimumSize(), m_options->maximumSize());
@@ -63,14 +66,14 @@ private slots:
 
         QTest::mouseClick(m_options->findChild<QPushButton*>("cmdok"), Qt::LeftButton);
         QVERIFY(!m_options->isVisible());
-        QVERIFY(!m_window->controller().view()["OPTIONT"].visible);
+        QVERIFY(!m_window->controller().view()[key::OPTIONT].visible);
     }
 
     void closingTheWindowUnloadsIt() {
-        m_window->menuAction("munoptionstracé")->trigger();
+        m_window->menuAction(key::munoptionstracé)->trigger();
         QVERIFY(m_options->isVisible());
         m_options->close();
-        QVERIFY(!m_window->controller().view()["OPTIONT"].visible);
+        QVERIFY(!m_window->controller().view()[key::OPTIONT].visible);
     }
 
 private:

@@ -27,6 +27,10 @@
 #include "ui/main_window.h"
 #include "ui/qt_printer.h"
 #include "ui/widget_units.h"
+#include "core/control_keys.h"
+
+namespace key = velmora::key;
+using velmora::ControlName;
 
 using velmora::ui::MainWindow;
 
@@ -111,7 +115,7 @@ private slots:
         for (const bool portrait : {false, true}) {
             QFile::remove(m_pdf);
             printThroughTheFrame(
-                [&] { click(portrait ? "Optmiseenpage(0)" : "Optmiseenpage(1)"); });
+                [&] { click(portrait ? key::Optmiseenpage(0) : key::Optmiseenpage(1)); });
             const QImage page = firstPage(m_pdf, m_dir->path());
             QVERIFY(!page.isNull());
             QCOMPARE(page.width() > page.height(), !portrait);
@@ -139,7 +143,7 @@ private slots:
     void blackAndWhiteKeepsTheBluePavingSquares() {
         fillATrajectory();
         m_window->controller().state().plotStyle = velmora::kPavingStyle;
-        printThroughTheFrame([&] { click("Optimpressioncouleur(1)"); });
+        printThroughTheFrame([&] { click(key::Optimpressioncouleur(1)); });
         const QImage page = firstPage(m_pdf, m_dir->path());
         QVERIFY(!page.isNull());
         int blue = 0;
@@ -191,19 +195,19 @@ private slots:
 
     void theKeyIBeforeAnyOkPrintsNothing() {
         QTimer::singleShot(0, m_window.get(), [this] {
-            QTRY_VERIFY(m_window->control("cadreoptionimprimante")->isVisible());
+            QTRY_VERIFY(m_window->control(key::cadreoptionimprimante)->isVisible());
             QTest::keyClick(m_window.get(), Qt::Key_I);
         });
-        m_window->menuAction("mnuimprime")->trigger();
+        m_window->menuAction(key::mnuimprime)->trigger();
         QVERIFY(!QFile::exists(m_pdf));
-        QVERIFY(!m_window->control("cadreoptionimprimante")->isVisible());
+        QVERIFY(!m_window->control(key::cadreoptionimprimante)->isVisible());
     }
 
     // The options frame floats above every child window of the program (they all stay above the
     // main window's own frames): a window of its own at its place on the drawing, active, and
     // the keys its controls leave still reach the main window (Esc gives up the wait).
     void theOptionsFrameOpensInFrontOfTheChildWindows() {
-        QWidget* frame = m_window->control("cadreoptionimprimante");
+        QWidget* frame = m_window->control(key::cadreoptionimprimante);
         QTimer::singleShot(0, m_window.get(), [this, frame] {
             QTRY_VERIFY(frame->isVisible());
             QVERIFY(frame->isWindow());
@@ -215,7 +219,7 @@ private slots:
             QTest::keyClick(frame->findChild<QRadioButton*>("Optimpressioncouleur(0)"),
                             Qt::Key_Escape);
         });
-        m_window->menuAction("mnuimprime")->trigger();
+        m_window->menuAction(key::mnuimprime)->trigger();
         QVERIFY(!QFile::exists(m_pdf));
         QTRY_VERIFY(!frame->isVisible());
     }
@@ -227,7 +231,7 @@ private slots:
             QTRY_COMPARE(m_window->statusPanel(1)->text(), QString(velmora::kScreenCopyPrompt));
             QTest::keyClick(m_window.get(), Qt::Key_Print);
         });
-        m_window->menuAction("mnucopieecran")->trigger();
+        m_window->menuAction(key::mnucopieecran)->trigger();
         const QImage copy = QGuiApplication::clipboard()->image();
         QVERIFY(!copy.isNull());
         QCOMPARE(copy.size() / copy.devicePixelRatio(), m_window->size());
@@ -283,16 +287,16 @@ private:
     // "&Imprimer" from its menu item; the user does `inFrame` in the options frame, then "OK".
     void printThroughTheFrame(const std::function<void()>& inFrame) {
         QTimer::singleShot(0, m_window.get(), [this, inFrame] {
-            QTRY_VERIFY(m_window->control("cadreoptionimprimante")->isVisible());
+            QTRY_VERIFY(m_window->control(key::cadreoptionimprimante)->isVisible());
             inFrame();
             QTest::mouseClick(m_window->findChild<QPushButton*>("Cmdokimpression"), Qt::LeftButton);
         });
-        m_window->menuAction("mnuimprime")->trigger();
+        m_window->menuAction(key::mnuimprime)->trigger();
         QVERIFY(QFile::exists(m_pdf));
     }
 
-    void click(const char* option) {
-        auto* button = m_window->findChild<QRadioButton*>(option);
+    void click(const ControlName& option) {
+        auto* button = m_window->findChild<QRadioButton*>(QString::fromStdString(option.text()));
         QVERIFY(button && button->isVisible());
         // On its round indicator: a click beyond a short caption misses the button.
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));

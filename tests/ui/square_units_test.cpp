@@ -9,6 +9,9 @@
 
 #include "qtgui/qt_surface.h"
 #include "ui/main_window.h"
+#include "core/control_keys.h"
+
+namespace key = velmora::key;
 
 using velmora::ui::MainWindow;
 using velmora::ui::QtSurface;
@@ -166,7 +169,7 @@ private slots:
                      window.canvas()->size() * window.canvas()->devicePixelRatioF());
         const velmora::WorldFrame& f = window.controller().state().frame;
         const QPointF areaRight = window.surface().toPixels(f.drawRight, f.drawBottom);
-        const QRect scaleBox = window.control("cadreechelle")->geometry();
+        const QRect scaleBox = window.control(key::cadreechelle)->geometry();
         QVERIFY2(std::abs(scaleBox.right() + 1 - areaRight.x()) <= 1.5,
                  qPrintable(QString("scale box ends at %1, the area at %2")
                                 .arg(scaleBox.right() + 1)

@@ -10,6 +10,9 @@
 
 #include "support/main_window_fixture.h"
 #include "ui/main_window.h"
+#include "core/control_keys.h"
+
+namespace key = velmora::key;
 
 using velmora::ui::MainWindow;
 
@@ -32,15 +35,15 @@ private slots:
     }
 
     void keysUndoAndRedoTheLastChange() {
-        QAction* undo = m_window->menuAction("mnuannuler");
-        QAction* redo = m_window->menuAction("mnuretablir");
+        QAction* undo = m_window->menuAction(key::mnuannuler);
+        QAction* redo = m_window->menuAction(key::mnuretablir);
         QVERIFY(undo && redo);
-        QCOMPARE(m_window->menu("mnuedition")->title(), QString::fromUtf8("&Édition"));
+        QCOMPARE(m_window->menu(key::mnuedition)->title(), QString::fromUtf8("&Édition"));
         QVERIFY(!undo->isEnabled());
         QVERIFY(!redo->isEnabled());
         QVERIFY(!m_window->isWindowModified());
 
-        m_window->menuAction("mnug")->trigger();
+        m_window->menuAction(key::mnug)->trigger();
         const double gy = m_window->controller().forces().fields.gy;
         QVERIFY(gy != 0);
         QVERIFY(undo->isEnabled());
@@ -62,7 +65,7 @@ private slots:
     }
 
     void closingWithChangesAsksAndAnnulerKeepsTheWindow() {
-        m_window->menuAction("mnug")->trigger();
+        m_window->menuAction(key::mnug)->trigger();
         QString asked;
         QStringList buttons;
         QTimer::singleShot(0, [&] {

@@ -11,6 +11,9 @@
 #include "support/test_videos.h"
 #include "ui/command_line.h"
 #include "video/frame_source.h"
+#include "core/control_keys.h"
+
+namespace key = velmora::key;
 
 namespace {
 
@@ -40,7 +43,7 @@ private slots:
         auto window = velmora::test::shownMainWindow(home);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->openFile(VELMORA_SOURCE_DIR "/tests/data/scenes/field_b_cyclotron.dat");
-        window->menuAction("mnutracé")->trigger();
+        window->menuAction(key::mnutracé)->trigger();
         QVERIFY(window->controller().table().pointCount() > 0);
 
         std::ostringstream out, messages;

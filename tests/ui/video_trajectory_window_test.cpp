@@ -17,6 +17,9 @@
 #include "support/main_window_fixture.h"
 #include "support/test_videos.h"
 #include "ui/main_window.h"
+#include "core/control_keys.h"
+
+namespace key = velmora::key;
 
 using velmora::ui::MainWindow;
 using velmora::ui::VideoTrajectoryWindow;
@@ -49,20 +52,20 @@ private slots:
 
     void itShowsWithItsMenusMirrored() {
         QCOMPARE(m_trajectory->windowTitle(), QString::fromUtf8("Trajectoire (vidéo)"));
-        QVERIFY(!m_trajectory->menu("mnuafficher")->menuAction()->isVisible());
-        QVERIFY(!m_trajectory->menu("mnuoptions")->menuAction()->isVisible());
-        QVERIFY(m_trajectory->action("mnutailleréduite")->isChecked());
-        QCOMPARE(m_trajectory->action("mnuzoom2")->text(), QString("&zoomX2"));
-        m_video->action("mnu2points")->trigger();
-        QVERIFY(m_trajectory->menu("mnuafficher")->menuAction()->isVisible());
-        QVERIFY(m_trajectory->action("mnules2points")->isChecked());
-        m_trajectory->action("mnurelatif")->trigger();
-        QVERIFY(m_trajectory->action("mnurelatif")->isChecked());
-        QVERIFY(!m_trajectory->action("mnules2points")->isChecked());
-        QVERIFY(m_trajectory->menu("mnuoptions")->menuAction()->isVisible());
-        QVERIFY(!m_trajectory->action("mnuquadrillage")->isVisible());
-        QVERIFY(!m_trajectory->action("mnuzoomreduit")->isEnabled());
-        m_trajectory->action("mnufermer")->trigger();
+        QVERIFY(!m_trajectory->menu(key::mnuafficher)->menuAction()->isVisible());
+        QVERIFY(!m_trajectory->menu(key::mnuoptions)->menuAction()->isVisible());
+        QVERIFY(m_trajectory->action(key::mnutailleréduite)->isChecked());
+        QCOMPARE(m_trajectory->action(key::mnuzoom2)->text(), QString("&zoomX2"));
+        m_video->action(key::mnu2points)->trigger();
+        QVERIFY(m_trajectory->menu(key::mnuafficher)->menuAction()->isVisible());
+        QVERIFY(m_trajectory->action(key::mnules2points)->isChecked());
+        m_trajectory->action(key::mnurelatif)->trigger();
+        QVERIFY(m_trajectory->action(key::mnurelatif)->isChecked());
+        QVERIFY(!m_trajectory->action(key::mnules2points)->isChecked());
+        QVERIFY(m_trajectory->menu(key::mnuoptions)->menuAction()->isVisible());
+        QVERIFY(!m_trajectory->action(key::mnuquadrillage)->isVisible());
+        QVERIFY(!m_trajectory->action(key::mnuzoomreduit)->isEnabled());
+        m_trajectory->action(key::mnufermer)->trigger();
         QVERIFY(!m_trajectory->isVisible());
     }
 
@@ -113,7 +116,7 @@ private slots:
 private:
     // "&Echelle", a drag of 100 video pixels across, "3" typed in the input box.
     void setScaleByDrag() {
-        m_video->action("mnuechelle")->trigger();
+        m_video->action(key::mnuechelle)->trigger();
         QTimer::singleShot(0, [] {
             auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
             QVERIFY(box);

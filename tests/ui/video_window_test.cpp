@@ -17,6 +17,9 @@
 #include "support/main_window_fixture.h"
 #include "support/test_videos.h"
 #include "ui/main_window.h"
+#include "core/control_keys.h"
+
+namespace key = velmora::key;
 
 using velmora::kTwipsPerSourcePixel;
 using velmora::ui::MainWindow;
@@ -99,20 +102,20 @@ private slots:
     }
 
     void aMenuClickReachesItsCommand() {
-        m_video->action("mnu2points")->trigger();
+        m_video->action(key::mnu2points)->trigger();
         QVERIFY(m_window->controller().video().state.twoPoints);
-        QVERIFY(m_video->action("mnu2points")->isChecked());
-        QVERIFY(!m_video->action("mnu1point")->isChecked());
+        QVERIFY(m_video->action(key::mnu2points)->isChecked());
+        QVERIFY(!m_video->action(key::mnu1point)->isChecked());
         QCOMPARE(m_video->statusPanel(5)->text(), QString("2 points"));
-        QVERIFY(m_video->action("mnusecondpoint")->isVisible());
-        m_video->action("mnufermer")->trigger();
+        QVERIFY(m_video->action(key::mnusecondpoint)->isVisible());
+        m_video->action(key::mnufermer)->trigger();
         QVERIFY(!m_video->isVisible());
     }
 
 private:
     // "&Echelle", a drag of 100 video pixels across, "3" typed in the input box.
     void setScaleByDrag() {
-        m_video->action("mnuechelle")->trigger();
+        m_video->action(key::mnuechelle)->trigger();
         QTimer::singleShot(0, [] {
             auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
             QVERIFY(box);

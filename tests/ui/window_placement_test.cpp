@@ -11,6 +11,9 @@
 #include "support/test_videos.h"
 #include "ui/main_window.h"
 #include "ui/video_window.h"
+#include "core/control_keys.h"
+
+namespace key = velmora::key;
 
 using velmora::ui::freePlace;
 
@@ -76,7 +79,7 @@ private slots:
         auto* video = window->findChild<velmora::ui::VideoWindow*>("traiteavi");
         window->openFile(velmora::test::cachedTestVideo(velmora::test::mjpegAvi(25)));
         QVERIFY(QTest::qWaitForWindowExposed(video));
-        video->action("mnutrajectoire")->trigger();
+        video->action(key::mnutrajectoire)->trigger();
         auto* trajectory = window->findChild<QWidget*>("trajectoire");
         QVERIFY(trajectory);
         QTRY_VERIFY(trajectory->isVisible());
