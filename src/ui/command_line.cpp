@@ -496,14 +496,17 @@ int runBatch(const CommandLine& request, std::ostream& messages) {
     return runBatch(request, std::cout, messages);
 }
 
-int runBatch(const CommandLine& request, std::ostream& output, std::ostream& messages) {
+bool batchReadsVideoOnly(const CommandLine& request) {
     const bool simulationWork = request.run || request.exportFormat != 0 ||
                                 !request.savePath.empty() || !request.pdfPath.empty() ||
                                 !request.fitQuantity.empty();
+    return !request.track &&
+           (request.info || request.frame >= 0 || (isVideoName(request.file) && !simulationWork));
+}
+
+int runBatch(const CommandLine& request, std::ostream& output, std::ostream& messages) {
     if (request.track) return runTrackBatch(request, output, messages);
-    if (request.info || request.frame >= 0 || (isVideoName(request.file) && !simulationWork)) {
-        return runVideoBatch(request, output, messages);
-    }
+    if (batchReadsVideoOnly(request)) return runVideoBatch(request, output, messages);
     if (openedKind(request.file) != OpenedKind::Simulation) {
         messages << "Velmora: " << request.file
                  << " n'est pas un fichier de simulation (.dat ou .tra)\n";
