@@ -128,8 +128,13 @@ int runVideoBatch(const CommandLine& request, std::ostream& output, std::ostream
     QByteArray png;
     try {
         const VideoImage& image = source->frame(k);
-        const QImage picture(reinterpret_cast<const uchar*>(image.pixels.data()), image.width,
-                             image.height, image.width * 4, QImage::Format_RGB32);
+        QImage picture(reinterpret_cast<const uchar*>(image.pixels.data()), image.width,
+                       image.height, image.width * 4, QImage::Format_RGB32);
+        // The file says 96 dots per inch, as under the graphical platform, which the video batch
+        // does without: a default taken from no screen would differ.
+        constexpr int kDotsPerMetreAt96Dpi = 3780;
+        picture.setDotsPerMeterX(kDotsPerMetreAt96Dpi);
+        picture.setDotsPerMeterY(kDotsPerMetreAt96Dpi);
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         if (!picture.save(&buffer, "PNG")) {
