@@ -471,8 +471,8 @@ void deleteForceCommand(ForcesContext& ctx) {
     etiquettesforce(ctx);
     showVectorReadout(ctx, list.at(index).fx, list.at(index).fy, true);
     effaceforce(ctx, index);
-    lawEdits(ctx).setConstant(0);
     edits.remove(index);
+    lawEdits(ctx).setConstant(0);
     if (list.count == 0) frameEdits(ctx).setTyped(ScaleQuantity::Force, false);
     if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();
 }

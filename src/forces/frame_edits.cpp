@@ -70,7 +70,7 @@ void FrameEdits::setTyped(ScaleQuantity quantity, bool typed) {
 }
 
 void FrameEdits::setAccelerationScale(double value) {
-    named(kScaleChange);
+    // Fixed by the field commands g and g·sin(alpha), whose change it follows: not named.
     m_frame.accelerationScale = value;
 }
 

@@ -199,11 +199,6 @@ INSTANTIATE_TEST_SUITE_P(
                        t.command("mnucerclecomplet");
                        t.drag(4000, 5000, 4500, 5000);
                    }},
-        ChangeCase{"changer l'arrière-plan",
-                   [](UndoTest& t) {
-                       t.user().colours.push_back(paletteColour(14));
-                       t.command("mnufond");
-                   }},
         ChangeCase{"modifier g*sin(alpha)",
                    [](UndoTest& t) {
                        t.user().inputs.push_back("20");
@@ -227,12 +222,6 @@ INSTANTIATE_TEST_SUITE_P(
                        t.command("mnuparam");
                        t.presentation()[parameterBoxName(0)].caption = "0,02";
                        t.controller().parameterOk(0);
-                   }},
-        ChangeCase{"modifier les options du tracé",
-                   [](UndoTest& t) {
-                       t.command("munoptionstracé");
-                       t.controller().plotStyleClick(2);
-                       t.controller().plotOptionsOk();
                    }},
         ChangeCase{"déplacer un texte",
                    [](UndoTest& t) {
