@@ -17,8 +17,10 @@
 #include "core/vb_error.h"
 #include "exchange/export_commands.h"
 #include "exchange/launcher.h"
+#include "forces/frame_edits.h"
 #include "pointing/area_tools.h"
 #include "pointing/image_drawing.h"
+#include "pointing/mark_edits.h"
 #include "pointing/measure_exports.h"
 #include "pointing/measured_return.h"
 #include "video/media_control.h"
@@ -85,7 +87,7 @@ void showImageNumber(ImageContext& ctx) {
 
 // The marks of images 0 to count forgotten (the second marks only in 2-point mode).
 void forgetMarks(ImageContext& ctx) {
-    MeasureTable& m = ctx.marks;
+    MarkEdits m = markEdits(ctx);
     const long last = std::min<long>(ctx.is().count, MeasureTable::kRows - 1);
     for (long i = 0; i <= last; ++i) {
         m.forget(i, false);
@@ -442,10 +444,8 @@ long ImageContext::imagesToReturn(bool second) { return lastMarkedImage(*this, s
 long ImageContext::rowsToExport() { return std::max(0L, lastMarkedImage(*this, false)); }
 
 bool ImageContext::returnMotion(bool second, const std::vector<double>& times) {
-    WorldFrame& f = state.frame;
     view.panel(1).text = interaction.statusHint;
-    f.originXm = 0;
-    f.originYm = 0;
+    originAndScaleEdits(*this).setOriginMetres(0, 0);
     const long images = imagesToReturn(second);
     if (images <= 2) return false;
     fillMeasuredTable(table, marksMotion(marks, images, second, state.dt, times));

@@ -12,6 +12,8 @@
 #include "core/status_prompts.h"
 #include "exchange/export_commands.h"
 #include "exchange/launcher.h"
+#include "forces/frame_edits.h"
+#include "pointing/mark_edits.h"
 #include "pointing/measure_exports.h"
 #include "pointing/pointing_controls.h"
 #include "pointing/pointing_marks.h"
@@ -72,7 +74,7 @@ void pointMark(PointingContext& ctx, MarkSteps& steps, double x, double y) {
     const bool second = ps.twoPoints && ps.placedMarks == 1;
     steps.markDrawn(n, second, x, y);
     const double s = ctx.state.frame.lengthScale;
-    ctx.marks.place(n, second, s * x, s * y);
+    markEdits(ctx).place(n, second, s * x, s * y);
     showMarkValues(ctx, n, second);
     if (ps.twoPoints && !second) {
         // The first mark waits for the second: the image stays.
@@ -91,7 +93,7 @@ std::optional<ScaleEntry> takeScaleDrag(PointingContext& ctx, double x, double y
     if (!entry) return std::nullopt;
     ScaleSegment segment{ps.pressX, ps.pressY, x, y, entry->text, entry->distance};
     const double s = entry->distance / segment.length();
-    ctx.state.frame.lengthScale = s;
+    originAndScaleEdits(ctx).setScale(ScaleQuantity::Length, s);
     ctx.view["txtechelle"].caption =
         ctx.format(kUnitsPerCentimetre * s, ctx.state.formats.formatValue);
     ps.scale = segment;
@@ -100,7 +102,7 @@ std::optional<ScaleEntry> takeScaleDrag(PointingContext& ctx, double x, double y
 
 void alignCommand(PointingContext& ctx, bool horizontal) {
     const long last = std::min<long>(ctx.pointing.count, MeasureTable::kRows - 1);
-    alignMarks(ctx.marks, last, ctx.pointing.twoPoints, horizontal);
+    markEdits(ctx).align(last, ctx.pointing.twoPoints, horizontal);
     ctx.marksAligned(last, horizontal);
 }
 

@@ -13,11 +13,14 @@
 #include "core/error_report.h"
 #include "core/key_codes.h"
 #include "core/number_format.h"
+#include "core/parameter_edits.h"
 #include "core/status_prompts.h"
 #include "core/vb_error.h"
 #include "exchange/export_commands.h"
 #include "exchange/launcher.h"
+#include "forces/frame_edits.h"
 #include "pointing/comments_file.h"
+#include "pointing/mark_edits.h"
 #include "pointing/measure_exports.h"
 #include "pointing/measured_return.h"
 #include "pointing/trajectory_drawing.h"
@@ -136,7 +139,7 @@ void openMedia(VideoContext& ctx) {
     const FrameSource& source = *v.media.source();
     ctx.vs().frameDuration = source.frameDuration();
     ctx.vs().frameTimes = !source.evenlySpaced();
-    ctx.state.dt = ctx.vs().frameDuration * ctx.vs().framesPerImage;
+    parameterEdits(ctx).setDt(ctx.vs().frameDuration * ctx.vs().framesPerImage);
     showVideoDt(ctx);
     applyTrajectoryScale(ctx);
     if (!source.notice().empty()) {
@@ -153,15 +156,10 @@ void openMedia(VideoContext& ctx) {
 void pointAt(VideoContext& ctx, double x, double y) {
     VideoState& vs = ctx.vs();
     Presentation& w = ctx.videoView();
-    WorldFrame& f = ctx.state.frame;
-    const double s = f.lengthScale;
     ctx.view.panel(1).text = ctx.interaction.statusHint;
     if (vs.image >= 0) w["TxtvalN"].caption = std::to_string(vs.image);
     // The point clicked is the main window's origin too.
-    f.originXm = s * x;
-    f.originYm = s * y;
-    f.originX = x;
-    f.originY = y;
+    originAndScaleEdits(ctx).placeOrigin(x, y);
     if (!vs.originSet) {
         vs.originSet = true;
         traceaxes(ctx);
@@ -275,7 +273,7 @@ void openAnother(VideoContext& ctx) {
     vs.fileName = *chosen;
     ctx.videoView().panel(1).text = *chosen;
     vs.framesPerImage = framesPerImageFor(*chosen);
-    ctx.state.dt = vs.frameDuration * vs.framesPerImage;
+    parameterEdits(ctx).setDt(vs.frameDuration * vs.framesPerImage);
     try {
         openMedia(ctx);
     } catch (const VbError& error) {
@@ -299,7 +297,7 @@ void timeIntervalCommand(VideoContext& ctx) {
     }
     vs.frameDuration = *value;
     vs.frameTimes = false;
-    ctx.state.dt = vs.frameDuration * vs.framesPerImage;
+    parameterEdits(ctx).setDt(vs.frameDuration * vs.framesPerImage);
     showVideoDt(ctx);
 }
 
@@ -316,7 +314,7 @@ void framesPerImageCommand(VideoContext& ctx) {
         return;
     }
     vs.framesPerImage = static_cast<int>(std::floor(*value));
-    ctx.state.dt = vs.frameDuration * vs.framesPerImage;
+    parameterEdits(ctx).setDt(vs.frameDuration * vs.framesPerImage);
     showVideoDt(ctx);
 }
 
@@ -431,7 +429,8 @@ void loadVideoWindow(VideoContext& ctx) {
     }
     // The first marks are forgotten; the second ones wait for a 2-point pointing to overwrite
     // them.
-    for (long i = 0; i < MeasureTable::kRows; ++i) ctx.marks.forget(i, false);
+    MarkEdits marks = markEdits(ctx);
+    for (long i = 0; i < MeasureTable::kRows; ++i) marks.forget(i, false);
 
     for (const char* name : kValueLabels) w[name].caption = "0";
     enableValueLabels(ctx, false);

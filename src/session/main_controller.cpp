@@ -81,6 +81,10 @@ MainController::MainController(Surface& surface, UserPort& user, IniLocation ini
           {&m_noGraphWindow[0], &m_noGraphWindow[1]},    &m_noEnergyWindow, {}} {
     m_context.video = &m_video;
     m_context.image = &m_image;
+    // Every context the commands are handed names its edits in the history's log.
+    m_files.editLog = &m_edits.log();
+    m_analysis.editLog = &m_edits.log();
+    m_context.editLog = &m_edits.log();
     m_context.thetaSurface = &m_noThetaWindow;
     defineMainWindowControls(m_view);
     defineParameterDialogCaptions(m_view);

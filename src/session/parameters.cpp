@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/parameter_edits.h"
+#include "forces/frame_edits.h"
 #include "session/scene_redraw.h"
 #include "session/window_lifecycle.h"
 
@@ -41,14 +43,15 @@ void choosePreset(SessionContext& ctx, int option) {
     for (int i = 0; i < 5; ++i) ctx.view[optionName(i)].checked = i == option;
     const ParameterPreset& p = kPresets[option];
     if (!p.changesValues) return;
-    Model& s = ctx.state;
-    s.dt = p.dt;
-    s.m = p.m;
-    if (p.setsCharge) s.q = p.q;
-    s.N = p.N;
-    s.frame.lengthScale = p.lengthScale;
-    s.frame.velocityScale = p.velocityScale;
-    if (p.plotStyle >= 0) s.plotStyle = p.plotStyle;
+    ParameterEdits edits = parameterEdits(ctx);
+    edits.setDt(p.dt);
+    edits.setMass(p.m);
+    if (p.setsCharge) edits.setCharge(p.q);
+    edits.setSteps(p.N);
+    FrameEdits frame = frameEdits(ctx);
+    frame.setScale(ScaleQuantity::Length, p.lengthScale);
+    frame.setScale(ScaleQuantity::Velocity, p.velocityScale);
+    if (p.plotStyle >= 0) edits.setPlotStyle(p.plotStyle);
 }
 
 void confirmPreset(SessionContext& ctx) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/command_numbers.h"
+#include "core/parameter_edits.h"
 #include "core/plot_style.h"
 
 namespace velmora {
@@ -56,20 +57,20 @@ void openPlotOptions(SessionContext& ctx) {
 
 void choosePlotStyle(SessionContext& ctx, int style) {
     if (style < 0 || style >= kPlotStyleCount) return;
-    ctx.state.plotStyle = style;
+    parameterEdits(ctx).setPlotStyle(style);
     highlightMarker(ctx.view, style);
 }
 
 void setSlowDown(SessionContext& ctx, bool checked) {
     ctx.view["Checkminuterie"].checked = checked;
     ctx.view["HScrolltempo"].enabled = checked;
-    ctx.state.slowDown = checked;
+    parameterEdits(ctx).setSlowDown(checked);
 }
 
 void setTimerInterval(SessionContext& ctx, int value) {
     value = std::clamp(value, kMinTimerIntervalMs, kMaxTimerIntervalMs);
     ctx.view["HScrolltempo"].value = value;
-    ctx.state.timerIntervalMs = value;
+    parameterEdits(ctx).setTimerInterval(value);
 }
 
 void closePlotOptions(SessionContext& ctx) { ctx.view["OPTIONT"].visible = false; }

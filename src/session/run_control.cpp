@@ -15,6 +15,7 @@
 #include "core/readout_panel.h"
 #include "core/rounding_noise.h"
 #include "core/vb_error.h"
+#include "forces/law_edits.h"
 #include "forces/law_parameters.h"
 #include "forces/vector_drawing.h"
 #include "pendulum/pendulum_commands.h"
@@ -220,7 +221,7 @@ void rungexy(SessionContext& ctx) {
     // runTime to the end time, which is no point's time.
     double pointTime = 0;
     const Acceleration c = constantAcceleration(s, ctx.forces);
-    if (s.bodyRadius == 0) s.bodyRadius = kDefaultBodyRadius;
+    if (s.bodyRadius == 0) lawEdits(ctx).setBodyRadius(kDefaultBodyRadius);
     beginRun(ctx);
     if (s.plotStyle == kPavingStyle)
         drawPaving(ctx.surface, f.originX, f.originY, s.ini.trajectoryColour);

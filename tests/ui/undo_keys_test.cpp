@@ -61,6 +61,19 @@ private slots:
         QCOMPARE(m_window->controller().forces().fields.gy, gy);
     }
 
+    // "&Édition" underlines É: Alt+E, which every keyboard types, must open it, and not
+    // "F&enêtres", whose access key is E too.
+    void altEOpensTheEditionMenu() {
+        m_window->menuAction("mnupos")->trigger();  // G placed: "Fenêtres" is enabled
+        QTest::mouseClick(m_window->canvas(), Qt::LeftButton, {},
+                          m_window->canvas()->rect().center());
+        QVERIFY(m_window->menuAction("mnufenetres")->isEnabled());
+        QTest::keyClick(m_window.get(), Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(),
+                     static_cast<QWidget*>(m_window->menu("mnuedition")));
+        m_window->menu("mnuedition")->close();
+    }
+
     void closingWithChangesAsksAndAnnulerKeepsTheWindow() {
         m_window->menuAction("mnug")->trigger();
         QString asked;
