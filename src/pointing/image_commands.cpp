@@ -53,7 +53,7 @@ bool numberedFileExists(ImageContext& ctx, long k) {
     return ctx.module.files->exists(pictureFileName(ctx.is().name, k));
 }
 std::string fileOrChosen(ImageContext& ctx, long k) {
-    return numberedFileExists(ctx, k) ? pictureFileName(ctx.is().name, k) : ctx.is().chosenName;
+    return seriesFile(*ctx.module.files, ctx.is(), k);
 }
 
 // Shows the picture of `path` without marks: false when it cannot be read (the picture shown

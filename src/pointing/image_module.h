@@ -3,6 +3,7 @@
 #include "core/picture_files.h"
 #include "pointing/image_state.h"
 #include "pointing/image_window_controls.h"
+#include "pointing/picture_series_images.h"
 #include "pointing/pointing_commands.h"
 #include "pointing/pointing_context.h"
 
@@ -48,7 +49,7 @@ public:
           module(module),
           pointerColour(pointerColour),
           textColour(textColour),
-          m_images(main.state.dt) {}
+          m_images(module.files, module.state, main.state.dt) {}
 
     ImageModule& module;
     Colour& pointerColour;
@@ -69,7 +70,7 @@ public:
     void imageCompleted() override;
 
 private:
-    EvenlySpacedImages m_images;
+    PictureSeriesImages m_images;
 };
 
 }  // namespace velmora

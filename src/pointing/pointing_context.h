@@ -34,7 +34,7 @@ struct PointingWindowFacts {
     const char* control;
     int helpCommand;
     MeasureModule module;
-    const ImageSource& images;
+    ImageSource& images;
 };
 
 class PointingContext : public Context {

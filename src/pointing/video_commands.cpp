@@ -389,6 +389,29 @@ bool isVideoName(const std::string& name) {
     if (exact == "avi" || exact == "mpg" || exact == "m1v") return true;
     const std::string extension = lowerAscii(fs::u8path(name).extension().u8string());
     for (const char* other : {".mp4", ".mov", ".m4v", ".mkv", ".webm", ".3gp"}) {
+long VideoImages::imageCount() const {
+    const VideoState& vs = m_video.state;
+    const long frames = m_video.media.frameCount() - vs.originPosition;
+    if (frames <= 0) return 0;
+    return (frames - 1) / std::max(1, vs.framesPerImage) + 1;
+}
+
+SourcePicture VideoImages::picture(long k) {
+    if (k < 0 || k >= imageCount()) return {};
+    const VideoState& vs = m_video.state;
+    // Read through the media control, which shows it: the frame it shows stays one the decoder
+    // holds.
+    MediaControl& media = m_video.media;
+    try {
+        media.setPosition(vs.originPosition + k * std::max(1, vs.framesPerImage));
+    } catch (const VbError&) {
+        return {};
+    }
+    const VideoImage* image = media.image();
+    if (image == nullptr) return {};
+    return {image->width, image->height, image->pixels.data()};
+}
+
         if (extension == other) return true;
     }
     return false;

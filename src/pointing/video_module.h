@@ -47,16 +47,18 @@ private:
     NoProgramStarter m_noStarter;
 };
 
-// The video's images: frame originPosition + k·framesPerImage is image k, timed by its frame's
-// timestamp when the frames are not evenly spaced, else k·dt.
+// The video's images: frame originPosition + k·framesPerImage is image k, as far as the file
+// goes, timed by its frame's timestamp when the frames are not evenly spaced, else k·dt.
 class VideoImages : public ImageSource {
 public:
-    VideoImages(const VideoModule& video, const double& dt) : m_video(video), m_dt(dt) {}
+    VideoImages(VideoModule& video, const double& dt) : m_video(video), m_dt(dt) {}
+    long imageCount() const override;
     double imageTime(long k) const override;
     bool evenlySpaced() const override;
+    SourcePicture picture(long k) override;
 
 private:
-    const VideoModule& m_video;
+    VideoModule& m_video;
     const double& m_dt;
 };
 

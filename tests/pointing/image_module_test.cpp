@@ -243,6 +243,52 @@ TEST_F(ImageModuleTest, ANumberedSeriesStepsThroughItsFilesAndStaysOnTheLast) {
     EXPECT_EQ(is().count, 4);
 }
 
+// The series as an image source: image k is the file numbered k after the chosen one, k·dt
+// later, for as long as the numbers follow each other; reading it never changes the picture shown.
+TEST_F(ImageModuleTest, ASeriesGivesThePictureAndTimeOfEachImage) {
+    makeSeries();
+    {
+        ImageContext before = ctx();
+        EXPECT_EQ(before.facts.images.imageCount(), 0);
+    }
+    openPicture("chute06.bmp");
+    // The step between pictures typed in the parameters.
+    state().dt = 0.02;
+    ImageContext c = ctx();
+    ImageSource& images = c.facts.images;
+    ASSERT_EQ(images.imageCount(), 4);
+    EXPECT_DOUBLE_EQ(images.imageTime(3), 0.06);
+    const std::string shownBefore = shown();
+    for (long k : {2L, 0L, 3L}) {
+        const SourcePicture p = images.picture(k);
+        ASSERT_FALSE(p.empty());
+        EXPECT_EQ(p.width, pictures.size.width);
+        EXPECT_EQ(pictures.decoded.back(), "chute0" + std::to_string(6 + k) + ".bmp");
+        // The picture handed back is the one just decoded.
+        EXPECT_EQ(p.pixels[0], pictures.decoded.size());
+    }
+    EXPECT_EQ(shown(), shownBefore);
+    const auto decodedBefore = pictures.decoded.size();
+    EXPECT_TRUE(images.picture(4).empty());
+    EXPECT_TRUE(images.picture(-1).empty());
+    EXPECT_EQ(pictures.decoded.size(), decodedBefore);
+    // A picture of the series that cannot be decoded is an empty picture, not a failure.
+    pictures.files.erase("chute08.bmp");
+    pictures.unreadable.insert("chute08.bmp");
+    EXPECT_TRUE(images.picture(2).empty());
+}
+
+TEST_F(ImageModuleTest, AChronophotographIsThePictureOfEveryImage) {
+    pictures.files.insert("IMG_0042.jpg");
+    openPicture("IMG_0042.jpg");
+    ImageContext c = ctx();
+    ImageSource& images = c.facts.images;
+    // As many images as the table can hold marks for, all on the one picture.
+    EXPECT_EQ(images.imageCount(), MeasureTable::kRows);
+    EXPECT_FALSE(images.picture(MeasureTable::kRows - 1).empty());
+    EXPECT_EQ(pictures.decoded.back(), "IMG_0042.jpg");
+}
+
 TEST_F(ImageModuleTest, AChronophotographWhoseNameEndsInDigitsIsPointedImageAfterImage) {
     pictures.files.insert("IMG_0042.jpg");
     openWithOrigin("IMG_0042.jpg");

@@ -60,6 +60,7 @@ public:
         shown = picture.convertToFormat(QImage::Format_Grayscale8);
         return PictureSize{shown.width(), shown.height()};
     }
+    std::optional<DecodedPicture> decode(const std::string&) override { return std::nullopt; }
     QImage shown;
 };
 

@@ -443,6 +443,35 @@ TEST_F(VideoModuleTest, FramesNotEvenlySpacedAreSaidAndTimedByTheirTimestamps) {
     EXPECT_DOUBLE_EQ(state().dt, 0.05);
 }
 
+// The video as an image source: image k is frame origin + k·(frames per image), as far as the
+// file goes, and reading it shows it.
+TEST_F(VideoModuleTest, AVideoGivesThePictureAndTimeOfEachImage) {
+    fake.frames = 20;
+    for (int k = 0; k < 20; ++k) fake.times.push_back(0.04 * k + (k % 2 ? 0.01 : 0));
+    {
+        VideoContext c = ctx();
+        EXPECT_EQ(c.facts.images.imageCount(), 0);
+        EXPECT_TRUE(c.facts.images.picture(0).empty());
+    }
+    openVideo("clip.mpg");
+    vs().originPosition = 2;
+    VideoContext c = ctx();
+    ImageSource& images = c.facts.images;
+    // Frames 2, 5, …, 17: the last image is the last whole step within frames 2 to 19.
+    ASSERT_EQ(images.imageCount(), 6);
+    for (long k : {0L, 5L, 1L}) {
+        const SourcePicture p = images.picture(k);
+        ASSERT_FALSE(p.empty());
+        EXPECT_EQ(p.pixels[0], static_cast<std::uint32_t>(2 + 3 * k));
+        EXPECT_EQ(shownFrame(), 2 + 3 * k);
+        EXPECT_EQ(p.width, fake.width);
+    }
+    EXPECT_TRUE(images.picture(6).empty());
+    EXPECT_EQ(shownFrame(), 5);
+    // Image 1 is frame 5, taken at 0.21 s; frame 2 at 0.08 s.
+    EXPECT_NEAR(images.imageTime(1), 0.13, 1e-12);
+}
+
 TEST_F(VideoModuleTest, TimeIntervalAndFramesPerImageAreCheckedWhenTyped) {
     openVideo("clip.mpg");
     struct Case {
