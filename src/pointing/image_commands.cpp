@@ -215,6 +215,8 @@ public:
     using ScaleDragTool::ScaleDragTool;
     void move(double x, double y) override { showBand(m_ctx, x, y); }
     void release(double x, double y) override { finishScaleDrag(m_ctx, x, y); }
+    // Esc: the drag is forgotten and the picture shown as it was; "&Echelle" arms it again.
+    void abandon() override;
 };
 
 // A click that points image N (image 0: the origin).
@@ -254,7 +256,25 @@ public:
     const char* prompt() const override { return ""; }
     void move(double x, double y) override;
     void release(double x, double y) override;
+    // Esc: the distance is not measured.
+    void abandon() override;
 };
+
+// A drag abandoned: the release that ends it does nothing, and its line goes.
+void forgetDrag(ImageContext& ctx) {
+    ctx.is().armed = PointingTool::None;
+    ctx.is().buttonHeld = false;
+    ctx.module.band.shown = false;
+}
+
+void ScaleTool::abandon() {
+    forgetDrag(m_ctx);
+    m_ctx.module.picture->setPointer(PointerShape::Default);
+    m_ctx.view.panel(1).text = m_ctx.interaction.statusHint;
+    redrawPicture(m_ctx);
+}
+
+void RulerTool::abandon() { forgetDrag(m_ctx); }
 
 // The steps of the tool armed, or nothing.
 std::unique_ptr<PointingToolSteps> armedTool(ImageContext& ctx) {
@@ -426,6 +446,14 @@ void RulerTool::release(double x, double y) {
     finishRuler(m_ctx, x, y);
 }
 
+// "&Suivant" or "&Précédent" by a key, while its item is enabled: whether the image moved.
+bool stepWith(ImageContext& ctx, const char* item, void (*command)(ImageContext&)) {
+    if (!imageWindowLoaded(ctx.module) || !ctx.imageView()[item].enabled) return false;
+    const long before = ctx.is().image;
+    command(ctx);
+    return ctx.is().image != before;
+}
+
 }  // namespace
 
 // The sign on the picture follows the choice.
@@ -550,6 +578,29 @@ void imageMouseUp(ImageContext& ctx, int, double x, double y) {
     ctx.module.band.shown = false;
     if (!imageWindowLoaded(ctx.module) || !held) return;
     if (const auto tool = armedTool(ctx)) tool->release(x, y);
+}
+
+void ImageContext::abandonTool() {
+    if (const auto tool = armedTool(*this)) tool->abandon();
+}
+
+void ImageContext::stepImage(bool forward) {
+    if (forward) {
+        stepWith(*this, "mnusuivant", nextCommand);
+    } else {
+        stepWith(*this, "mnuprécédent", previousCommand);
+    }
+}
+
+// Home: back to the first picture; End: on to the image where the pointing stands (a series
+// has no selection). Bounded by the table's rows, in case a step ever stops moving.
+void ImageContext::goToEnd(bool last) {
+    ImageState& s = is();
+    for (int i = 0; i < MeasureTable::kRows; ++i) {
+        const bool moved = last ? s.image < s.count && stepWith(*this, "mnusuivant", nextCommand)
+                                : s.image > 0 && stepWith(*this, "mnuprécédent", previousCommand);
+        if (!moved) break;
+    }
 }
 
 void closeImageWindow(ImageContext& ctx) {

@@ -58,6 +58,11 @@ public:
     ImageState& is() { return module.state; }
     Presentation& imageView() { return module.view; }
 
+    // The keys are "&Suivant" and "&Précédent" while those are enabled.
+    void abandonTool() override;
+    void stepImage(bool forward) override;
+    void goToEnd(bool last) override;
+
     // The picture window's steps: everything is drawn on the picture, only the images whose
     // marks are all placed are returned and exported, and the main window is not redrawn.
     long imagesToReturn(bool second) override;

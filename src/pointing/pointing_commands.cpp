@@ -146,7 +146,28 @@ void helpCommand(PointingContext& ctx) {
 }
 
 void pointingKeyDown(PointingContext& ctx, int keyCode) {
-    if (keyCode == key::kF1) ctx.view.helpRequested = true;
+    switch (keyCode) {
+        case key::kF1:
+            ctx.view.helpRequested = true;
+            break;
+        case key::kEscape:
+            ctx.abandonTool();
+            break;
+        case key::kRight:
+        case key::kPageDown:
+            ctx.stepImage(true);
+            break;
+        case key::kLeft:
+        case key::kPageUp:
+            ctx.stepImage(false);
+            break;
+        case key::kHome:
+        case key::kEnd:
+            ctx.goToEnd(keyCode == key::kEnd);
+            break;
+        default:
+            break;
+    }
 }
 
 void pointingWindowResized(PointingContext& ctx, double widthTwips) {

@@ -73,6 +73,11 @@ public:
     virtual void returnRefused() = 0;
     // "&Tableur": the windows get out of the launcher's way; by default the window is minimised.
     virtual void minimiseForSpreadsheet();
+    // The keys' steps: Esc abandons the armed tool's drag; the arrows step to the next or the
+    // previous image; Home and End go to the first or the last image the window offers.
+    virtual void abandonTool() {}
+    virtual void stepImage(bool /*forward*/) {}
+    virtual void goToEnd(bool /*last*/) {}
 };
 
 }  // namespace velmora

@@ -245,6 +245,11 @@ class VideoScaleTool : public ScaleDragTool<VideoContext> {
 public:
     using ScaleDragTool::ScaleDragTool;
     void release(double x, double y) override { finishScaleDrag(m_ctx, x, y); }
+    // Esc: no drag is waited for any more; "&Echelle" arms it again.
+    void abandon() override {
+        m_ctx.vs().armed = PointingTool::None;
+        m_ctx.view.panel(1).text = m_ctx.interaction.statusHint;
+    }
 };
 
 // The steps of the tool armed, or nothing.
@@ -384,11 +389,6 @@ bool VideoImages::evenlySpaced() const {
     return !m_video.state.frameTimes || m_video.media.source() == nullptr;
 }
 
-bool isVideoName(const std::string& name) {
-    const std::string exact = lastThree(name);
-    if (exact == "avi" || exact == "mpg" || exact == "m1v") return true;
-    const std::string extension = lowerAscii(fs::u8path(name).extension().u8string());
-    for (const char* other : {".mp4", ".mov", ".m4v", ".mkv", ".webm", ".3gp"}) {
 long VideoImages::imageCount() const {
     const VideoState& vs = m_video.state;
     const long frames = m_video.media.frameCount() - vs.originPosition;
@@ -412,6 +412,11 @@ SourcePicture VideoImages::picture(long k) {
     return {image->width, image->height, image->pixels.data()};
 }
 
+bool isVideoName(const std::string& name) {
+    const std::string exact = lastThree(name);
+    if (exact == "avi" || exact == "mpg" || exact == "m1v") return true;
+    const std::string extension = lowerAscii(fs::u8path(name).extension().u8string());
+    for (const char* other : {".mp4", ".mov", ".m4v", ".mkv", ".webm", ".3gp"}) {
         if (extension == other) return true;
     }
     return false;
@@ -521,6 +526,25 @@ void positionChange(VideoContext& ctx, long p) {
 }
 
 void positionBarMoved(VideoContext& ctx, long p) { moveTo(ctx, p); }
+
+void VideoContext::abandonTool() {
+    if (const auto tool = armedTool(*this)) tool->abandon();
+}
+
+// As the arrows beside the image number.
+void VideoContext::stepImage(bool forward) {
+    if (forward) {
+        nextImage(*this);
+    } else {
+        previousImage(*this);
+    }
+}
+
+// The selection's start or end, as the position bar would show it.
+void VideoContext::goToEnd(bool last) {
+    const MediaControl& media = video.media;
+    if (media.isOpen()) moveTo(*this, last ? media.selectionEnd() : media.selectionStart());
+}
 
 void markSelectionStart(VideoContext& ctx) {
     ctx.video.media.setSelectionStart(ctx.video.media.position());

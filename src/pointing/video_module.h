@@ -95,6 +95,10 @@ public:
     void minimiseForSpreadsheet() override;
     bool returnMotion(bool second, const std::vector<double>& times) override;
     void returnRefused() override;
+    // The keys step as the arrows do; Home and End go to the selection's ends.
+    void abandonTool() override;
+    void stepImage(bool forward) override;
+    void goToEnd(bool last) override;
 
 private:
     VideoImages m_images;

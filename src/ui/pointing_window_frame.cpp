@@ -3,9 +3,11 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QShowEvent>
 
 #include "core/key_codes.h"
 #include "ui/main_window.h"
+#include "ui/pointing_view.h"
 #include "ui/widget_units.h"
 
 namespace velmora::ui {
@@ -50,13 +52,77 @@ void PointingWindowFrame::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+namespace {
+
+// The keys the session handles, by their codes.
+int sessionKey(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_F1:
+            return key::kF1;
+        case Qt::Key_Escape:
+            return key::kEscape;
+        case Qt::Key_Right:
+            return key::kRight;
+        case Qt::Key_Left:
+            return key::kLeft;
+        case Qt::Key_PageDown:
+            return key::kPageDown;
+        case Qt::Key_PageUp:
+            return key::kPageUp;
+        case Qt::Key_Home:
+            return key::kHome;
+        case Qt::Key_End:
+            return key::kEnd;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
 void PointingWindowFrame::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
+    if (const int code = sessionKey(event->key())) {
         const PointingWindow which = m_which;
-        run([which](SessionContext& c) { pointingKey(c, which, key::kF1); });
+        run([which, code](SessionContext& c) { pointingKey(c, which, code); });
         return;
     }
-    QWidget::keyPressEvent(event);
+    if (m_view == nullptr) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // A click at the pointer: the mark goes where the pointer is, to the fraction of a
+            // pixel the zoom allows, without the hand moving on the mouse.
+            if (const auto at = m_view->pointerTwips()) {
+                pointerPressed(1, *at);
+                pointerReleased(1, *at);
+            }
+            return;
+        case Qt::Key_L:
+            m_view->showLoupe(!m_view->loupeShown());
+            return;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            m_view->setLoupeFactor(m_view->loupeFactor() + 1);
+            return;
+        case Qt::Key_Minus:
+            m_view->setLoupeFactor(m_view->loupeFactor() - 1);
+            return;
+        case Qt::Key_0:
+            m_view->zoomAbout(1, m_view->rect().center());
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void PointingWindowFrame::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The image has the keys first, so that the arrows step through the images rather than move
+    // the caret of a text box.
+    if (m_view != nullptr) m_view->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void PointingWindowFrame::resizeEvent(QResizeEvent* event) {

@@ -14,6 +14,7 @@
 #include "exchange/launcher.h"
 #include "pointing/measured_return.h"
 #include "pointing/trajectory_drawing.h"
+#include "session/pointing_events.h"
 #include "support/video_fixture.h"
 
 namespace velmora {
@@ -470,6 +471,46 @@ TEST_F(VideoModuleTest, AVideoGivesThePictureAndTimeOfEachImage) {
     EXPECT_EQ(shownFrame(), 5);
     // Image 1 is frame 5, taken at 0.21 s; frame 2 at 0.08 s.
     EXPECT_NEAR(images.imageTime(1), 0.13, 1e-12);
+}
+
+// The keys step as the arrows do, and Home and End go to the selection's ends.
+TEST_F(VideoModuleTest, KeysStepThroughTheVideoAndToTheSelectionsEnds) {
+    auto press = [this](int code) {
+        pointingKey(m_controller.context(), PointingWindow::Video, code);
+    };
+    openWithScale("clip.mpg");
+    video().media.setSelectionStart(6);
+    video().media.setSelectionEnd(60);
+    press(key::kHome);
+    EXPECT_EQ(position(), 6);
+    click(600, 300);
+    EXPECT_EQ(position(), 9);
+    for (const auto& [forward, back] :
+         {std::pair{key::kRight, key::kLeft}, std::pair{key::kPageDown, key::kPageUp}}) {
+        SCOPED_TRACE(forward);
+        press(forward);
+        EXPECT_EQ(position(), 12);
+        EXPECT_EQ(shownFrame(), 12);
+        press(back);
+        EXPECT_EQ(position(), 9);
+    }
+    press(key::kEnd);
+    EXPECT_EQ(position(), 60);
+    // Stepping by hand: the clicks that follow do not move the video on.
+    EXPECT_TRUE(vs().manualNavigation);
+}
+
+TEST_F(VideoModuleTest, EscapeAbandonsTheScaleDrag) {
+    openVideo();
+    menu("mnuechelle");
+    press(300, 450);
+    pointingKey(m_controller.context(), PointingWindow::Video, key::kEscape);
+    EXPECT_EQ(vs().armed, PointingTool::None);
+    release(300 + kDrag, 450);
+    EXPECT_TRUE(m_user.prompts.empty());
+    EXPECT_FALSE(vs().scale.isSet());
+    setScale(0, 0, kDrag, 0, "3");
+    EXPECT_TRUE(vs().scale.isSet());
 }
 
 TEST_F(VideoModuleTest, TimeIntervalAndFramesPerImageAreCheckedWhenTyped) {
