@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <utility>
 
 #include "core/key_codes.h"
 #include "ui/main_window.h"
@@ -55,27 +56,18 @@ void PointingWindowFrame::closeEvent(QCloseEvent* event) {
 namespace {
 
 // The keys the session handles, by their codes.
+constexpr std::pair<int, int> kSessionKeys[] = {
+    {Qt::Key_F1, key::kF1},     {Qt::Key_Escape, key::kEscape},     {Qt::Key_Right, key::kRight},
+    {Qt::Key_Left, key::kLeft}, {Qt::Key_PageDown, key::kPageDown}, {Qt::Key_PageUp, key::kPageUp},
+    {Qt::Key_Home, key::kHome}, {Qt::Key_End, key::kEnd},
+};
+
+// The session's code of a Qt key, or 0 for a key the window handles itself.
 int sessionKey(int qtKey) {
-    switch (qtKey) {
-        case Qt::Key_F1:
-            return key::kF1;
-        case Qt::Key_Escape:
-            return key::kEscape;
-        case Qt::Key_Right:
-            return key::kRight;
-        case Qt::Key_Left:
-            return key::kLeft;
-        case Qt::Key_PageDown:
-            return key::kPageDown;
-        case Qt::Key_PageUp:
-            return key::kPageUp;
-        case Qt::Key_Home:
-            return key::kHome;
-        case Qt::Key_End:
-            return key::kEnd;
-        default:
-            return 0;
+    for (const auto& [qt, code] : kSessionKeys) {
+        if (qt == qtKey) return code;
     }
+    return 0;
 }
 
 }  // namespace
