@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -9,6 +11,14 @@ namespace velmora {
 struct PictureSize {
     int width = 0;
     int height = 0;
+};
+
+// A picture's pixels as decoded: one word 0xFFRRGGBB a pixel, rows from the top, `width` words
+// a row.
+struct PicturePixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> rgb;
 };
 
 // The picture files of the image window: whether a file is there, and decoding one into the
@@ -21,6 +31,9 @@ public:
     // Decodes the file and makes it the picture shown; its size, or nothing when the file cannot
     // be read as a picture (the picture shown before stays).
     virtual std::optional<PictureSize> load(const std::string& path) = 0;
+    // The pixels of the file as decoded, without anything drawn over them (what the follower of
+    // a mark compares); false when it cannot be read.
+    virtual bool readPixels(const std::string& /*path*/, PicturePixels& /*into*/) { return false; }
 };
 
 // Pictures that are never there: the module's until the window gives it the real ones.

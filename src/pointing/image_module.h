@@ -29,6 +29,9 @@ public:
     PictureFiles* files = &m_noFiles;
     // The picture box, in twips of the picture.
     Surface* picture = &m_noPicture;
+    // The picture shown as decoded, read when a mark is followed on it, and its file.
+    PicturePixels shownPixels;
+    std::string shownPixelsPath;
 
 private:
     NoPictureFiles m_noFiles;
@@ -67,6 +70,11 @@ public:
     void marksAligned(long last, bool horizontal) override;
     void markDrawn(long n, bool second, double x, double y) override;
     void imageCompleted() override;
+    tracking::ImageView shownPicture() override;
+    bool showImageToFollow(long k) override;
+    std::optional<long> pointClick(double x, double y) override;
+    void showImageToRepoint(long k) override;
+    void marksRedrawn() override;
 
 private:
     EvenlySpacedImages m_images;

@@ -93,6 +93,11 @@ public:
     void minimiseForSpreadsheet() override;
     bool returnMotion(bool second, const std::vector<double>& times) override;
     void returnRefused() override;
+    tracking::ImageView shownPicture() override;
+    bool showImageToFollow(long k) override;
+    std::optional<long> pointClick(double x, double y) override;
+    void showImageToRepoint(long k) override;
+    void marksRedrawn() override;
 
 private:
     VideoImages m_images;

@@ -2,12 +2,28 @@
 
 #include "core/key_codes.h"
 #include "pointing/image_commands.h"
+#include "pointing/mark_following.h"
 #include "pointing/trajectory_window.h"
 #include "pointing/video_commands.h"
 #include "session/image_session.h"
 #include "session/video_session.h"
 
 namespace velmora {
+
+namespace {
+
+// Runs `command` on the context of the video or picture window.
+template <class Command>
+auto onPointingWindow(SessionContext& ctx, PointingWindow window, Command command) {
+    if (window == PointingWindow::Picture) {
+        ImageContext c = imageContext(ctx);
+        return command(static_cast<PointingContext&>(c));
+    }
+    VideoContext c = videoContext(ctx);
+    return command(static_cast<PointingContext&>(c));
+}
+
+}  // namespace
 
 void pointingMenuChosen(SessionContext& ctx, PointingWindow window, const std::string& item) {
     if (window == PointingWindow::Picture) {
@@ -112,6 +128,34 @@ void pointingClosed(SessionContext& ctx, PointingWindow window) {
         // As "&Fermer fenêtre".
         trajectoryMenuCommand(c, "mnufermer");
     }
+}
+
+bool pointingFollowStep(SessionContext& ctx, PointingWindow window) {
+    if (window == PointingWindow::Trajectory) return false;
+    return onPointingWindow(ctx, window, [](PointingContext& c) { return followStep(c); });
+}
+
+MarkTableRows pointingMarkRows(SessionContext& ctx, PointingWindow window) {
+    return onPointingWindow(ctx, window, [](PointingContext& c) { return markTableRows(c); });
+}
+
+void pointingMarkRowChosen(SessionContext& ctx, PointingWindow window, long image) {
+    onPointingWindow(ctx, window, [image](PointingContext& c) { repointImage(c, image); });
+}
+
+void pointingMarkDeleted(SessionContext& ctx, PointingWindow window, long image) {
+    onPointingWindow(ctx, window, [image](PointingContext& c) { deleteImageMarks(c, image); });
+}
+
+void pointingMarkTableClosed(SessionContext& ctx, PointingWindow window) {
+    onPointingWindow(ctx, window,
+                     [](PointingContext& c) { c.pointingView[kMarkTableWindow].visible = false; });
+}
+
+bool pointingMarkTableShown(SessionContext& ctx, PointingWindow window) {
+    return onPointingWindow(ctx, window, [](PointingContext& c) {
+        return c.pointingView[kMarkTableWindow].visible && c.pointingView[c.facts.control].visible;
+    });
 }
 
 void videoImageTyped(SessionContext& ctx, const std::string& text) {
