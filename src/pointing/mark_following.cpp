@@ -206,6 +206,11 @@ bool followingKey(PointingContext& ctx, int keyCode) {
 bool followStep(PointingContext& ctx) {
     FollowState& f = ctx.pointing.following;
     if (f.phase != FollowPhase::Running) return false;
+    // The window closed under it: nothing more is pointed in a window the user cannot see.
+    if (!ctx.pointingView[ctx.facts.control].visible) {
+        stopFollowing(ctx);
+        return false;
+    }
     const long k = f.image + 1;
     if (!ctx.showImageToFollow(k)) {
         end(ctx, "Suivi terminé : images " + imageText(f.firstImage) + " à " + imageText(f.image));

@@ -23,9 +23,20 @@ auto onPointingWindow(SessionContext& ctx, PointingWindow window, Command comman
     return command(static_cast<PointingContext&>(c));
 }
 
+// A command that moves the images or changes the pointing ends a following that runs: it would
+// otherwise go on from somewhere the user did not choose. While a click is awaited the user may
+// still step to the image where the mark shows again.
+void stopRunningFollowing(SessionContext& ctx, PointingWindow window) {
+    if (window == PointingWindow::Trajectory) return;
+    onPointingWindow(ctx, window, [](PointingContext& c) {
+        if (followingRuns(c)) stopFollowing(c);
+    });
+}
+
 }  // namespace
 
 void pointingMenuChosen(SessionContext& ctx, PointingWindow window, const std::string& item) {
+    if (item != "mnutablereperes" && item != "mnuparamsuivi") stopRunningFollowing(ctx, window);
     if (window == PointingWindow::Picture) {
         ImageContext c = imageContext(ctx);
         imageMenuCommand(c, item);
@@ -159,11 +170,13 @@ bool pointingMarkTableShown(SessionContext& ctx, PointingWindow window) {
 }
 
 void videoImageTyped(SessionContext& ctx, const std::string& text) {
+    stopRunningFollowing(ctx, PointingWindow::Video);
     VideoContext c = videoContext(ctx);
     imageNumberEntered(c, text);
 }
 
 void videoStep(SessionContext& ctx, bool forward) {
+    stopRunningFollowing(ctx, PointingWindow::Video);
     VideoContext c = videoContext(ctx);
     if (forward) {
         nextImage(c);
@@ -173,11 +186,13 @@ void videoStep(SessionContext& ctx, bool forward) {
 }
 
 void videoPositionChosen(SessionContext& ctx, long frame) {
+    stopRunningFollowing(ctx, PointingWindow::Video);
     VideoContext c = videoContext(ctx);
     positionBarMoved(c, frame);
 }
 
 void videoSelectionEnd(SessionContext& ctx, bool start) {
+    stopRunningFollowing(ctx, PointingWindow::Video);
     VideoContext c = videoContext(ctx);
     if (start) {
         markSelectionStart(c);

@@ -51,6 +51,16 @@ std::vector<long> range(long from, long to) {
     return out;
 }
 
+// Steps as the window's timer does, on a context made afresh for each step as the window's
+// events make it, until the following stops; how many images it followed.
+template <class MakeContext>
+long followToEnd(MakeContext context) {
+    for (long steps = 0;; ++steps) {
+        auto c = context();
+        if (!followStep(c)) return steps;
+    }
+}
+
 class VideoFollowingTest : public test::VideoTest {
 protected:
     VideoFollowingTest() { realFiles = true; }
@@ -64,14 +74,8 @@ protected:
     void clickBall(const FallingDot& ball, double t) {
         click(ball.x(t) * kTwipsPerSourcePixel, ball.y(t) * kTwipsPerSourcePixel);
     }
-    // Steps as the window's timer does until the following stops; how many images it followed.
     long runFollowing() {
-        long steps = 0;
-        for (;;) {
-            VideoContext c = ctx();
-            if (!followStep(c)) return steps;
-            ++steps;
-        }
+        return followToEnd([this] { return ctx(); });
     }
     FollowPhase phase() { return vs().following.phase; }
 };
@@ -135,29 +139,35 @@ TEST_F(VideoFollowingTest, AHiddenBallStopsTheFollowingWhichOneClickResumes) {
     for (long k : range(14, 17)) EXPECT_FALSE(hasMark(marks(), k, false)) << k;
 }
 
-TEST_F(VideoFollowingTest, EscOrAClickStopsItAndTheMarksFoundStay) {
+TEST_F(VideoFollowingTest, EscAClickOrClosingTheWindowStopsItAndTheMarksFoundStay) {
     if (!test::ffmpegAvailable()) GTEST_SKIP() << "the ffmpeg command makes the videos";
     const FallingDot ball = test::thrownBall();
     const TestVideo video = test::throwVideo(test::h264Mp4(), "plain");
-    for (const bool byKey : {true, false}) {
+    enum class Stop { Esc, Click, Close };
+    for (const Stop how : {Stop::Esc, Stop::Click, Stop::Close}) {
+        SCOPED_TRACE(static_cast<int>(how));
         openAndArm(video, ball);
         clickBall(ball, 0);
         for (int i = 0; i < 5; ++i) {
             VideoContext c = ctx();
             ASSERT_TRUE(followStep(c));
         }
-        if (byKey) {
+        if (how == Stop::Esc) {
             VideoContext c = ctx();
             pointingKeyDown(c, key::kEscape);
-        } else {
+            EXPECT_EQ(phase(), FollowPhase::Off);
+        } else if (how == Stop::Click) {
             // The click that stops it points nothing.
             click(10, 10);
+            EXPECT_EQ(phase(), FollowPhase::Off);
+        } else {
+            menu("mnufermer");
         }
-        EXPECT_EQ(phase(), FollowPhase::Off) << byKey;
         VideoContext c = ctx();
         EXPECT_FALSE(followStep(c));
+        EXPECT_EQ(phase(), FollowPhase::Off);
         EXPECT_TRUE(hasMark(marks(), 5, false));
-        EXPECT_FALSE(hasMark(marks(), 6, false)) << byKey;
+        EXPECT_FALSE(hasMark(marks(), 6, false));
     }
 }
 
@@ -261,12 +271,7 @@ protected:
         }
     }
     long runFollowing() {
-        long steps = 0;
-        for (;;) {
-            ImageContext c = ctx();
-            if (!followStep(c)) return steps;
-            ++steps;
-        }
+        return followToEnd([this] { return ctx(); });
     }
     PaintedSeries series;
 };
