@@ -25,7 +25,7 @@ PointingMenu pointingMenu(const PointingMenu& initialise, const PointingMenu& be
          menuItem("mnuaxex", "mnualigner", "Axe &x"),
          menuItem("mnuaxey", "mnualigner", "Axe &y")});
     add(afterAlign);
-    add({menuItem("mnusuivi", "", "S&uivi"), menuItem("mnusuivre", "mnusuivi", "&Suivre le repère"),
+    add({menuItem("mnusuivi", "", "Sui&vi"), menuItem("mnusuivre", "mnusuivi", "&Suivre le repère"),
          menuItem("mnuarretsuivi", "mnusuivi", "&Arrêter le suivi"),
          menuItem("mnuparamsuivi", "mnusuivi", "&Paramètres du suivi"),
          menuItem("mnusepsuivi", "mnusuivi", ""),

@@ -37,6 +37,7 @@ MarkTableWindow::MarkTableWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->setVisible(false);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_grid->installEventFilter(this);
     layout->addWidget(m_grid);
     auto* buttons = new QHBoxLayout;
     auto* repoint = new QPushButton(QString::fromUtf8("&Re-pointer"), this);
@@ -108,16 +109,28 @@ void MarkTableWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void MarkTableWindow::keyPressEvent(QKeyEvent* event) {
+bool MarkTableWindow::takeKey(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
         copy();
-        return;
+        return true;
     }
     if (event->key() == Qt::Key_Delete && onDeleted && chosenImage() >= 0) {
         onDeleted(chosenImage());
-        return;
+        return true;
     }
-    QWidget::keyPressEvent(event);
+    return false;
+}
+
+void MarkTableWindow::keyPressEvent(QKeyEvent* event) {
+    if (!takeKey(event)) QWidget::keyPressEvent(event);
+}
+
+bool MarkTableWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The grid would copy only the cell it is on: the whole table goes instead.
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        return takeKey(static_cast<QKeyEvent*>(event));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace velmora::ui

@@ -30,9 +30,12 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     long chosenImage() const;
+    // Copy and Delete, wherever the focus is in the window; false for another key.
+    bool takeKey(QKeyEvent* event);
 
     QTableWidget* m_grid = nullptr;
     MarkTableRows m_rows;
