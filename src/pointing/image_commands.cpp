@@ -19,8 +19,10 @@
 #include "exchange/launcher.h"
 #include "pointing/area_tools.h"
 #include "pointing/image_drawing.h"
+#include "pointing/mark_following.h"
 #include "pointing/measure_exports.h"
 #include "pointing/measured_return.h"
+#include "pointing/time_base_warnings.h"
 #include "video/media_control.h"
 
 namespace velmora {
@@ -161,6 +163,14 @@ int startWithPicture(ImageContext& ctx, const std::string& chosen) {
     return 0;
 }
 
+// The pictures of a series still 0.04 s apart, the step a series opens with: the user is told
+// once that it may not be theirs.
+void warnSeriesStep(ImageContext& ctx) {
+    constexpr double kOpeningStep = 0.04;
+    if (ctx.is().singlePicture || ctx.state.dt != kOpeningStep) return;
+    tellTimeBaseOnce(ctx, ctx.is().chosenName, "dt", kSeriesDefaultDtMessage);
+}
+
 // "&Ouvrir": the marks forgotten, another picture chosen.
 void openAnother(ImageContext& ctx) {
     ImageState& is = ctx.is();
@@ -182,6 +192,7 @@ void openAnother(ImageContext& ctx) {
         return;
     }
     rememberChosenFile(is, *chosen);
+    warnSeriesStep(ctx);
 }
 
 // The end of a scale drag at (x, y).
@@ -513,6 +524,61 @@ void ImageContext::imageCompleted() {
     }
 }
 
+tracking::ImageView ImageContext::shownPicture() {
+    const ImageState& s = is();
+    if (!module.shownPixels || module.shownPixelsPath != s.shownPath) {
+        module.shownPixelsPath = s.shownPath;
+        module.shownPixels = module.files->decode(s.shownPath);
+    }
+    if (!module.shownPixels) return {};
+    const DecodedPicture& p = *module.shownPixels;
+    return tracking::viewOf(p.width, p.height, p.pixels.data());
+}
+
+bool ImageContext::showImageToFollow(long k) {
+    ImageState& s = is();
+    // Only a series has a next picture; its last one ends the following.
+    if (s.singlePicture || !MeasureTable::holds(k) ||
+        !numberedFileExists(*this, s.fileNumber + 1)) {
+        return false;
+    }
+    const long file = s.fileNumber;
+    nextCommand(*this);
+    return s.fileNumber == file + 1 && s.image == k;
+}
+
+std::optional<long> ImageContext::pointClick(double x, double y) {
+    ImageState& s = is();
+    const PointingTool armed = s.armed;
+    if (armed != PointingTool::Origin && armed != PointingTool::Point &&
+        armed != PointingTool::Correct) {
+        return std::nullopt;
+    }
+    const long n = s.image;
+    const bool second = s.twoPoints && s.placedMarks == 1;
+    placeMark(*this, x, y);
+    if (!hasMark(marks, n, second)) return std::nullopt;
+    return n;
+}
+
+void ImageContext::showImageToRepoint(long k) {
+    ImageState& s = is();
+    if (!MeasureTable::holds(k) || k > s.count || !imageWindowLoaded(module)) return;
+    // As "&Précédent" reaching image k: the next click corrects it, and N stays.
+    s.image = k;
+    s.fileNumber = s.name.number + k;
+    s.imageAdvanced = false;
+    s.placedMarks = 0;
+    showImageNumber(*this);
+    showPicture(*this, fileOrChosen(*this, s.fileNumber));
+    redrawPicture(*this);
+    showMarkValues(*this, k, false);
+    imageView()["mnusuivant"].enabled = true;
+    armTool(*this, MarkTool(*this, PointingTool::Correct));
+}
+
+void ImageContext::marksRedrawn() { redrawPicture(*this); }
+
 bool isPictureName(const std::string& name) {
     const std::string lower = lowerAscii(name);
     for (const char* end : {"bmp", "gif", "jpg", "dib", ".png", ".jpeg"}) {
@@ -529,6 +595,8 @@ void loadImageWindow(ImageContext& ctx, const std::string& chosen) {
     ImageState fresh;
     fresh.dialogTitle = m.state.dialogTitle;
     fresh.dialogFolder = m.state.dialogFolder;
+    fresh.following.settings = m.state.following.settings;
+    fresh.toldTimeBase = m.state.toldTimeBase;
     ImageState before = m.state;
     Presentation viewBefore = m.view;
     m.state = fresh;
@@ -542,6 +610,7 @@ void loadImageWindow(ImageContext& ctx, const std::string& chosen) {
     }
     pointingWindowResized(ctx, m.view[kImageWindow].geometry.width);
     m.view[kImageWindow].visible = true;
+    warnSeriesStep(ctx);
 }
 
 void imageMenuCommand(ImageContext& ctx, const std::string& menu) {
@@ -552,7 +621,7 @@ void imageMenuOpened(ImageContext& ctx, const std::string& menu) { pointingMenuO
 
 void imageMouseDown(ImageContext& ctx, int, double x, double y) {
     ImageState& is = ctx.is();
-    if (!imageWindowLoaded(ctx.module)) return;
+    if (!imageWindowLoaded(ctx.module) || followingPress(ctx, x, y)) return;
     is.pressX = x;
     is.pressY = y;
     is.buttonHeld = true;
@@ -576,7 +645,7 @@ void imageMouseUp(ImageContext& ctx, int, double x, double y) {
     const bool held = is.buttonHeld;
     is.buttonHeld = false;
     ctx.module.band.shown = false;
-    if (!imageWindowLoaded(ctx.module) || !held) return;
+    if (!imageWindowLoaded(ctx.module) || followingRelease(ctx, x, y) || !held) return;
     if (const auto tool = armedTool(ctx)) tool->release(x, y);
 }
 

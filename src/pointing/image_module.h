@@ -30,6 +30,9 @@ public:
     PictureFiles* files = &m_noFiles;
     // The picture box, in twips of the picture.
     Surface* picture = &m_noPicture;
+    // The picture shown as decoded, read when a mark is followed on it, and its file.
+    std::optional<DecodedPicture> shownPixels;
+    std::string shownPixelsPath;
 
 private:
     NoPictureFiles m_noFiles;
@@ -73,6 +76,11 @@ public:
     void marksAligned(long last, bool horizontal) override;
     void markDrawn(long n, bool second, double x, double y) override;
     void imageCompleted() override;
+    tracking::ImageView shownPicture() override;
+    bool showImageToFollow(long k) override;
+    std::optional<long> pointClick(double x, double y) override;
+    void showImageToRepoint(long k) override;
+    void marksRedrawn() override;
 
 private:
     PictureSeriesImages m_images;

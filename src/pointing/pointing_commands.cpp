@@ -12,6 +12,7 @@
 #include "core/status_prompts.h"
 #include "exchange/export_commands.h"
 #include "exchange/launcher.h"
+#include "pointing/mark_following.h"
 #include "pointing/measure_exports.h"
 #include "pointing/pointing_controls.h"
 #include "pointing/pointing_marks.h"
@@ -146,6 +147,7 @@ void helpCommand(PointingContext& ctx) {
 }
 
 void pointingKeyDown(PointingContext& ctx, int keyCode) {
+    if (followingKey(ctx, keyCode)) return;
     switch (keyCode) {
         case key::kF1:
             ctx.view.helpRequested = true;
@@ -214,6 +216,11 @@ bool pointingMenuCommand(PointingContext& ctx, const std::string& menu) {
         {"mnupremierpoint", [](PointingContext& c) { returnCommand(c, false); }},
         {"mnusecondpoint", [](PointingContext& c) { returnCommand(c, true); }},
         {"mnuaide", helpCommand},
+        {"mnusuivre", followCommand},
+        {"mnuarretsuivi", stopFollowing},
+        {"mnuparamsuivi", followSettingsCommand},
+        {"mnutablereperes",
+         [](PointingContext& c) { c.pointingView[kMarkTableWindow].visible = true; }},
     };
     const auto it = table.find(menu);
     if (it == table.end()) return false;

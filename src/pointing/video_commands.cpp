@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/error_report.h"
@@ -18,8 +19,10 @@
 #include "exchange/export_commands.h"
 #include "exchange/launcher.h"
 #include "pointing/comments_file.h"
+#include "pointing/mark_following.h"
 #include "pointing/measure_exports.h"
 #include "pointing/measured_return.h"
+#include "pointing/time_base_warnings.h"
 #include "pointing/trajectory_drawing.h"
 #include "pointing/trajectory_window.h"
 
@@ -143,14 +146,17 @@ void openMedia(VideoContext& ctx) {
         ctx.user.message(source.notice(), "Vidéo endommagée", MessageIcon::Information,
                          MessageButtons::Ok);
     }
-    if (ctx.vs().frameTimes) {
-        ctx.user.message(kUnevenFramesMessage, "Intervalle de temps", MessageIcon::Information,
-                         MessageButtons::Ok);
+    const std::string& file = ctx.vs().fileName;
+    if (ctx.vs().frameTimes) tellTimeBaseOnce(ctx, file, "uneven", kUnevenFramesMessage);
+    // An MPEG-1 file is read one frame in three until the user says otherwise.
+    if (framesPerImageFor(file) == 3 && ctx.vs().framesPerImage == 3) {
+        tellTimeBaseOnce(ctx, file, "mpeg", kMpegDefaultFramesMessage);
     }
 }
 
-// A click on the video while pointing: the first or second mark of the current image.
-void pointAt(VideoContext& ctx, double x, double y) {
+// A click on the video while pointing: the first or second mark of the current image, whose
+// number it gives; nothing when the image shown is outside the selection or the table.
+std::optional<long> pointAt(VideoContext& ctx, double x, double y) {
     VideoState& vs = ctx.vs();
     Presentation& w = ctx.videoView();
     WorldFrame& f = ctx.state.frame;
@@ -169,8 +175,12 @@ void pointAt(VideoContext& ctx, double x, double y) {
         vs.originPosition = ctx.video.media.position();
         vs.image = 0;
     }
-    if (!ctx.video.media.inSelection(ctx.video.media.position())) return;
+    if (!ctx.video.media.inSelection(ctx.video.media.position())) return std::nullopt;
+    const long n = vs.image;
+    const bool second = vs.twoPoints && vs.placedMarks == 1;
     pointMark(ctx, ctx, x, y);
+    if (!hasMark(ctx.marks, n, second)) return std::nullopt;
+    return n;
 }
 
 // Once the scale is set, each click on the video points: the origin first, then the marks of
@@ -369,6 +379,41 @@ bool VideoContext::returnMotion(bool second, const std::vector<double>& times) {
 
 void VideoContext::returnRefused() { unloadWindows(*this); }
 
+tracking::ImageView VideoContext::shownPicture() {
+    const VideoImage* image = video.media.image();
+    if (image == nullptr) return {};
+    return tracking::viewOf(image->width, image->height, image->pixels.data());
+}
+
+bool VideoContext::showImageToFollow(long k) {
+    VideoState& v = vs();
+    MediaControl& media = video.media;
+    const long frame = v.originPosition + k * v.framesPerImage;
+    if (!MeasureTable::holds(k) || frame >= media.frameCount() || !media.inSelection(frame)) {
+        return false;
+    }
+    if (media.position() != frame) moveTo(*this, frame);
+    v.placedMarks = 0;
+    return media.position() == frame && v.image == k;
+}
+
+std::optional<long> VideoContext::pointClick(double x, double y) {
+    if (vs().armed != PointingTool::Point) return std::nullopt;
+    return pointAt(*this, x, y);
+}
+
+void VideoContext::showImageToRepoint(long k) {
+    VideoState& v = vs();
+    if (!v.originSet || !MeasureTable::holds(k)) return;
+    // Stepping by hand: the click points the image shown again, and the video stays on it.
+    v.manualNavigation = true;
+    v.placedMarks = 0;
+    moveTo(*this, v.originPosition + k * v.framesPerImage);
+    showMarkValues(*this, v.image, false);
+}
+
+void VideoContext::marksRedrawn() { redessine(*this); }
+
 void VideoContext::minimiseForSpreadsheet() {
     view.panel(1).text = interaction.statusHint;
     videoView()[kVideoWindow].value = kWindowMinimised;
@@ -443,6 +488,8 @@ void loadVideoWindow(VideoContext& ctx) {
     fresh.framesPerImage = v.state.framesPerImage;
     fresh.dialogTitle = v.state.dialogTitle;
     fresh.dialogFolder = v.state.dialogFolder;
+    fresh.following.settings = v.state.following.settings;
+    fresh.toldTimeBase = v.state.toldTimeBase;
     v.state = fresh;
     defineVideoControls(v.view);
     Presentation& w = ctx.videoView();
@@ -494,14 +541,14 @@ void videoMenuOpened(VideoContext& ctx, const std::string& menu) {
 }
 
 void videoMouseDown(VideoContext& ctx, int, double x, double y) {
-    if (!ctx.video.media.isOpen()) return;
+    if (!ctx.video.media.isOpen() || followingPress(ctx, x, y)) return;
     ctx.vs().pressX = x;
     ctx.vs().pressY = y;
     if (const auto tool = armedTool(ctx)) tool->press(x, y);
 }
 
 void videoMouseUp(VideoContext& ctx, int, double x, double y) {
-    if (!ctx.video.media.isOpen()) return;
+    if (!ctx.video.media.isOpen() || followingRelease(ctx, x, y)) return;
     if (const auto tool = armedTool(ctx)) tool->release(x, y);
 }
 

@@ -99,6 +99,11 @@ public:
     void abandonTool() override;
     void stepImage(bool forward) override;
     void goToEnd(bool last) override;
+    tracking::ImageView shownPicture() override;
+    bool showImageToFollow(long k) override;
+    std::optional<long> pointClick(double x, double y) override;
+    void showImageToRepoint(long k) override;
+    void marksRedrawn() override;
 
 private:
     VideoImages m_images;

@@ -78,6 +78,7 @@ ImageWindow::ImageWindow(MainWindow& main)
             });
         });
     layout->setMenuBar(bar);
+    installFollowing();
 
     // Above the picture: the values of the last mark and the image number.
     auto* top = new QWidget(this);

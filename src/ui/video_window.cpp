@@ -173,6 +173,7 @@ VideoWindow::VideoWindow(MainWindow& main)
             run([name](SessionContext& c) { pointingMenuOpened(c, PointingWindow::Video, name); });
         });
     layout->setMenuBar(bar);
+    installFollowing();
 
     // Above the video: the sign, the values of the last mark, the image number and the arrows.
     auto* top = new QWidget(this);

@@ -13,6 +13,7 @@
 #include "core/number_format.h"
 #include "exchange/launcher.h"
 #include "pointing/measured_return.h"
+#include "pointing/time_base_warnings.h"
 #include "pointing/trajectory_drawing.h"
 #include "session/pointing_events.h"
 #include "support/video_fixture.h"
@@ -90,7 +91,11 @@ TEST_F(VideoModuleTest, LoadingTakesTheFrameDurationTheFileDeclares) {
             EXPECT_EQ(win()[label].caption, "0");
         }
         EXPECT_EQ(position(), 0);
-        EXPECT_TRUE(m_user.messages.empty());
+        // Only an MPEG-1 file read one frame in three is told about its time base.
+        const bool mpeg = c.framesPerImage == 3;
+        ASSERT_EQ(m_user.messages.size(), mpeg ? 1U : 0U);
+        if (mpeg) EXPECT_EQ(m_user.messages[0].text, kMpegDefaultFramesMessage);
+        m_user.messages.clear();
     }
     // The main window is larger than 15000 × 11000 twips: the large window, x-factor 0.8.
     EXPECT_EQ(win()[kVideoWindow].geometry.width, 8700);

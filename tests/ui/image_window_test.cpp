@@ -78,8 +78,8 @@ private slots:
         QStringList captions;
         for (QAction* a : m_image->findChild<QMenuBar*>()->actions()) captions << a->text();
         QCOMPARE(captions, QStringList({"&Ouvrir", "&Initialiser", "&Précédent", "&Suivant",
-                                        "&Effacer", "&Aligner", "E&xporter", "&Tableur", "O&utils",
-                                        "&Retour", "&Fermer", "&?"}));
+                                        "&Effacer", "&Aligner", "Sui&vi", "E&xporter", "&Tableur",
+                                        "O&utils", "&Retour", "&Fermer", "&?"}));
         QStringList shapes;
         for (QAction* a : m_image->menu("mnusuface")->actions()) shapes << a->text();
         QCOMPARE(shapes, QStringList({"&Cercle", "Ca&rré", "&Rectangle", "&Triangle", "Tra&pèze",
