@@ -212,11 +212,16 @@ bool followStep(PointingContext& ctx) {
         return false;
     }
     const long k = f.image + 1;
-    if (!ctx.showImageToFollow(k)) {
+    ImageSource& images = ctx.facts.images;
+    if (k >= images.imageCount() || !ctx.showImageToFollow(k)) {
         end(ctx, "Suivi terminé : images " + imageText(f.firstImage) + " à " + imageText(f.image));
         return false;
     }
-    const tracking::ImageView picture = ctx.shownPicture();
+    // The image source reads the picture the window now shows, as decoded.
+    const SourcePicture source = images.picture(k);
+    const tracking::ImageView picture =
+        source.empty() ? tracking::ImageView{}
+                       : tracking::viewOf(source.width, source.height, source.pixels);
     const int marks = marksPerImage(ctx);
     std::array<tracking::FollowStep, 2> found{};
     for (int m = 0; m < marks; ++m) {
