@@ -146,7 +146,19 @@ void helpCommand(PointingContext& ctx) {
     ctx.view.helpRequested = true;
 }
 
+namespace {
+
+// A step moves the images under a following that runs: it ends where it is, as the other
+// commands that move the images end it. While a click is awaited the user may still step to the
+// image where the mark shows again.
+void endRunningFollowing(PointingContext& ctx) {
+    if (followingRuns(ctx)) stopFollowing(ctx);
+}
+
+}  // namespace
+
 void pointingKeyDown(PointingContext& ctx, int keyCode) {
+    // Esc belongs to the following while it is on (it stops it) and to the armed tool otherwise.
     if (followingKey(ctx, keyCode)) return;
     switch (keyCode) {
         case key::kF1:
@@ -157,14 +169,17 @@ void pointingKeyDown(PointingContext& ctx, int keyCode) {
             break;
         case key::kRight:
         case key::kPageDown:
+            endRunningFollowing(ctx);
             ctx.stepImage(true);
             break;
         case key::kLeft:
         case key::kPageUp:
+            endRunningFollowing(ctx);
             ctx.stepImage(false);
             break;
         case key::kHome:
         case key::kEnd:
+            endRunningFollowing(ctx);
             ctx.goToEnd(keyCode == key::kEnd);
             break;
         default:

@@ -273,6 +273,7 @@ protected:
     long runFollowing() {
         return followToEnd([this] { return ctx(); });
     }
+    FollowPhase phase() { return is().following.phase; }
     PaintedSeries series;
 };
 
@@ -297,6 +298,52 @@ TEST_F(PictureFollowingTest, FollowsAPictureSeriesFromTheOrigin) {
         // Images 0 to count carry marks, as clicks leave them.
         EXPECT_EQ(is().count, 29) << noise;
     }
+}
+
+// The window's keys and the following's share Esc and the steps: Esc stops a following that is
+// on before it reaches the armed tool, and a step ends a following that runs rather than move its
+// images under it.
+TEST_F(PictureFollowingTest, EscAndTheStepKeysGoToTheFollowingFirst) {
+    makeSeries(12);
+    openPicture("lancer1.bmp");
+    setScale(0, 0, 1000, 0, "1");
+    menu("mnuorigine");
+    const FallingDot& ball = series.ball;
+    const auto clickAt = [&](long k) {
+        click(ball.x(k * series.dt) * kTwipsPerSourcePixel,
+              ball.y(k * series.dt) * kTwipsPerSourcePixel);
+    };
+    const auto key = [&](int code) {
+        ImageContext c = ctx();
+        pointingKeyDown(c, code);
+    };
+    // The origin by hand, and the arrow on to image 1, which the following awaits.
+    clickAt(0);
+    key(key::kRight);
+    ASSERT_EQ(is().image, 1);
+    ASSERT_EQ(series.loaded.back(), "lancer2.bmp");
+    menu("mnusuivre");
+    ASSERT_EQ(phase(), FollowPhase::AwaitingClick);
+    key(key::kEscape);
+    EXPECT_EQ(phase(), FollowPhase::Off);
+    EXPECT_EQ(is().armed, PointingTool::Point);
+    menu("mnusuivre");
+    clickAt(1);
+    ASSERT_EQ(phase(), FollowPhase::Running);
+    for (int i = 0; i < 3; ++i) {
+        ImageContext c = ctx();
+        ASSERT_TRUE(followStep(c));
+    }
+    // Images 2 to 4 followed; the arrow ends the following, whose next step does nothing.
+    key(key::kRight);
+    EXPECT_EQ(phase(), FollowPhase::Off);
+    {
+        ImageContext c = ctx();
+        EXPECT_FALSE(followStep(c));
+    }
+    EXPECT_TRUE(hasMark(marks(), 4, false));
+    EXPECT_FALSE(hasMark(marks(), 5, false));
+    EXPECT_FALSE(hasMark(marks(), 6, false));
 }
 
 TEST_F(PictureFollowingTest, TheSettingsAreAskedInTurnAndAWrongAnswerKeepsTheValue) {
