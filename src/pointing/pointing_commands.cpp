@@ -14,6 +14,7 @@
 #include "exchange/launcher.h"
 #include "forces/frame_edits.h"
 #include "pointing/mark_edits.h"
+#include "pointing/mark_following.h"
 #include "pointing/measure_exports.h"
 #include "pointing/pointing_controls.h"
 #include "pointing/pointing_marks.h"
@@ -147,8 +148,45 @@ void helpCommand(PointingContext& ctx) {
     ctx.view.helpRequested = true;
 }
 
+namespace {
+
+// A step moves the images under a following that runs: it ends where it is, as the other
+// commands that move the images end it. While a click is awaited the user may still step to the
+// image where the mark shows again.
+void endRunningFollowing(PointingContext& ctx) {
+    if (followingRuns(ctx)) stopFollowing(ctx);
+}
+
+}  // namespace
+
 void pointingKeyDown(PointingContext& ctx, int keyCode) {
-    if (keyCode == key::kF1) ctx.view.helpRequested = true;
+    // Esc belongs to the following while it is on (it stops it) and to the armed tool otherwise.
+    if (followingKey(ctx, keyCode)) return;
+    switch (keyCode) {
+        case key::kF1:
+            ctx.view.helpRequested = true;
+            break;
+        case key::kEscape:
+            ctx.abandonTool();
+            break;
+        case key::kRight:
+        case key::kPageDown:
+            endRunningFollowing(ctx);
+            ctx.stepImage(true);
+            break;
+        case key::kLeft:
+        case key::kPageUp:
+            endRunningFollowing(ctx);
+            ctx.stepImage(false);
+            break;
+        case key::kHome:
+        case key::kEnd:
+            endRunningFollowing(ctx);
+            ctx.goToEnd(keyCode == key::kEnd);
+            break;
+        default:
+            break;
+    }
 }
 
 void pointingWindowResized(PointingContext& ctx, double widthTwips) {
@@ -195,6 +233,11 @@ bool pointingMenuCommand(PointingContext& ctx, const std::string& menu) {
         {"mnupremierpoint", [](PointingContext& c) { returnCommand(c, false); }},
         {"mnusecondpoint", [](PointingContext& c) { returnCommand(c, true); }},
         {"mnuaide", helpCommand},
+        {"mnusuivre", followCommand},
+        {"mnuarretsuivi", stopFollowing},
+        {"mnuparamsuivi", followSettingsCommand},
+        {"mnutablereperes",
+         [](PointingContext& c) { c.pointingView[kMarkTableWindow].visible = true; }},
     };
     const auto it = table.find(menu);
     if (it == table.end()) return false;

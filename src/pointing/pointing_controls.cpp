@@ -25,6 +25,11 @@ PointingMenu pointingMenu(const PointingMenu& initialise, const PointingMenu& be
          menuItem("mnuaxex", "mnualigner", "Axe &x"),
          menuItem("mnuaxey", "mnualigner", "Axe &y")});
     add(afterAlign);
+    add({menuItem("mnusuivi", "", "Sui&vi"), menuItem("mnusuivre", "mnusuivi", "&Suivre le repère"),
+         menuItem("mnuarretsuivi", "mnusuivi", "&Arrêter le suivi"),
+         menuItem("mnuparamsuivi", "mnusuivi", "&Paramètres du suivi"),
+         menuItem("mnusepsuivi", "mnusuivi", ""),
+         menuItem("mnutablereperes", "mnusuivi", "&Table des repères")});
     add({menuItem("mnuexporter", "", "E&xporter"), menuItem("mnuexcel", "mnuexporter", "&Excel"),
          menuItem("mnuregressi", "mnuexporter", "Regressi pour DOS/&Généris"),
          menuItem("mnuregwin", "mnuexporter", "&Regressi pour Windows"),
@@ -70,6 +75,11 @@ void definePointingControls(Presentation& view, const char* window, const char* 
     view.define("lblt", labelControl("t (s)"));
     view.define("lblN", labelControl("N"));
     for (const char* value : kValueLabels) view.define(value, labelControl("0", valuesEnabled));
+    // The table of marks beside the window, hidden until asked for.
+    ControlState table;
+    table.caption = "Table des repères";
+    table.visible = false;
+    view.define(kMarkTableWindow, table);
     for (auto& panel : view.status) panel = StatusPanel{};
     view.statusBarVisible = true;
 }

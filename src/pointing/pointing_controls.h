@@ -51,6 +51,9 @@ inline constexpr std::array<double, 5> kPanelShares = {0.4532, 0.1193, 0.155, 0.
 // The value labels of the last mark: x, y and t.
 inline constexpr std::array<const char*, 3> kValueLabels = {"lblvalx", "lblvaly", "lblvalt"};
 
+// The window of the table of marks beside a pointing window.
+inline constexpr const char* kMarkTableWindow = "tablereperes";
+
 // A label showing `caption`.
 ControlState labelControl(const std::string& caption, bool enabled = true);
 

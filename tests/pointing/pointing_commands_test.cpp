@@ -23,18 +23,33 @@ constexpr const char* kWindow = "fenetre";
 class TimedImages : public ImageSource {
 public:
     explicit TimedImages(std::vector<double> times) : m_times(std::move(times)) {}
+    long imageCount() const override { return static_cast<long>(m_times.size()); }
     double imageTime(long k) const override { return m_times.at(static_cast<std::size_t>(k)); }
     bool evenlySpaced() const override { return false; }
+    SourcePicture picture(long) override { return {}; }
 
 private:
     std::vector<double> m_times;
+};
+
+// Images dt apart, as pictures of a series.
+class EvenImages : public ImageSource {
+public:
+    explicit EvenImages(double dt) : m_dt(dt) {}
+    long imageCount() const override { return MeasureTable::kRows; }
+    double imageTime(long k) const override { return static_cast<double>(k) * m_dt; }
+    bool evenlySpaced() const override { return true; }
+    SourcePicture picture(long) override { return {}; }
+
+private:
+    double m_dt;
 };
 
 // A pointing window that keeps a note of each step the commands call.
 class RecordingWindow : public PointingContext, public MarkSteps {
 public:
     RecordingWindow(const Context& main, MeasureTable& marks, ExchangeState& exchange,
-                    PointingState& pointing, Presentation& view, const ImageSource& images)
+                    PointingState& pointing, Presentation& view, ImageSource& images)
         : PointingContext(main, marks, exchange, pointing, view,
                           {kWindow, 42, MeasureModule::Video, images}) {}
 
@@ -78,8 +93,8 @@ protected:
     }
 
     RecordingWindow window() {
-        const ImageSource& images = GetParam().even ? static_cast<const ImageSource&>(m_even)
-                                                    : static_cast<const ImageSource&>(m_timed);
+        ImageSource& images = GetParam().even ? static_cast<ImageSource&>(m_even)
+                                              : static_cast<ImageSource&>(m_timed);
         return RecordingWindow(ctx(), m_marks, document().files, m_pointing, m_view, images);
     }
     std::string shown(double value) {
@@ -91,7 +106,7 @@ protected:
     MeasureTable m_marks;
     PointingState m_pointing;
     Presentation m_view;
-    EvenlySpacedImages m_even{kDt};
+    EvenImages m_even{kDt};
     TimedImages m_timed{{0, 0.05, 0.09, 0.16, 0.2}};
 };
 
