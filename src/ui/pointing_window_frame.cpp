@@ -14,6 +14,7 @@
 #include "ui/mark_table_window.h"
 #include "ui/pointing_view.h"
 #include "ui/widget_units.h"
+#include "ui/window_placement.h"
 
 namespace velmora::ui {
 
@@ -78,9 +79,12 @@ void PointingWindowFrame::mirrorMarkTable() {
     if (shown == m_markTable->isVisible()) return;
     m_mirroring = true;
     if (shown) {
-        // Beside the window, on its right.
+        // Beside the window, on its right when the screen has room there, else where it covers
+        // the window least; never off the screen.
         const QRect frame = frameGeometry();
-        m_markTable->move(frame.right() + 4, frame.top());
+        const QSize size = m_markTable->size() + frameExtra(m_main);
+        m_markTable->move(
+            freePlace(screenArea(*this), size, {frame}, QPoint(frame.right() + 4, frame.top())));
         m_markTable->show();
     } else {
         m_markTable->hide();

@@ -19,6 +19,8 @@
 #include "pointing/image_commands.h"
 #include "support/main_window_fixture.h"
 #include "ui/main_window.h"
+#include "ui/mark_table_window.h"
+#include "ui/window_placement.h"
 #include "video/media_control.h"
 
 using velmora::kTwipsPerSourcePixel;
@@ -72,6 +74,20 @@ private slots:
         const QPoint dot = (shown.topLeft() + QPointF(150, 100)).toPoint();
         QCOMPARE(grabbed.pixelColor(dot), kDotColour);
         QCOMPARE(m_window->controller().state().ini.filterIndex, 3);
+    }
+
+    // The table of marks opens beside the window, and stays on the screen when the window
+    // already reaches the screen's right edge.
+    void theTableOfMarksOpensOnTheScreen() {
+        const QRect screen = velmora::ui::screenArea(*m_image);
+        m_image->move(screen.right() - m_image->frameGeometry().width() + 1, screen.top());
+        m_image->action("mnutablereperes")->trigger();
+        QWidget* table = m_image->markTable();
+        QVERIFY(table && table->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(table));
+        QVERIFY2(screen.contains(table->frameGeometry().topLeft()) &&
+                     table->frameGeometry().right() <= screen.right() + 1,
+                 "the table left the screen");
     }
 
     void theMenuBarHoldsTheWindowsCommands() {
