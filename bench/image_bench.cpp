@@ -16,9 +16,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "ui/image_window.h"
 #include "ui/main_window.h"
-#include "core/control_keys.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "session/headless_run.h"
 #include "ui/main_window.h"
-#include "core/control_keys.h"
 
 namespace {
 

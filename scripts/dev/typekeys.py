@@ -55,7 +55,7 @@ def convert_line(line):
     out.append(code[pos:])
     return ''.join(out) + comment
 
-for p in sys.argv[1:]:
+for p in [a for a in sys.argv[1:] if not a.endswith('control_keys.h')]:
     src = open(p, encoding='utf-8').read().split('\n')
     new = [convert_line(l) for l in src]
     if new != src:

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "analysis/measuring_tools.h"
+#include "core/control_keys.h"
 #include "core/number_format.h"
 #include "core/pending_colour.h"
 #include "core/readout_panel.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -281,8 +281,8 @@ void energiesMenuOpened(AnalysisContext& ctx) {
     readout::show(ctx.view, 0, "x(m)");
     readout::show(ctx.view, 1, "y(m)");
     for (int row = 2; row < readout::kRows; ++row) readout::hide(ctx.view, row);
-    ctx.view[key::txtechelle].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
-                                                ctx.state.formats.formatValue);
+    ctx.view[key::txtechelle].caption = ctx.format(
+        kUnitsPerCentimetre * ctx.state.frame.lengthScale, ctx.state.formats.formatValue);
     ctx.view[key::lblunite].caption = "m";
     releaseMeasuringTools(ctx);
 }

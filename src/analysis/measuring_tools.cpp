@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "core/arrow_drawing.h"
+#include "core/control_keys.h"
 #include "core/pending_colour.h"
 #include "core/readout_panel.h"
 #include "core/status_prompts.h"
 #include "forces/vector_drawing.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 

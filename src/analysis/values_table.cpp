@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "analysis/measuring_tools.h"
+#include "core/control_keys.h"
 #include "core/key_codes.h"
 #include "core/number_format.h"
 #include "core/plot_style.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 

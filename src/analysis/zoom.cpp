@@ -7,9 +7,9 @@
 
 #include "analysis/measuring_tools.h"
 #include "core/arrow_drawing.h"
+#include "core/control_keys.h"
 #include "core/pending_colour.h"
 #include "forces/vector_drawing.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -108,7 +108,8 @@ void restoreNormalScale(Context& ctx) {
     ctx.state.frame.scaleWindow = ScaleWindow{};
     ctx.state.frame.zoomFactor = 1;
     switchOffMeasuringTools(ctx);
-    for (ControlKey menu : {key::mnuposi, key::mnudistance, key::MnuAngle, key::mnuvite, key::mnuaccélération}) {
+    for (ControlKey menu :
+         {key::mnuposi, key::mnudistance, key::MnuAngle, key::mnuvite, key::mnuaccélération}) {
         ctx.view[menu].checked = false;
     }
     ctx.view[key::mnutailllenormale].enabled = false;

@@ -33,9 +33,11 @@ int Annotations::capacity(AnnotationKind kind) {
 void resetAnnotations(Annotations& a) {
     const std::string textDefault = a.textDefault;
     const Colour dialogColour = a.dialogColour;
+    const Colour background = a.background;
     a = Annotations{};
     a.textDefault = textDefault;
     a.dialogColour = dialogColour;
+    a.background = background;
 }
 
 }  // namespace velmora

@@ -63,6 +63,9 @@ struct Annotations {
     // The colour the colour dialog opens on: the last one chosen in it. Not part of the
     // simulation; a reset keeps it.
     Colour dialogColour = kBlack;
+    // The background of the drawing and of the frames around it ("Arrière-plan"); kNoColour:
+    // the window's own light grey. Part of what the user edits, so a reset keeps it as it is.
+    Colour background = kNoColour;
 
     // The count and the capacity of one list.
     int count(AnnotationKind kind) const;

@@ -11,15 +11,16 @@
 #include <utility>
 
 #include "annotations/annotation_drawing.h"
+#include "annotations/annotation_edits.h"
 #include "annotations/annotation_tool.h"
 #include "core/arrow_drawing.h"
+#include "core/control_keys.h"
 #include "core/guarded_steps.h"
 #include "core/number_format.h"
 #include "core/pending_colour.h"
 #include "core/readout_panel.h"
 #include "core/vb_error.h"
 #include "forces/vector_drawing.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -46,11 +47,6 @@ constexpr double kEraserWait = 0.1;
 constexpr double kConnectedZero = 0.001;
 
 std::size_t slot(int index) { return static_cast<std::size_t>(index); }
-
-// A new item is refused when its list is full; what the drag drew stays until the next redraw.
-void requireRoom(const Annotations& a, AnnotationKind kind) {
-    if (a.count(kind) >= Annotations::capacity(kind)) throw VbError(err::kSubscript);
-}
 
 std::string formatted(AnnotationContext& ctx, double value) {
     return ctx.format(value, ctx.state.formats.formatValue);
@@ -103,16 +99,12 @@ public:
         drawFigure(surface, p.firstX, p.firstY, p.previousX, p.previousY, surface.backColour());
         drawFigure(surface, p.firstX, p.firstY, e.x, e.y, colour());
         showReadout(e.x, e.y);
-        Annotations& a = m_ctx.annotations;
-        requireRoom(a, m_kind);
-        int& count = a.*m_count;
-        Item& item = (a.*m_list)[slot(count)];
-        item.x1 = p.firstX;
-        item.y1 = p.firstY;
-        item.x2 = e.x;
-        item.y2 = static_cast<float>(e.y);
-        ++count;
-        (a.*m_list)[slot(count)].colour = item.colour;
+        AnnotationEdits edits = annotationEdits(m_ctx);
+        if (m_kind == AnnotationKind::Line) {
+            edits.addLine(p.firstX, p.firstY, e.x, e.y);
+        } else {
+            edits.addRectangle(p.firstX, p.firstY, e.x, e.y);
+        }
         m_ctx.interaction.disarm();
         return StepFlow::Continue;
     }
@@ -195,7 +187,8 @@ public:
             // The centre the press would choose.
             const WorldFrame& f = m_ctx.state.frame;
             m_ctx.view[key::lblvalv].caption = formatted(m_ctx, f.lengthScale * e.x - f.originXm);
-            m_ctx.view[key::lblvalalpha].caption = formatted(m_ctx, f.originYm - f.lengthScale * e.y);
+            m_ctx.view[key::lblvalalpha].caption =
+                formatted(m_ctx, f.originYm - f.lengthScale * e.y);
             return StepFlow::Continue;
         }
         const double radius = circleRadius(m_ctx, p.firstX, p.firstY, e.x, true);
@@ -218,14 +211,7 @@ public:
         m_ctx.surface.point(p.firstX, p.firstY, colour());
         figure(radius, colour());
         m_ctx.view[key::lblvalvx].caption = formatted(m_ctx, radius);
-        Annotations& a = m_ctx.annotations;
-        requireRoom(a, AnnotationKind::Circle);
-        AnnotationCircle& c = a.circles[slot(a.circleCount)];
-        c.x = p.firstX;
-        c.y = p.firstY;
-        c.radius = static_cast<float>(radius);
-        ++a.circleCount;
-        a.circles[slot(a.circleCount)].colour = c.colour;
+        annotationEdits(m_ctx).addCircle(p.firstX, p.firstY, radius);
         m_ctx.interaction.disarm();
         p.forgetFirstPoint();
         if (!m_ctx.interaction.textSelectMode) {
@@ -366,8 +352,7 @@ double circleRadius(AnnotationContext& ctx, double x0, double y0, double x, bool
 
 void lineCommand(AnnotationContext& ctx) {
     leavePointerCommands(ctx);
-    Annotations& a = ctx.annotations;
-    takePendingColour(ctx.state, a.lines[slot(a.lineCount)].colour);
+    takeNextColour(ctx, AnnotationKind::Line);
     showReadoutRows(ctx, {"L(m)", "alpha(°)"});
     ctx.view[key::lblvalalpha].caption = "0";
     armAnnotationTool(ctx, std::make_unique<LineTool>(ctx));
@@ -375,8 +360,7 @@ void lineCommand(AnnotationContext& ctx) {
 
 void rectangleCommand(AnnotationContext& ctx) {
     leavePointerCommands(ctx);
-    Annotations& a = ctx.annotations;
-    takePendingColour(ctx.state, a.rectangles[slot(a.rectangleCount)].colour);
+    takeNextColour(ctx, AnnotationKind::Rectangle);
     etiquetteslongueur(ctx);
     armAnnotationTool(ctx, std::make_unique<RectangleTool>(ctx));
 }
@@ -386,8 +370,7 @@ void circleCommand(AnnotationContext& ctx, int kind) {
     // Retry after an answer that is no number asks the angles again.
     runRestartable(ctx.user, [&](GuardedSteps& steps) {
         steps.run([&] {
-            Annotations& a = ctx.annotations;
-            AnnotationCircle& next = a.circles[slot(a.circleCount)];
+            AnnotationEdits edits = annotationEdits(ctx);
             // The arcs need their two angles first; cancelling one gives the command up.
             if (kind != circle_kind::kCircle) {
                 const auto angles = askArcAngles(ctx);
@@ -401,11 +384,10 @@ void circleCommand(AnnotationContext& ctx, int kind) {
                     if (start == 0) start = kConnectedZero;
                     if (end == 0) end = kConnectedZero;
                 }
-                next.startAngle = start;
-                next.endAngle = static_cast<float>(end);
+                edits.setNextCircle(kind, start, end);
             }
-            next.kind = kind;
-            takePendingColour(ctx.state, next.colour);
+            edits.setNextCircleKind(kind);
+            takeNextColour(ctx, AnnotationKind::Circle);
             showReadoutRows(ctx, {"xc(m)", "yc(m)", "R(m)"});
             // The connected arc arms without a prompt.
             armAnnotationTool(ctx, std::make_unique<CircleTool>(

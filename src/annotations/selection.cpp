@@ -4,14 +4,15 @@
 #include <memory>
 
 #include "annotations/annotation_drawing.h"
+#include "annotations/annotation_edits.h"
 #include "annotations/annotation_tool.h"
 #include "annotations/drawing_commands.h"
+#include "core/control_keys.h"
 #include "core/key_codes.h"
 #include "core/pending_colour.h"
 #include "core/readout_panel.h"
 #include "forces/force_commands.h"
 #include "forces/vector_drawing.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -93,29 +94,6 @@ Choice selectFrom(AnnotationContext& ctx, AnnotationKind kind) {
 
 // Item `index` leaves its list: every later item, and the slot carrying the next item's colour,
 // moves down by one place.
-template <typename Items>
-void removeFrom(Items& items, int& count, int index) {
-    for (int k = index; k < count; ++k) items[slot(k)] = items[slot(k + 1)];
-    --count;
-}
-
-void removeItem(Annotations& a, AnnotationKind kind, int index) {
-    switch (kind) {
-        case AnnotationKind::Rectangle:
-            removeFrom(a.rectangles, a.rectangleCount, index);
-            break;
-        case AnnotationKind::Circle:
-            removeFrom(a.circles, a.circleCount, index);
-            break;
-        case AnnotationKind::Line:
-            removeFrom(a.lines, a.lineCount, index);
-            break;
-        case AnnotationKind::Text:
-            removeFrom(a.texts, a.textCount, index);
-            break;
-    }
-}
-
 // The chosen text follows the pointer while it is being moved.
 class TextMoveTool : public AnnotationTool {
 public:
@@ -123,11 +101,7 @@ public:
         : AnnotationTool(ctx, ToolKind::TextMove, false, ""), m_index(index) {}
 
     StepFlow move(const PointerEvent& e, bool) override {
-        Annotations& a = m_ctx.annotations;
-        if (m_index >= a.textCount) return StepFlow::Continue;
-        AnnotationText& t = a.texts[slot(m_index)];
-        t.x = e.x;
-        t.y = static_cast<float>(e.y);
+        annotationEdits(m_ctx).moveText(m_index, e.x, e.y);
         return StepFlow::Continue;
     }
 
@@ -209,8 +183,8 @@ void deleteItemCommand(AnnotationContext& ctx) {
     if (textOperationRunning(in)) return;
     leavePointerCommands(ctx);
     etiquetteslongueur(ctx);
-    Annotations& a = ctx.annotations;
-    takePendingColour(ctx.state, a.rectangles[slot(a.rectangleCount)].colour);
+    const Annotations& a = ctx.annotations;
+    takeNextColour(ctx, AnnotationKind::Rectangle);
     ctx.view.panel(1).text = kDeletePrompt;
     in.textSelectMode = true;
     in.pendingSelectionKey = 0;
@@ -221,7 +195,7 @@ void deleteItemCommand(AnnotationContext& ctx) {
         if (choice.index < 0) continue;
         drawItem(ctx.surface, a, kind, choice.index, ctx.state.frame.lengthScale,
                  ctx.surface.backColour());
-        removeItem(a, kind, choice.index);
+        annotationEdits(ctx).remove(kind, choice.index);
         break;
     }
     endTextOperation(ctx);

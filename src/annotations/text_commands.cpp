@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "annotations/annotation_drawing.h"
+#include "annotations/annotation_edits.h"
 #include "annotations/annotation_tool.h"
 #include "annotations/drawing_commands.h"
 #include "core/readout_panel.h"
@@ -24,11 +25,11 @@ public:
         : AnnotationTool(ctx, ToolKind::WriteText, false, kWritePrompt) {}
 
     StepFlow press(const PointerEvent& e) override {
-        Annotations& a = m_ctx.annotations;
+        const Annotations& a = m_ctx.annotations;
         Model& s = m_ctx.state;
         if (a.textDefault.empty()) return StepFlow::Continue;
         if (a.textCount >= Annotations::kTextCapacity) throw VbError(err::kSubscript);
-        AnnotationText& t = a.texts[slot(a.textCount)];
+        AnnotationText t = a.texts[slot(a.textCount)];
         // The text is written in a colour chosen beforehand, else in the one its slot carries.
         if (s.pendingColour != kNoColour) {
             t.colour = s.pendingColour;
@@ -45,11 +46,7 @@ public:
         drawText(m_ctx.surface, t, t.foreColour);
         m_ctx.interaction.disarm();
         // The next text gets this one's colour and the window's current font and colour.
-        ++a.textCount;
-        AnnotationText& next = a.texts[slot(a.textCount)];
-        next.colour = t.colour;
-        next.font = s.windowFont;
-        next.foreColour = s.windowForeColour;
+        annotationEdits(m_ctx).addText(t, s.windowFont, s.windowForeColour);
         m_ctx.view.panel(1).text = m_ctx.interaction.statusHint;
         return StepFlow::Continue;
     }
@@ -81,22 +78,26 @@ void backgroundCommand(AnnotationContext& ctx) {
     const auto chosen = ctx.user.chooseColour(a.dialogColour);
     if (!chosen) return;
     a.dialogColour = *chosen;
-    ctx.surface.setBackColour(*chosen);
-    for (ControlKey control : kBackgroundControls) ctx.view[control].backColour = *chosen;
+    annotationEdits(ctx).setBackground(*chosen);
+    showBackground(ctx);
     ctx.scene.redessinetout();
+}
+
+void showBackground(AnnotationContext& ctx) {
+    const Colour background = ctx.annotations.background;
+    ctx.surface.setBackColour(background == kNoColour ? kLightGrey : background);
+    // -1 in the presentation is the window's own background, as kNoColour is here.
+    for (ControlKey control : kBackgroundControls) ctx.view[control].backColour = background;
 }
 
 void fontCommand(AnnotationContext& ctx) {
     Model& s = ctx.state;
-    Annotations& a = ctx.annotations;
     const auto chosen = ctx.user.chooseFont(s.windowFont, s.windowForeColour);
     if (!chosen) return;
     s.windowFont = chosen->font;
     s.windowForeColour = chosen->colour;
     ctx.surface.setFont(chosen->font);
-    AnnotationText& next = a.texts[slot(a.textCount)];
-    next.font = s.windowFont;
-    next.foreColour = s.windowForeColour;
+    annotationEdits(ctx).setNextTextLook(s.windowFont, s.windowForeColour);
 }
 
 }  // namespace velmora

@@ -73,6 +73,10 @@ int main(int argc, char* argv[]) {
         // No window is shown: draw off screen, even where no display is available.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         velmora::ui::quietQtForBatch();
+        if (velmora::ui::batchReadsVideoOnly(request)) {
+            QCoreApplication app(argc, argv);
+            return velmora::ui::runBatch(request, std::cerr);
+        }
         QGuiApplication app(argc, argv);
         return velmora::ui::runBatch(request, std::cerr);
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/edit_log.h"
 #include "core/ini_settings.h"
 #include "core/interaction.h"
 #include "core/model.h"
@@ -36,6 +37,9 @@ struct Context {
     UserPort& user;
     WindowMetrics& window;
     IniLocation iniLocation;
+    // Where the edit paths name the change they make; none outside the session (the printed
+    // page, the batch mode), where nothing is undone.
+    EditLog* editLog = nullptr;
 
     char separator() const { return state.decimalSeparator(); }
     // The width and height of the window in its current coordinate system.

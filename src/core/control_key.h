@@ -44,7 +44,9 @@ public:
         return a.m_text == b.m_text;
     }
     friend bool operator!=(const ControlName& a, const ControlName& b) { return !(a == b); }
-    friend bool operator<(const ControlName& a, const ControlName& b) { return a.m_text < b.m_text; }
+    friend bool operator<(const ControlName& a, const ControlName& b) {
+        return a.m_text < b.m_text;
+    }
 
 private:
     // Only the model makes names from its own stored texts.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cmath>
-#include <new>
 #include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "core/model.h"
 
@@ -233,17 +233,23 @@ struct CoulombLaw {
 };
 
 // The magnetic and the electric field kinds: the live magnetic term of the current velocity; the
-// constant part is not used, so the forces of the list do not act.
+// constant part is not used, so the forces of the list do not act. q/m and the electric and
+// gravity terms do not change during a run: they are worked out once, with the same operations
+// in the same order as the law's sum, so the results are the same to the last bit.
 template <int FrictionMode>
 struct FieldsLaw {
-    double gx, gy, ex, ey, b, q, h;
+    double ax0, ay0, qm, b, h;
     Mass mass;
 
     FieldsLaw(const LawParameters& s, Acceleration)
-        : gx(s.gx), gy(s.gy), ex(s.ex), ey(s.ey), b(s.b), q(s.q), h(s.h), mass(s.m) {}
+        : ax0(0), ay0(0), qm(s.q * Mass(s.m).invM), b(s.b), h(s.h), mass(s.m) {
+        ax0 = s.gx + qm * s.ex;
+        ay0 = s.gy + qm * s.ey;
+    }
     Acceleration operator()(double, double, double vx, double vy) const {
-        const double qm = mass.per(q);
-        Acceleration a{gx + qm * ex + qm * vy * b, gy + qm * ey - qm * vx * b};
+        // q/m divides by the mass, whose guard the stored quotient would otherwise skip.
+        if (mass.m == 0) divisionByZero();
+        Acceleration a{ax0 + qm * vy * b, ay0 - qm * vx * b};
         addFriction<FrictionMode>(mass, h, vx, vy, false, a);
         return a;
     }
@@ -345,6 +351,10 @@ struct HasMass<Law, std::void_t<decltype(std::declval<Law>().mass)>> : std::true
 // every step; a loop that lets commands run between its steps prepares it again when they may
 // have changed the document. The run and the benchmark both step with it; the run loop, not the
 // step, tells the user about a contact.
+//
+// The prepared law is kept by value and step() is inlined where it is called: the caller's loop
+// then branches on the law it holds (a branch always taken the same way) and keeps the point in
+// registers, instead of calling a function through a pointer at every step.
 class Rk4Stepper {
 public:
     Rk4Stepper(const LawParameters& law, Acceleration c) { prepare(law, c); }
@@ -352,33 +362,53 @@ public:
     void prepare(const LawParameters& law, Acceleration c) {
         motion_detail::withLaw<true>(law, c, [this](const auto& a) {
             using Law = std::decay_t<decltype(a)>;
-            static_assert(sizeof(Law) <= sizeof m_law && alignof(Law) <= alignof(double) &&
-                          std::is_trivially_copyable_v<Law>);
-            new (m_law) Law(a);
             if constexpr (motion_detail::HasMass<Law>::value) {
                 // With m = 0 the first evaluation raises the error: the step does it at once,
                 // and every other step runs without the guard.
-                m_step = a.mass.m == 0 ? &zeroMass : &stepWith<Law>;
-            } else {
-                m_step = &stepWith<Law>;
+                if (a.mass.m == 0) {
+                    m_law = ZeroMass{};
+                    return;
+                }
             }
+            m_law = a;
         });
     }
 
     // As rk4Step with the prepared law.
-    StepStatus step(MotionPoint& p, double h, Acceleration& mean) const {
-        return m_step(m_law, p, h, mean);
+    [[gnu::always_inline]] StepStatus step(MotionPoint& p, double h, Acceleration& mean) const {
+        return stepAny(std::make_index_sequence<std::variant_size_v<Laws>>{}, p, h, mean);
     }
 
 private:
-    using StepFunction = StepStatus (*)(const unsigned char*, MotionPoint&, double, Acceleration&);
+    struct ZeroMass {};
+    // The stand-in for a mass of zero comes first, so that a stepper is built empty before its
+    // law is prepared.
+    using Laws =
+        std::variant<ZeroMass, motion_detail::ConstantLaw, motion_detail::FluidLaw,
+                     motion_detail::SolidLaw, motion_detail::SpringLaw<motion_detail::kFluid>,
+                     motion_detail::SpringLaw<motion_detail::kSolid>,
+                     motion_detail::SpringLaw<motion_detail::kNoFriction>,
+                     motion_detail::AttractionLaw, motion_detail::NewtonLaw<true>,
+                     motion_detail::CoulombLaw, motion_detail::FieldsLaw<motion_detail::kFluid>,
+                     motion_detail::FieldsLaw<motion_detail::kSolid>,
+                     motion_detail::FieldsLaw<motion_detail::kNoFriction>>;
+
+    template <std::size_t... I>
+    [[gnu::always_inline]] StepStatus stepAny(std::index_sequence<I...>, MotionPoint& p, double h,
+                                              Acceleration& mean) const {
+        StepStatus status = StepStatus::Stepped;
+        const std::size_t index = m_law.index();
+        static_cast<void>((
+            (index == I && (status = stepWith(*std::get_if<I>(&m_law), p, h, mean), true)) || ...));
+        return status;
+    }
 
     template <class Law>
-    static StepStatus stepWith(const unsigned char* stored, MotionPoint& p, double h,
-                               Acceleration& mean) {
+    [[gnu::always_inline]] static StepStatus stepWith(const Law& stored, MotionPoint& p, double h,
+                                                      Acceleration& mean) {
         // A copy of its own for the step, whose values stay in registers and whose contact flag
         // starts clear.
-        Law a = *std::launder(reinterpret_cast<const Law*>(stored));
+        Law a = stored;
         if constexpr (motion_detail::HasMass<Law>::value) {
             // Known at preparation: lets the compiler drop the mass guard of every evaluation.
             if (a.mass.m == 0) __builtin_unreachable();
@@ -386,12 +416,11 @@ private:
         return motion_detail::rk4With(p, h, mean, a);
     }
 
-    static StepStatus zeroMass(const unsigned char*, MotionPoint&, double, Acceleration&) {
+    [[noreturn]] static StepStatus stepWith(const ZeroMass&, MotionPoint&, double, Acceleration&) {
         motion_detail::divisionByZero();
     }
 
-    alignas(double) unsigned char m_law[12 * sizeof(double)];
-    StepFunction m_step = nullptr;
+    Laws m_law;
 };
 
 }  // namespace velmora

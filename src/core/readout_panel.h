@@ -13,9 +13,9 @@ namespace readout {
 
 inline constexpr int kRows = 6;
 inline constexpr ControlKey kCaptions[kRows] = {key::lblv,  key::lblalpha, key::lblvx,
-                                                 key::lblvy, key::lblvx2,   key::lblvy2};
+                                                key::lblvy, key::lblvx2,   key::lblvy2};
 inline constexpr ControlKey kValues[kRows] = {key::lblvalv,  key::lblvalalpha, key::lblvalvx,
-                                               key::lblvalvy, key::lblvalvx2,   key::lblvalvy2};
+                                              key::lblvalvy, key::lblvalvx2,   key::lblvalvy2};
 
 // Row `row` shows with `caption`; its value stays as it is.
 inline void show(Presentation& view, int row, const char* caption) {

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/control_keys.h"
 #include "core/error_report.h"
 #include "core/file_replace.h"
 #include "core/vb_error.h"
 #include "exchange/launcher.h"
 #include "exchange/utf8_text.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 

@@ -1,10 +1,10 @@
 #include "exchange/launcher.h"
 
+#include "core/control_keys.h"
 #include "core/error_report.h"
 #include "core/file_access.h"
 #include "core/vb_error.h"
 #include "exchange/utf8_text.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -19,8 +19,8 @@ const std::array<LauncherProgram, 4> kPrograms{{
      "&Regressi", &IniSettings::regressiPath, "Regressi.exe", "Regressi.exe",
      "Sélectionner Regressi.exe, situé probablement dans le dossier Regressi", "Chemin de Regressi",
      "Regressi.exe introuvable", true},
-    {AnalysisProgram::Synchronie, key::Picsynchron, "Cliquer pour lancer Synchroniel", key::mnusynchron,
-     "&Synchronie", &IniSettings::synchroniePath, "Sychron.exe", "Synchron.exe",
+    {AnalysisProgram::Synchronie, key::Picsynchron, "Cliquer pour lancer Synchroniel",
+     key::mnusynchron, "&Synchronie", &IniSettings::synchroniePath, "Sychron.exe", "Synchron.exe",
      "Sélectionner Synchron.exe, situé probablement dans le dossier Synchron",
      "Chemin de Synchronie", "Synchron.exe introuvable", true},
     {AnalysisProgram::Excel, key::Picexcel, "Cliquer pour lancer Excel", key::mnuexcel, "&Excel",

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "forces/vector_drawing.h"
 #include "core/control_keys.h"
+#include "forces/vector_drawing.h"
 
 namespace velmora {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "core/control_keys.h"
 #include "core/model.h"
 #include "forces/forces_context.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 

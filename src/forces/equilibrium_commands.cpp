@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "core/control_keys.h"
 #include "core/guarded_steps.h"
 #include "core/number_format.h"
 #include "core/pending_colour.h"
 #include "core/vb_error.h"
 #include "forces/vector_drawing.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 

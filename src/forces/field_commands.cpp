@@ -4,13 +4,16 @@
 #include <optional>
 #include <tuple>
 
+#include "core/control_keys.h"
 #include "core/number_format.h"
 #include "core/pending_colour.h"
 #include "core/readout_panel.h"
 #include "forces/command_helpers.h"
+#include "forces/field_edits.h"
+#include "forces/frame_edits.h"
+#include "forces/law_edits.h"
 #include "forces/modification_frame.h"
 #include "forces/vector_drawing.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -181,7 +184,7 @@ void useAccelerationScale(ForcesContext& ctx) {
     ctx.view[key::lblunite].caption = "m/s2";
     ctx.view[key::txtechelle].caption = "5";
     ctx.view[key::txtechelle].enabled = false;
-    ctx.state.frame.accelerationScale = 5.0 / kUnitsPerCentimetre;
+    frameEdits(ctx).setAccelerationScale(5.0 / kUnitsPerCentimetre);
 }
 
 // Erases the arrow of g or g' that is drawn, if any, as the scene redraw draws it. An arrow that
@@ -209,10 +212,11 @@ void showFieldScale(ForcesContext& ctx) {
 void dragComponents(ForcesContext& ctx, double x, double y) {
     Model& s = ctx.state;
     const double fs = s.frame.fieldScale;
-    ctx.forces.fields.ex = fs * (x - ctx.interaction.pointer.firstX);
-    ctx.forces.fields.ey = fs * (ctx.interaction.pointer.firstY - y);
-    ctx.forces.fields.eMagnitude = std::hypot(ctx.forces.fields.ex, ctx.forces.fields.ey);
-    ctx.forces.fields.eAngle = anglevecteur(ctx.forces.fields.ex, ctx.forces.fields.ey);
+    const double ex = fs * (x - ctx.interaction.pointer.firstX);
+    const double ey = fs * (ctx.interaction.pointer.firstY - y);
+    FieldEdits edits = fieldEdits(ctx);
+    edits.setE(ex, ey);
+    edits.showEAs(std::hypot(ex, ey), anglevecteur(ex, ey));
 }
 
 }  // namespace
@@ -229,10 +233,8 @@ void gFieldCommand(ForcesContext& ctx) {
     takePendingColour(s, s.ini.fieldColour);
     gArrow(ctx, s.g / s.frame.accelerationScale, "g", false);
     // The simple pendulum keeps its own kind; it uses g too.
-    ctx.forces.fields.gx = 0;
-    ctx.forces.fields.gy = -s.g;
-    ctx.forces.fields.gSinAlpha = 0;
-    if (s.motionKind != motion::kPendulum) s.motionKind = motion::kUniformField;
+    fieldEdits(ctx).useG(s.g);
+    if (s.motionKind != motion::kPendulum) lawEdits(ctx).setKind(motion::kUniformField);
     // The readout values, and g in the "Valeurs" panel.
     ctx.view[key::lblvalv].caption = ctx.format(s.g, "#0.00");
     ctx.view[key::lblvalalpha].caption = ctx.format(0, "#0.00");
@@ -261,20 +263,17 @@ void gSinAlphaCommand(ForcesContext& ctx) {
         alpha = *value;
         break;
     }
-    ctx.forces.fields.alpha = alpha;
     // g' takes the place of whichever arrow was drawn. A zero g' (alpha = 0) is no field: like
     // the scene redraw, it draws nothing, so that nothing is left for the next field to erase.
     eraseGArrows(ctx);
-    ctx.forces.fields.gSinAlpha = s.g * std::sin(alpha * kPi / 180);
+    fieldEdits(ctx).useGSinAlpha(alpha, s.g * std::sin(alpha * kPi / 180));
     takePendingColour(s, s.ini.fieldColour);
     if (ctx.forces.fields.gSinAlpha != 0) {
         gArrow(ctx, ctx.forces.fields.gSinAlpha / s.frame.accelerationScale, "g'", false);
     }
     // The readout of g', and the uniform field of strength g' along -y.
     showGReadout(ctx, true);
-    ctx.forces.fields.gx = 0;
-    ctx.forces.fields.gy = -ctx.forces.fields.gSinAlpha;
-    s.motionKind = motion::kUniformField;
+    lawEdits(ctx).setKind(motion::kUniformField);
     ctx.view[key::lblvalv].caption = ctx.format(ctx.forces.fields.gSinAlpha, "#0.00");
     ctx.view[key::lblvalalpha].caption = ctx.format(0, "#0.00");
     ctx.view[key::lblvalvx].caption = ctx.format(0, "#0.00");
@@ -298,7 +297,7 @@ void electricFieldCommand(ForcesContext& ctx) {
     }
     ctx.view[key::lblvalalpha].caption = " 0";
     ctx.interaction.pointer.forgetFirstPoint();
-    s.motionKind = motion::kElectricField;
+    lawEdits(ctx).setKind(motion::kElectricField);
     takePendingColour(s, s.ini.fieldColour);
 }
 
@@ -340,8 +339,7 @@ StepFlow electricFieldRelease(ForcesContext& ctx, const PointerEvent& event) {
     flechenom(ctx);
     Colour head = s.ini.fieldColour;
     flechevecteur(ctx, x, y, ctx.forces.fields.eAngle, head);
-    ctx.forces.fields.ePointX = s.frame.fieldScale * p.firstX;
-    ctx.forces.fields.ePointY = s.frame.fieldScale * p.firstY;
+    fieldEdits(ctx).placeE(s.frame.fieldScale * p.firstX, s.frame.fieldScale * p.firstY);
     ctx.view[key::txtechelle].enabled = false;
     redrawWhenZoomed(ctx);
     return StepFlow::Continue;
@@ -349,16 +347,17 @@ StepFlow electricFieldRelease(ForcesContext& ctx, const PointerEvent& event) {
 
 void magneticFieldCommand(ForcesContext& ctx) {
     Model& s = ctx.state;
-    FieldSet& f = ctx.forces.fields;
+    const FieldSet& f = ctx.forces.fields;
+    FieldEdits edits = fieldEdits(ctx);
     // The drags of E and V0 and the placing of G give way.
     ctx.interaction.disarm({ToolKind::ElectricField, ToolKind::InitialVelocity, ToolKind::Origin});
     ctx.view[key::txtechelle].enabled = false;
     // A deletion left the signed value; with none, 1 mT into the plane.
-    f.b = f.bValue;
-    f.bValue = std::abs(f.bValue);
+    edits.setB(f.bValue);
+    edits.setBMagnitude(std::abs(f.bValue));
     if (f.bValue == 0) {
-        f.bValue = 0.001;
-        f.b = -0.001;
+        edits.setBMagnitude(0.001);
+        edits.setB(-0.001);
     }
     ctx.view.panel(1).text = kBHint;
     // The readout frame narrows around "B(T)" while the B frame is open.
@@ -369,29 +368,30 @@ void magneticFieldCommand(ForcesContext& ctx) {
     takePendingColour(s, s.ini.fieldColour);
     drawBSymbol(ctx);
     ctx.view[key::cmdB3].caption = f.b < 0 ? "<" : ">";
-    s.motionKind = motion::kMagneticField;
+    lawEdits(ctx).setKind(motion::kMagneticField);
 }
 
 // "+" and "-" show the new magnitude under "B(T)", whatever a redraw put in the readout since.
 void bPlusClick(ForcesContext& ctx) {
-    FieldSet& f = ctx.forces.fields;
-    f.bValue += f.bStep;
+    const FieldSet& f = ctx.forces.fields;
+    fieldEdits(ctx).setBMagnitude(f.bValue + f.bStep);
     showBReadout(ctx);
 }
 
 void bMinusClick(ForcesContext& ctx) {
-    FieldSet& f = ctx.forces.fields;
-    f.bValue -= f.bStep;
-    if (f.bValue < 0) f.bValue = 0;
+    const FieldSet& f = ctx.forces.fields;
+    fieldEdits(ctx).setBMagnitude(f.bValue - f.bStep < 0 ? 0 : f.bValue - f.bStep);
     showBReadout(ctx);
 }
 
-void bStepTimes10Click(ForcesContext& ctx) { ctx.forces.fields.bStep *= 10; }
+void bStepTimes10Click(ForcesContext& ctx) {
+    fieldEdits(ctx).setBStep(ctx.forces.fields.bStep * 10);
+}
 
-void bStepBy10Click(ForcesContext& ctx) { ctx.forces.fields.bStep /= 10; }
+void bStepBy10Click(ForcesContext& ctx) { fieldEdits(ctx).setBStep(ctx.forces.fields.bStep / 10); }
 
 void bDirectionClick(ForcesContext& ctx) {
-    FieldSet& f = ctx.forces.fields;
+    const FieldSet& f = ctx.forces.fields;
     const Colour colour = ctx.state.ini.fieldColour;
     bCross(ctx, kLightGrey);
     bCircle(ctx, colour);
@@ -399,17 +399,17 @@ void bDirectionClick(ForcesContext& ctx) {
     if (button.caption == "<") {
         bDot(ctx, colour);
         button.caption = ">";
-        f.b = f.bValue;
+        fieldEdits(ctx).setB(f.bValue);
     } else {
         button.caption = "<";
-        f.b = -f.bValue;
+        fieldEdits(ctx).setB(-f.bValue);
         bCross(ctx, colour);
     }
 }
 
 void bOkClick(ForcesContext& ctx) {
-    FieldSet& f = ctx.forces.fields;
-    f.b = ctx.view[key::cmdB3].caption == "<" ? -f.bValue : f.bValue;
+    const FieldSet& f = ctx.forces.fields;
+    fieldEdits(ctx).setB(ctx.view[key::cmdB3].caption == "<" ? -f.bValue : f.bValue);
     leaveBFrame(ctx);
     ctx.view.panel(1).text = ctx.interaction.statusHint;
 }
@@ -434,7 +434,7 @@ std::pair<double, double> currentMagneticField(ForcesContext& ctx) {
 
 void modifyElectricFieldCommand(ForcesContext& ctx) {
     runRestartable(ctx.user, [&](GuardedSteps& steps) {
-        FieldSet& f = ctx.forces.fields;
+        const FieldSet& f = ctx.forces.fields;
         steps.run([&] {
             if (f.ex == 0 && f.ey == 0) return StepFlow::End;
             ctx.surface.setFont(FontSpec{});
@@ -442,8 +442,7 @@ void modifyElectricFieldCommand(ForcesContext& ctx) {
             return StepFlow::Continue;
         });
         steps.runAction([&] {
-            f.eMagnitude = std::hypot(f.ex, f.ey);
-            f.eAngle = anglevecteur(f.ex, f.ey);
+            fieldEdits(ctx).showEAs(std::hypot(f.ex, f.ey), anglevecteur(f.ex, f.ey));
             openModificationFrame(ctx, kModifyElectricField, "Modification du champ électrique",
                                   f.eMagnitude, wholeDegrees(f.eAngle));
         });
@@ -453,7 +452,8 @@ void modifyElectricFieldCommand(ForcesContext& ctx) {
 void applyElectricFieldModification(ForcesContext& ctx) {
     runRestartable(ctx.user, [&](GuardedSteps& steps) {
         Model& s = ctx.state;
-        FieldSet& f = ctx.forces.fields;
+        const FieldSet& f = ctx.forces.fields;
+        FieldEdits edits = fieldEdits(ctx);
         double value = 0, angle = 0;
         double ex = 0, ey = 0;
         // The magnitude and angle typed in the frame; an entry out of range leaves it open.
@@ -469,8 +469,7 @@ void applyElectricFieldModification(ForcesContext& ctx) {
         // Accepted: the components from the magnitude and angle, and the frame closes.
         steps.runAction([&] {
             std::tie(ex, ey) = componentsFromPolar(value, angle);
-            f.eMagnitude = value;
-            f.eAngle = angle;
+            edits.showEAs(value, angle);
             ctx.view[key::Frmmodif].visible = false;
         });
         // With "Coordonnées" ticked the components are typed instead.
@@ -491,29 +490,27 @@ void applyElectricFieldModification(ForcesContext& ctx) {
             }
             ex = *typedX;
             ey = *typedY;
-            f.eMagnitude = std::hypot(ex, ey);
-            f.eAngle = anglevecteur(ex, ey);
+            edits.showEAs(std::hypot(ex, ey), anglevecteur(ex, ey));
             return StepFlow::Continue;
         });
         steps.run([&] { return ex == 0 && ey == 0 ? StepFlow::End : StepFlow::Continue; });
         // The old arrow goes before the new components are stored.
         steps.runAction([&] {
             eArrow(ctx, true);
-            f.ex = ex;
-            f.ey = ey;
+            edits.setE(ex, ey);
         });
         // Whatever else is drawn, the larger component spans 390 to 1950 units; the
         // point of application keeps its place on the drawing.
         steps.runAction([&] {
-            double& fs = s.frame.fieldScale;
+            double fs = s.frame.fieldScale;
             const double drawnX = f.ePointX / fs;
             const double drawnY = f.ePointY / fs;
             const double larger = std::abs(ex) > std::abs(ey) ? std::abs(ex) : std::abs(ey);
             while (larger > 5 * kUnitsPerCentimetre * fs) fs *= 5;
             while (larger < kUnitsPerCentimetre * fs) fs /= 5;
+            if (fs != s.frame.fieldScale) frameEdits(ctx).setScale(ScaleQuantity::Field, fs);
             showFieldScale(ctx);
-            f.ePointX = fs * drawnX;
-            f.ePointY = fs * drawnY;
+            edits.placeE(fs * drawnX, fs * drawnY);
             restoreTextColour(ctx);
             eArrow(ctx, false);
             showEReadout(ctx);
@@ -525,7 +522,7 @@ void applyElectricFieldModification(ForcesContext& ctx) {
 void modifyMagneticFieldCommand(ForcesContext& ctx) {
     runRestartable(ctx.user, [&](GuardedSteps& steps) {
         Model& s = ctx.state;
-        FieldSet& f = ctx.forces.fields;
+        const FieldSet& f = ctx.forces.fields;
         steps.run([&] {
             if (f.b == 0) return StepFlow::End;
             ctx.surface.setFont(FontSpec{});
@@ -547,7 +544,8 @@ void modifyMagneticFieldCommand(ForcesContext& ctx) {
 void applyMagneticFieldModification(ForcesContext& ctx) {
     runRestartable(ctx.user, [&](GuardedSteps& steps) {
         Model& s = ctx.state;
-        FieldSet& f = ctx.forces.fields;
+        const FieldSet& f = ctx.forces.fields;
+        FieldEdits edits = fieldEdits(ctx);
         double value = 0, angle = 0, b = 0;
         steps.runAction([&] {
             value = readTypedNumber(ctx, ctx.view[key::Txtmodifvaleur].caption);
@@ -569,7 +567,7 @@ void applyMagneticFieldModification(ForcesContext& ctx) {
         });
         // Accepted: the sign comes from the angle, and the frame closes.
         steps.runAction([&] {
-            f.bValue = value;
+            edits.setBMagnitude(value);
             b = angle == 180 ? -value : value;
             ctx.view[key::Frmmodif].visible = false;
             // The frame is closed: the readout gets its width back, even if Bz is not given.
@@ -593,10 +591,10 @@ void applyMagneticFieldModification(ForcesContext& ctx) {
         // The old mark of the sense goes and the new one is drawn.
         steps.runAction([&] {
             bMark(ctx, f.b < 0 ? -1 : 1, ctx.surface.backColour());
-            f.b = b;
+            edits.setB(b);
             takePendingColour(s, s.ini.fieldColour);
             bMark(ctx, f.b, s.ini.fieldColour);
-            f.bValue = std::abs(f.b);
+            edits.setBMagnitude(std::abs(f.b));
             showBReadout(ctx);
             setReadoutWidth(ctx, kReadoutWidth);
         });
@@ -604,8 +602,7 @@ void applyMagneticFieldModification(ForcesContext& ctx) {
 }
 
 void deleteFieldsCommand(ForcesContext& ctx) {
-    Model& s = ctx.state;
-    FieldSet& f = ctx.forces.fields;
+    const FieldSet& f = ctx.forces.fields;
     const Colour back = ctx.surface.backColour();
     // Every field symbol that is drawn is drawn over in the background colour.
     eraseGArrows(ctx);
@@ -618,11 +615,8 @@ void deleteFieldsCommand(ForcesContext& ctx) {
     }
     restoreTextColour(ctx);
     // The signed B is kept for the next "B".
-    f.gx = f.gy = 0;
-    f.ex = f.ey = 0;
-    if (f.b != 0) f.bValue = f.b;
-    f.b = 0;
-    s.motionKind = motion::kConstantForces;
+    fieldEdits(ctx).removeAll();
+    lawEdits(ctx).setKind(motion::kConstantForces);
     redrawWhenZoomed(ctx);
 }
 
@@ -668,9 +662,10 @@ void defineFieldControls(Presentation& view) {
         double left, top;  // twips inside `cadreB`
     };
     // Two rows of three buttons under the frame's caption, 600 × 300 each.
-    for (const Button& b : {Button{key::CmdB1, "+", 120, 240}, Button{key::cmdB2, "-", 120, 555},
-                            Button{key::cmdB11, "*10", 765, 240}, Button{key::cmdB22, "/10", 765, 555},
-                            Button{key::cmdB3, ">", 1410, 240}, Button{key::cmdokB, "OK", 1410, 555}}) {
+    for (const Button& b :
+         {Button{key::CmdB1, "+", 120, 240}, Button{key::cmdB2, "-", 120, 555},
+          Button{key::cmdB11, "*10", 765, 240}, Button{key::cmdB22, "/10", 765, 555},
+          Button{key::cmdB3, ">", 1410, 240}, Button{key::cmdokB, "OK", 1410, 555}}) {
         if (view.has(b.name)) continue;
         ControlState c;
         c.caption = b.caption;

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <tuple>
 
+#include "core/control_keys.h"
 #include "forces/command_helpers.h"
+#include "forces/force_edits.h"
+#include "forces/frame_edits.h"
+#include "forces/law_edits.h"
 #include "forces/modification_frame.h"
 #include "forces/vector_drawing.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -58,7 +61,7 @@ std::string verticalMessage(const ForcesContext& ctx, double fx) {
 
 // The weight the user refused: the new force goes and the picture is rebuilt without it.
 StepFlow dropNewForce(ForcesContext& ctx) {
-    --ctx.forces.list.count;
+    forceEdits(ctx).takeBackLast();
     ctx.interaction.pointer.forgetFirstPoint();
     ctx.scene.redessinetout();
     return StepFlow::End;
@@ -108,7 +111,7 @@ void fillTableRow(ForcesContext& ctx, int row, const std::string& name, double f
 // A modification with "Coordonnées" ticked: the components are typed in the rotated axes when
 // they exist, else in x, y.
 // Returns false when the command must stop (empty answer, or a refusal that restarted it).
-bool askComponents(ForcesContext& ctx, Force& f, int index) {
+bool askComponents(ForcesContext& ctx, const Force& f, int index) {
     Model& s = ctx.state;
     VectorEditing& e = ctx.forces.editing;
     const std::string& pattern = s.formats.formatValue;
@@ -130,8 +133,8 @@ bool askComponents(ForcesContext& ctx, Force& f, int index) {
         e.rotatedY = *ry;
         e.magnitude = std::sqrt(*rx * *rx + *ry * *ry);
         e.angle = anglevecteur(*rx, *ry) + thetaPrime;
-        f.fx = e.magnitude * std::cos(degreesToRadians(e.angle));
-        f.fy = e.magnitude * std::sin(degreesToRadians(e.angle));
+        forceEdits(ctx).setComponents(index, e.magnitude * std::cos(degreesToRadians(e.angle)),
+                                      e.magnitude * std::sin(degreesToRadians(e.angle)));
         return true;
     }
     const auto fx = askNumber(ctx, "Fx : ", "Coordonnées", ctx.format(f.fx, pattern));
@@ -145,8 +148,7 @@ bool askComponents(ForcesContext& ctx, Force& f, int index) {
         return false;
     }
     effaceforce(ctx, index);
-    f.fx = *fx;
-    f.fy = *fy;
+    forceEdits(ctx).setComponents(index, *fx, *fy);
     e.magnitude = std::sqrt(f.fx * f.fx + f.fy * f.fy);
     e.angle = anglevecteur(f.fx, f.fy);
     return true;
@@ -190,10 +192,12 @@ std::optional<Force> addForceCommand(ForcesContext& ctx) {
     // The equilibrium solutions no longer hold; the readout starts from a zero force.
     clearEquilibriumMarkers(ctx.forces);
     ctx.view[key::MSFlexGrid].visible = false;
-    ctx.view[key::txtechelle].enabled = !ctx.forces.frameRegisters.forceScaleTyped && list.count == 0;
+    ctx.view[key::txtechelle].enabled =
+        !ctx.forces.frameRegisters.forceScaleTyped && list.count == 0;
     etiquettesforce(ctx);
     const std::string zero = ctx.format(0, s.formats.formatValue);
-    for (ControlKey name : {key::lblvalv, key::lblvalvx, key::lblvalvy, key::lblvalvx2, key::lblvalvy2}) {
+    for (ControlKey name :
+         {key::lblvalv, key::lblvalvx, key::lblvalvy, key::lblvalvx2, key::lblvalvy2}) {
         ctx.view[name].caption = zero;
     }
     ctx.view[key::lblvalalpha].caption = "0";
@@ -222,7 +226,7 @@ std::optional<Force> addForceCommand(ForcesContext& ctx) {
     }
     // The tool the session arms shows how to drag the force out. A drawn force makes the motion
     // one of constant forces again.
-    s.motionKind = motion::kConstantForces;
+    lawEdits(ctx).setKind(motion::kConstantForces);
     return f;
 }
 
@@ -247,7 +251,7 @@ void addForceMove(ForcesContext& ctx, const Force& pending, double x, double y) 
 
 StepFlow addForceRelease(ForcesContext& ctx, const Force& pending, double x, double y) {
     Model& s = ctx.state;
-    ForceList& list = ctx.forces.list;
+    const ForceList& list = ctx.forces.list;
     const double sF = s.frame.forceScale;
     const PointerRegisters& p = ctx.interaction.pointer;
     // The force runs from the first point to where the button went up.
@@ -267,13 +271,13 @@ StepFlow addForceRelease(ForcesContext& ctx, const Force& pending, double x, dou
         ctx.interaction.pointer.forgetFirstPoint();
         return StepFlow::Continue;
     }
-    ++list.count;
-    Force& f = list.at(list.count);
-    f = pending;
-    f.fx = fx;
-    f.fy = fy;
-    f.pointX = sF * p.firstX;
-    f.pointY = sF * p.firstY;
+    Force added = pending;
+    added.fx = fx;
+    added.fy = fy;
+    added.pointX = sF * p.firstX;
+    added.pointY = sF * p.firstY;
+    const int index = forceEdits(ctx).add(added);
+    const Force& f = list.at(index);
     // A short vector keeps only its rubber-band shaft until the next full redraw.
     if (std::abs(fx) > kShortVector * sF || std::abs(fy) > kShortVector * sF) {
         Surface& surface = ctx.surface;
@@ -282,7 +286,10 @@ StepFlow addForceRelease(ForcesContext& ctx, const Force& pending, double x, dou
         // The name and its small arrow go where the redraw and the erasing of a force put them.
         printVectorName(surface, (p.firstX + x) / 2, (p.firstY + y) / 2, f.name);
         flechenom(ctx);
-        flechevecteur(ctx, x, y, anglevecteur(fx, fy), f.colour);
+        // The arrowhead writes a default colour back as black: the force keeps it.
+        Colour colour = f.colour;
+        flechevecteur(ctx, x, y, anglevecteur(fx, fy), colour);
+        if (colour != f.colour) forceEdits(ctx).setColour(index, colour);
         if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();
     }
     ctx.view[key::txtechelle].enabled = false;
@@ -330,7 +337,8 @@ void applyForceModification(ForcesContext& ctx) {
             ctx.view[key::Frmmodif].visible = false;
             return;
         }
-        Force& f = ctx.forces.list.at(index);
+        const Force& f = ctx.forces.list.at(index);
+        ForceEdits edits = forceEdits(ctx);
         double value = 0, angle = 0;
         // The drawn origin in the scale in force before any automatic rescaling.
         const double originX = f.pointX / s.frame.forceScale;
@@ -358,7 +366,8 @@ void applyForceModification(ForcesContext& ctx) {
         steps.run([&] {
             if (!ctx.view[key::Checkmodifcoordonnees].checked) {
                 effaceforce(ctx, index);
-                std::tie(f.fx, f.fy) = componentsFromPolar(value, angle);
+                const auto [fx, fy] = componentsFromPolar(value, angle);
+                edits.setComponents(index, fx, fy);
                 const double thetaPrime = ctx.forces.frameRegisters.rotatedAxesAngle;
                 e.rotatedX = value * std::cos(degreesToRadians(angle - thetaPrime));
                 e.rotatedY = value * std::sin(degreesToRadians(angle - thetaPrime));
@@ -371,9 +380,10 @@ void applyForceModification(ForcesContext& ctx) {
             if (ctx.forces.list.count != 1) return;
             const double larger = std::abs(f.fx) > std::abs(f.fy) ? std::abs(f.fx) : std::abs(f.fy);
             if (larger == 0) return;
-            double& sF = s.frame.forceScale;
+            double sF = s.frame.forceScale;
             while (larger > 5 * kUnitsPerCentimetre * sF) sF *= 5;
             while (larger < kUnitsPerCentimetre * sF) sF /= 5;
+            if (sF != s.frame.forceScale) frameEdits(ctx).setScale(ScaleQuantity::Force, sF);
         });
         // A force longer than ten centimetres along an axis keeps its components but is not drawn.
         steps.run([&] {
@@ -388,9 +398,8 @@ void applyForceModification(ForcesContext& ctx) {
         steps.runAction([&] {
             showForceScale(ctx);
             showVectorReadout(ctx, f.fx, f.fy, true);
-            f.pointX = s.frame.forceScale * originX;
-            f.pointY = s.frame.forceScale * originY;
-            if (f.colour == kNoColour) f.colour = s.defaultForceColour;
+            edits.place(index, s.frame.forceScale * originX, s.frame.forceScale * originY);
+            if (f.colour == kNoColour) edits.setColour(index, s.defaultForceColour);
             drawListForce(ctx, index);
         });
         // The erased force may have cut the cross of G.
@@ -420,10 +429,8 @@ void moveForceRelease(ForcesContext& ctx, double x, double y) {
     const int index = ctx.forces.editing.selectedForce;
     ctx.interaction.disarm({ToolKind::MoveForce});
     if (index < 1 || index > ctx.forces.list.count) return;
-    Force& f = ctx.forces.list.at(index);
     effaceforce(ctx, index);
-    f.pointX = s.frame.forceScale * x;
-    f.pointY = s.frame.forceScale * y;
+    forceEdits(ctx).place(index, s.frame.forceScale * x, s.frame.forceScale * y);
     ctx.surface.setForeColour(ctx.labelColour);
     drawListForce(ctx, index);
     if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();
@@ -431,7 +438,8 @@ void moveForceRelease(ForcesContext& ctx, double x, double y) {
 
 void deleteForceCommand(ForcesContext& ctx) {
     Model& s = ctx.state;
-    ForceList& list = ctx.forces.list;
+    const ForceList& list = ctx.forces.list;
+    ForceEdits edits = forceEdits(ctx);
     // The scale box and the force table go; the equilibrium solutions no longer hold.
     ctx.view[key::txtechelle].enabled = false;
     ctx.view[key::MSFlexGrid].visible = false;
@@ -442,19 +450,17 @@ void deleteForceCommand(ForcesContext& ctx) {
     if (answer.empty()) return;
     // The law forces first; the motion kind stays as it was.
     if (answer == springTensionName(list)) {
-        list.springTension.fx = list.springTension.fy = 0;
-        list.springDefined = false;
-        s.lawConstant = 0;
+        edits.removeLawForce(LawForce::Spring);
+        lawEdits(ctx).setConstant(0);
         ctx.scene.redessinetout();
         return;
     }
     const bool solid = answer == solidFrictionName(list);
     if (solid || answer == fluidFrictionName(list)) {
-        Force& slot = solid ? list.solidFriction : list.fluidFriction;
-        slot.fx = slot.fy = 0;
-        (solid ? list.solidFrictionDefined : list.fluidFrictionDefined) = false;
-        s.lawConstant = 0;
-        s.frictionCoefficient = 0;
+        edits.removeLawForce(solid ? LawForce::SolidFriction : LawForce::FluidFriction);
+        LawEdits laws = lawEdits(ctx);
+        laws.setConstant(0);
+        laws.setFrictionCoefficient(0);
         ctx.scene.redessinetout();
         return;
     }
@@ -468,10 +474,9 @@ void deleteForceCommand(ForcesContext& ctx) {
     etiquettesforce(ctx);
     showVectorReadout(ctx, list.at(index).fx, list.at(index).fy, true);
     effaceforce(ctx, index);
-    s.lawConstant = 0;
-    --list.count;
-    if (list.count == 0) ctx.forces.frameRegisters.forceScaleTyped = false;
-    for (int i = index; i <= list.count; ++i) list.at(i) = list.at(i + 1);
+    edits.remove(index);
+    lawEdits(ctx).setConstant(0);
+    if (list.count == 0) frameEdits(ctx).setTyped(ScaleQuantity::Force, false);
     if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();
 }
 

@@ -4,14 +4,16 @@
 #include <tuple>
 
 #include "core/command_numbers.h"
+#include "core/control_keys.h"
 #include "core/key_codes.h"
 #include "core/number_format.h"
 #include "core/pending_colour.h"
 #include "core/readout_panel.h"
 #include "forces/command_helpers.h"
+#include "forces/frame_edits.h"
 #include "forces/modification_frame.h"
 #include "forces/vector_drawing.h"
-#include "core/control_keys.h"
+#include "forces/velocity_edits.h"
 
 namespace velmora {
 
@@ -37,7 +39,8 @@ void showVelocityCaptions(ForcesContext& ctx) {
 void showAreaSize(ForcesContext& ctx) {
     const double s = ctx.state.frame.lengthScale;
     ctx.view[key::lblvalv].caption = ctx.format((11700 - 1000) * s, ctx.state.formats.formatValue);
-    ctx.view[key::lblvalalpha].caption = ctx.format((7200 - 900) * s, ctx.state.formats.formatValue);
+    ctx.view[key::lblvalalpha].caption =
+        ctx.format((7200 - 900) * s, ctx.state.formats.formatValue);
 }
 
 // The scale the armed tool places its quantity with, if a tool is armed.
@@ -50,24 +53,24 @@ bool armedFor(const Interaction& interaction, ScaleQuantity quantity) {
 void restoreScaleBox(ForcesContext& ctx) {
     Model& s = ctx.state;
     const Interaction& m = ctx.interaction;
-    FrameRegisters& r = ctx.forces.frameRegisters;
+    FrameEdits edits = frameEdits(ctx);
     // With no tool armed the box belongs to the scale command, which edits the length scale.
     double working = s.frame.lengthScale;
     if (armedFor(m, ScaleQuantity::Length)) {
         working = s.frame.lengthScale;
-        r.lengthScaleModified = false;
+        edits.setTyped(ScaleQuantity::Length, false);
     }
     if (armedFor(m, ScaleQuantity::Velocity)) {
         working = s.frame.velocityScale;
-        r.velocityScaleModified = false;
+        edits.setTyped(ScaleQuantity::Velocity, false);
     }
     if (armedFor(m, ScaleQuantity::Field)) {
         working = s.frame.fieldScale;
-        r.fieldScaleTyped = false;
+        edits.setTyped(ScaleQuantity::Field, false);
     }
     if (armedFor(m, ScaleQuantity::Force)) {
         working = s.frame.forceScale;
-        r.forceScaleTyped = false;
+        edits.setTyped(ScaleQuantity::Force, false);
     }
     showScale(ctx, working);
 }
@@ -158,23 +161,19 @@ bool scaleBoxKey(ForcesContext& ctx, int keyAscii) {
     steps.runAction([&] {
         value /= kUnitsPerCentimetre;
         const Interaction& m = ctx.interaction;
+        FrameEdits edits = frameEdits(ctx);
+        const auto typed = [&edits, value](ScaleQuantity quantity) {
+            edits.setScale(quantity, value);
+            edits.setTyped(quantity, true);
+        };
         if (armedFor(m, ScaleQuantity::Length) ||
             ctx.interaction.commandNumber == command::kScale) {
-            s.frame.lengthScale = value;
-            ctx.forces.frameRegisters.lengthScaleModified = true;
+            typed(ScaleQuantity::Length);
             showAreaSize(ctx);
         }
-        if (armedFor(m, ScaleQuantity::Velocity)) {
-            s.frame.velocityScale = value;
-            ctx.forces.frameRegisters.velocityScaleModified = true;
-        }
-        if (armedFor(m, ScaleQuantity::Field)) {
-            s.frame.fieldScale = value;
-            ctx.forces.frameRegisters.fieldScaleTyped = true;
-        }
-        if (armedFor(m, ScaleQuantity::Force)) {
-            s.frame.forceScale = value;
-            ctx.forces.frameRegisters.forceScaleTyped = true;
+        for (const ScaleQuantity q :
+             {ScaleQuantity::Velocity, ScaleQuantity::Field, ScaleQuantity::Force}) {
+            if (armedFor(m, q)) typed(q);
         }
     });
     // The box closes; G is what waits to be placed next.
@@ -204,14 +203,10 @@ void originCommand(ForcesContext& ctx) {
 }
 
 bool placeOrigin(ForcesContext& ctx, const PointerEvent& event) {
-    Model& s = ctx.state;
-    WorldFrame& f = s.frame;
+    const Model& s = ctx.state;
     // G moves only through a reset: a second click leaves it where it is.
     if (originPlaced(s)) return false;
-    f.originXm = f.lengthScale * event.x;
-    f.originYm = f.lengthScale * event.y;
-    f.originX = event.x;
-    f.originY = event.y;
+    frameEdits(ctx).placeOrigin(event.x, event.y);
     ctx.view[key::mnuvitesse].enabled = true;
     // The graph windows need only G.
     ctx.view[key::mnufenetres].enabled = true;
@@ -222,8 +217,9 @@ void axesCommand(ForcesContext& ctx) {
     Model& s = ctx.state;
     // The axes start from G; a colour chosen beforehand becomes theirs.
     if (!originPlaced(s)) return;
-    takePendingColour(s, ctx.forces.frameRegisters.axesColour);
-    ctx.forces.frameRegisters.axesDrawn = true;
+    Colour colour = ctx.forces.frameRegisters.axesColour;
+    takePendingColour(s, colour);
+    frameEdits(ctx).drawAxes(colour);
     drawAxes(ctx);
     // The scale box shows the length scale again.
     showScale(ctx, s.frame.lengthScale);
@@ -243,7 +239,7 @@ void changeAxesCommand(ForcesContext& ctx) {
                          MessageButtons::Ok);
         return;
     }
-    ctx.forces.frameRegisters.rotatedAxesAngle = static_cast<float>(*angle);
+    frameEdits(ctx).rotateAxes(*angle);
     showScale(ctx, s.frame.lengthScale);
     ctx.view[key::txtechelle].enabled = !ctx.forces.frameRegisters.lengthScaleModified;
     changeaxes(ctx);
@@ -255,7 +251,8 @@ bool defineVelocityCommand(ForcesContext& ctx) {
     if (!originPlaced(s)) return false;
     showVelocityCaptions(ctx);
     const std::string zero = ctx.format(0, s.formats.formatValue);
-    for (ControlKey name : {key::lblvalv, key::lblvalvx, key::lblvalvy}) ctx.view[name].caption = zero;
+    for (ControlKey name : {key::lblvalv, key::lblvalvx, key::lblvalvy})
+        ctx.view[name].caption = zero;
     ctx.view[key::lblvalalpha].caption = "0";
     ctx.forces.editing.x = ctx.forces.editing.y = 0;
     showScale(ctx, s.frame.velocityScale);
@@ -290,8 +287,7 @@ void velocityRelease(ForcesContext& ctx, double x, double y) {
         std::abs(ctx.forces.editing.y) > kShortVector * sv) {
         const double x0 = originUnitsX(ctx);
         const double y0 = originUnitsY(ctx);
-        s.vx0 = sv * (x - x0);
-        s.vy0 = sv * (y0 - y);
+        velocityEdits(ctx).set(sv * (x - x0), sv * (y0 - y));
         Surface& surface = ctx.surface;
         surface.setFont(FontSpec{});
         surface.setForeColour(ctx.curveColour);
@@ -376,19 +372,19 @@ void applyVelocityModification(ForcesContext& ctx) {
             if (s.vx0 != 0 || s.vy0 != 0) drawVelocityVector(ctx, s.vx0, s.vy0, true);
             ctx.surface.setForeColour(ctx.labelColour);
         });
-        // The scale follows the vector so that it spans 390 to 1950 units.
+        // The new V0, then the scale follows the vector so that it spans 390 to 1950 units.
         steps.runAction([&] {
+            velocityEdits(ctx).set(vx, vy);
             if (vx == 0 && vy == 0) return;
             const double larger = std::abs(vx) > std::abs(vy) ? std::abs(vx) : std::abs(vy);
-            double& sv = s.frame.velocityScale;
+            double sv = s.frame.velocityScale;
             while (larger > 1950 * sv) sv *= 5;
             while (larger < kUnitsPerCentimetre * sv) sv /= 5;
+            if (sv != s.frame.velocityScale) frameEdits(ctx).setScale(ScaleQuantity::Velocity, sv);
         });
-        // The new V0 and its readout.
+        // Its readout.
         steps.runAction([&] {
             showScale(ctx, s.frame.velocityScale);
-            s.vx0 = vx;
-            s.vy0 = vy;
             showVectorReadout(ctx, vx, vy, false);
         });
         // The new V0 is drawn, and the cross of G over it.

@@ -4,13 +4,16 @@
 #include <optional>
 #include <string>
 
+#include "core/control_keys.h"
 #include "core/guarded_steps.h"
 #include "core/number_format.h"
 #include "forces/command_helpers.h"
 #include "forces/force_commands.h"
+#include "forces/force_edits.h"
+#include "forces/frame_edits.h"
+#include "forces/law_edits.h"
 #include "forces/modification_frame.h"
 #include "forces/vector_drawing.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -25,8 +28,8 @@ constexpr double kGravitationalConstant = 6.67e-11;
 constexpr double kCoulombConstant = 9e9;
 constexpr double kLargestFriction = 2;
 
-constexpr ControlKey kFrictionControls[] = {key::Shpfrotte, key::Lblh, key::Txth, key::HScrollfrotte,
-                                         key::Cmdokfrotte};
+constexpr ControlKey kFrictionControls[] = {key::Shpfrotte, key::Lblh, key::Txth,
+                                            key::HScrollfrotte, key::Cmdokfrotte};
 
 void showForceScaleInNewtons(ForcesContext& ctx) {
     ctx.view[key::lblunite].caption = "N";
@@ -58,14 +61,11 @@ Typed askTyped(ForcesContext& ctx, const std::string& prompt, const std::string&
 // list is full.
 int openListEntry(ForcesContext& ctx, const std::string& name) {
     Model& s = ctx.state;
-    ForceList& list = ctx.forces.list;
-    if (list.count >= ForceList::kCapacity) {
+    if (ctx.forces.list.count >= ForceList::kCapacity) {
         warn(ctx, kForceListFullMessage, "Ajout force");
         return 0;
     }
-    ++list.count;
-    Force& f = list.at(list.count);
-    f = Force{};
+    Force f;
     f.name = name;
     f.colour = s.defaultForceColour;
     if (s.pendingColour != kNoColour) {
@@ -75,7 +75,7 @@ int openListEntry(ForcesContext& ctx, const std::string& name) {
     }
     f.pointX = s.frame.forceScale * originUnitsX(ctx);
     f.pointY = s.frame.forceScale * originUnitsY(ctx);
-    return list.count;
+    return forceEdits(ctx).add(f);
 }
 
 // A law force of the slots, drawn like a list force; `erase` draws it in the background colour,
@@ -112,21 +112,6 @@ void drawGCrossIfPlaced(ForcesContext& ctx) {
     if (originPlaced(ctx.state)) drawGCross(ctx);
 }
 
-// The law's slot keeps the drawn force (components, point of application, colour); the list
-// entry goes once its force has been drawn, since the motion computes the law itself.
-void moveEntryToSlot(ForcesContext& ctx, int entry, Force& slot) {
-    ForceList& list = ctx.forces.list;
-    const Force& f = list.at(entry);
-    slot.fx = f.fx;
-    slot.fy = f.fy;
-    slot.pointX = f.pointX;
-    slot.pointY = f.pointY;
-    slot.colour = f.colour;
-    if (entry == 0) return;
-    list.at(entry).fx = list.at(entry).fy = 0;
-    --list.count;
-}
-
 void showFrictionFrame(ForcesContext& ctx, bool visible) {
     for (ControlKey name : kFrictionControls) ctx.view[name].visible = visible;
 }
@@ -152,40 +137,44 @@ bool waitForFrictionFrame(ForcesContext& ctx) {
 
 void frictionCommand(ForcesContext& ctx, bool solid) {
     Model& s = ctx.state;
-    ForceList& list = ctx.forces.list;
-    Force& slot = solid ? list.solidFriction : list.fluidFriction;
-    Force& other = solid ? list.fluidFriction : list.solidFriction;
+    const ForceList& list = ctx.forces.list;
+    ForceEdits edits = forceEdits(ctx);
+    const LawForce law = solid ? LawForce::SolidFriction : LawForce::FluidFriction;
+    const LawForce otherLaw = solid ? LawForce::FluidFriction : LawForce::SolidFriction;
+    const Force& slot = solid ? list.solidFriction : list.fluidFriction;
+    const Force& other = solid ? list.fluidFriction : list.solidFriction;
     const char* defaultName = solid ? "Fs" : "Ff";
     const char* title = solid ? "Frottements solides" : "Frottements fluides";
     showForceScaleInNewtons(ctx);
     // The slot takes its default name, which the other friction gives up if it carried it too.
-    slot.name = defaultName;
-    if (other.name == defaultName) other.name.clear();
+    edits.nameLawForce(law, defaultName);
+    if (other.name == defaultName) edits.nameLawForce(otherLaw, "");
     const std::string name =
         ctx.user.inputBox("Nom de la force de frottements : ", title, slot.name);
     if (name.empty()) return;
-    slot.name = name;
+    edits.nameLawForce(law, name);
     // The coefficient, from the friction frame; 0.1 is proposed when there is none yet.
+    LawEdits laws = lawEdits(ctx);
     const double previous = s.frictionCoefficient;
-    if (s.frictionCoefficient == 0) s.frictionCoefficient = 0.1;
+    if (s.frictionCoefficient == 0) laws.setFrictionCoefficient(0.1);
     if (!waitForFrictionFrame(ctx)) {
-        s.frictionCoefficient = previous;  // the program is closing: nothing changes
+        laws.setFrictionCoefficient(previous);  // the program is closing: nothing changes
         return;
     }
     // A frame left empty means no friction.
     if (s.frictionAnswer.empty()) {
-        s.frictionCoefficient = 0;
+        laws.setFrictionCoefficient(0);
         return;
     }
     const auto typed = readRegional(s.frictionAnswer, ctx.separator());
     if (!typed) {
         // A text left with the wrong separator, or not a number: nothing changes.
         warn(ctx, "Réessayer : saisie incorrecte.", title);
-        s.frictionCoefficient = previous;
+        laws.setFrictionCoefficient(previous);
         return;
     }
     const double h = *typed;
-    s.frictionCoefficient = h;
+    laws.setFrictionCoefficient(h);
     // The force at the start of the motion, from V0.
     double fx = 0, fy = 0;
     if (solid) {
@@ -203,69 +192,69 @@ void frictionCommand(ForcesContext& ctx, bool solid) {
     const int frictionKind = solid ? motion::kSolidFriction : motion::kFluidFriction;
     const int otherFrictionKind = solid ? motion::kFluidFriction : motion::kSolidFriction;
     if (s.motionKind == motion::kConstantForces || s.motionKind == otherFrictionKind) {
-        s.motionKind = frictionKind;
-        s.frictionMode = friction::kNone;
+        laws.setKind(frictionKind);
+        laws.setFrictionMode(friction::kNone);
     } else {
-        s.frictionMode = solid ? friction::kSolid : friction::kFluid;
+        laws.setFrictionMode(solid ? friction::kSolid : friction::kFluid);
     }
     // A force too short to draw counts as zero; it is drawn from G through a list entry.
-    double& sF = s.frame.forceScale;
+    const double& sF = s.frame.forceScale;
     if (std::abs(fx) < kShortVector * sF && std::abs(fy) < kShortVector * sF) fx = fy = 0;
     const int entry = openListEntry(ctx, name);
     if (entry == 0) return;
-    Force& f = list.at(entry);
+    const Force& f = list.at(entry);
     // A force too long to draw enlarges the scale once.
     if (std::abs(fx) > kLongVector * sF || std::abs(fy) > kLongVector * sF) {
-        sF *= 5;
-        f.pointX = sF * originUnitsX(ctx);
-        f.pointY = sF * originUnitsY(ctx);
+        frameEdits(ctx).setScale(ScaleQuantity::Force, sF * 5);
+        edits.place(entry, sF * originUnitsX(ctx), sF * originUnitsY(ctx));
         showForceScaleInNewtons(ctx);
         warn(ctx, "Modification de l'échelle des forces", "force de frottements");
     }
     // The slot's previous force goes and the new one is drawn.
     slotVector(ctx, slot, name, true, solid);
-    f.fx = fx;
-    f.fy = fy;
+    edits.setComponents(entry, fx, fy);
     ctx.surface.setForeColour(ctx.labelColour);
     slotVector(ctx, f, name, false, true);
     drawGCrossIfPlaced(ctx);
     // The slot keeps the force; the list entry goes and the whole scene is redrawn.
-    moveEntryToSlot(ctx, entry, slot);
-    (solid ? list.solidFrictionDefined : list.fluidFrictionDefined) = true;
+    edits.keepAsLawForce(law, entry);
+    edits.defineLawForce(law, true);
     ctx.scene.redessinetout();
 }
 
 // The body of the spring command; Restart when a wrong separator starts it again.
 Typed springPass(ForcesContext& ctx) {
     Model& s = ctx.state;
-    ForceList& list = ctx.forces.list;
-    Force& slot = list.springTension;
+    const ForceList& list = ctx.forces.list;
+    ForceEdits edits = forceEdits(ctx);
+    const Force& slot = list.springTension;
     showForceScaleInNewtons(ctx);
     // The spring is the motion's law at once, even when the command goes no further.
-    s.motionKind = motion::kSpring;
-    slot.name = "T";
+    LawEdits laws = lawEdits(ctx);
+    laws.setKind(motion::kSpring);
+    edits.nameLawForce(LawForce::Spring, "T");
     const std::string name = ctx.user.inputBox("Nom de la tension du ressort : ", "Tension", "T");
     if (name.empty()) return Typed::Empty;
-    slot.name = name;
+    edits.nameLawForce(LawForce::Spring, name);
     // The stiffness k.
     double value = 0;
     const char* kPattern = s.commaDecimal ? "##0,0" : "##0.0";
     Typed t = askTyped(ctx, "Raideur du ressort k en N/m : ", name,
                        ctx.format(s.lawConstant, kPattern), value);
     if (t != Typed::Value) return t;
-    s.lawConstant = value;
+    laws.setConstant(value);
     const double k = value;
     // The equilibrium position O, metres from G.
-    FrameRegisters& o = ctx.forces.frameRegisters;
+    const FrameRegisters& o = ctx.forces.frameRegisters;
     t = askTyped(ctx, "abcisse de la position d'équilibre O en m : ", name,
                  ctx.format(o.centreX, "00E-0"), value);
     if (t != Typed::Value) return t;
-    o.centreX = value;
+    laws.setCentreX(value);
     t = askTyped(ctx, "ordonnée de la position d'équilibre O en m : ", name,
                  ctx.format(o.centreY, "00E-0"), value);
     if (t != Typed::Value) return t;
-    o.centreY = value;
-    list.springDefined = true;
+    laws.setCentreY(value);
+    edits.defineLawForce(LawForce::Spring, true);
     if (o.centreX != 0 || o.centreY != 0) drawCentreCross(ctx);
     // The previous tension goes.
     if (slot.fx != 0 || slot.fy != 0) slotVector(ctx, slot, name, true, true);
@@ -282,13 +271,11 @@ Typed springPass(ForcesContext& ctx) {
     // The tension at the start is drawn from G through a list entry and kept in the slot.
     const int entry = openListEntry(ctx, name);
     if (entry == 0) return Typed::Value;
-    Force& f = list.at(entry);
-    f.fx = fx;
-    f.fy = fy;
-    slotVector(ctx, f, name, false, true);
+    edits.setComponents(entry, fx, fy);
+    slotVector(ctx, list.at(entry), name, false, true);
     ctx.surface.setFont(FontSpec{});
     drawGCrossIfPlaced(ctx);
-    moveEntryToSlot(ctx, entry, slot);
+    edits.keepAsLawForce(LawForce::Spring, entry);
     if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();
     return Typed::Value;
 }
@@ -316,10 +303,10 @@ StepFlow askCentral(ForcesContext& ctx, const std::string& prompt, const std::st
 // Draws the central force N from G once the scale suits it.
 void drawCentralForce(ForcesContext& ctx, int entry) {
     Model& s = ctx.state;
-    Force& f = ctx.forces.list.at(entry);
+    const Force& f = ctx.forces.list.at(entry);
     showForceScaleInNewtons(ctx);
-    f.pointX = s.frame.forceScale * originUnitsX(ctx);
-    f.pointY = s.frame.forceScale * originUnitsY(ctx);
+    forceEdits(ctx).place(entry, s.frame.forceScale * originUnitsX(ctx),
+                          s.frame.forceScale * originUnitsY(ctx));
     showVectorReadout(ctx, f.fx, f.fy, true);
     drawListForce(ctx, entry);
     drawGCrossIfPlaced(ctx);
@@ -329,7 +316,8 @@ void drawCentralForce(ForcesContext& ctx, int entry) {
 // One pass of Newton's or Coulomb's command; true when a wrong separator asks for another.
 bool centralPass(ForcesContext& ctx, const CentralLaw& law) {
     Model& s = ctx.state;
-    FrameRegisters& o = ctx.forces.frameRegisters;
+    const FrameRegisters& o = ctx.forces.frameRegisters;
+    LawEdits laws = lawEdits(ctx);
     const bool comma = s.commaDecimal;
     const bool newton = law.kind == motion::kNewton;
     bool restart = false;
@@ -340,15 +328,19 @@ bool centralPass(ForcesContext& ctx, const CentralLaw& law) {
     // of whatever was shown before.
     steps.runAction([&] {
         showForceScaleInNewtons(ctx);
-        s.motionKind = law.kind;
+        laws.setKind(law.kind);
         etiquettesforce(ctx);
         showVectorReadout(ctx, 0, 0, true);
         ctx.view[key::lblvalalpha].caption = "0";
     });
     if (newton) {
         steps.run([&] {
-            return askCentral(ctx, "Rayon de l'astre en m : ", "Force de gravitation",
-                              comma ? "6,38E6" : "6.38E6", s.bodyRadius, restart);
+            double radius = s.bodyRadius;
+            const StepFlow flow =
+                askCentral(ctx, "Rayon de l'astre en m : ", "Force de gravitation",
+                           comma ? "6,38E6" : "6.38E6", radius, restart);
+            laws.setBodyRadius(radius);
+            return flow;
         });
     }
     steps.run([&] {
@@ -362,17 +354,23 @@ bool centralPass(ForcesContext& ctx, const CentralLaw& law) {
                                      : askCentral(ctx, "Charge centrale : ", law.name,
                                                   comma ? "1,6E-19" : "1.6E-19", value, restart);
         if (flow == StepFlow::Continue) {
-            s.lawConstant = value * (newton ? kGravitationalConstant : kCoulombConstant);
+            laws.setConstant(value * (newton ? kGravitationalConstant : kCoulombConstant));
         }
         return flow;
     });
     steps.run([&] {
-        return askCentral(ctx, "abcisse du point central O en m : ", law.name, "00E0", o.centreX,
-                          restart);
+        double x = o.centreX;
+        const StepFlow flow =
+            askCentral(ctx, "abcisse du point central O en m : ", law.name, "00E0", x, restart);
+        laws.setCentreX(x);
+        return flow;
     });
     steps.run([&] {
-        return askCentral(ctx, "ordonnée du point central O en m : ", law.name,
-                          newton ? "-3E7" : "00E0", o.centreY, restart);
+        double y = o.centreY;
+        const StepFlow flow = askCentral(ctx, "ordonnée du point central O en m : ", law.name,
+                                         newton ? "-3E7" : "00E0", y, restart);
+        laws.setCentreY(y);
+        return flow;
     });
     // The scale tests: Newton only looks at positive coordinates, Coulomb at signed ones.
     steps.run([&] {
@@ -402,26 +400,26 @@ bool centralPass(ForcesContext& ctx, const CentralLaw& law) {
         return StepFlow::Continue;
     });
     steps.runAction([&] {
-        Force& f = ctx.forces.list.at(entry);
+        const Force& f = ctx.forces.list.at(entry);
         const double r = std::hypot(o.centreX, o.centreY);
         const double r3 = r * r * r;
         const double factor = newton ? s.m * s.lawConstant / r3 : -s.lawConstant * s.q / r3;
-        f.fx = factor * o.centreX;
-        f.fy = factor * o.centreY;
+        forceEdits(ctx).setComponents(entry, factor * o.centreX, factor * o.centreY);
         // With this force alone, the scale follows it: Newton's may grow, Coulomb's only
         // shrinks.
         if (ctx.forces.list.count != 1) return;
-        double& sF = s.frame.forceScale;
+        double sF = s.frame.forceScale;
         const double c = larger(f.fx, f.fy);
         if (newton) {
             while (c > kLongVector * sF) sF *= 5;
         }
         while (c < kUnitsPerCentimetre * sF && sF >= kShortestScale) sF /= 5;
+        if (sF != s.frame.forceScale) frameEdits(ctx).setScale(ScaleQuantity::Force, sF);
     });
     steps.runAction([&] { drawCentralForce(ctx, entry); });
     if (steps.stopped() && !keepEntry && entry != 0 && entry == ctx.forces.list.count) {
         // Abandoned before its force was computed: the entry would only be a nameless zero.
-        --ctx.forces.list.count;
+        forceEdits(ctx).takeBackLast();
     }
     return restart;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/control_keys.h"
 #include "core/guarded_steps.h"
 #include "core/key_codes.h"
 #include "core/number_format.h"
@@ -10,7 +11,6 @@
 #include "forces/force_commands.h"
 #include "forces/frame_commands.h"
 #include "forces/vector_drawing.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 

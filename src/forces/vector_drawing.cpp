@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/readout_panel.h"
 #include "core/control_keys.h"
+#include "core/readout_panel.h"
 
 namespace velmora {
 
@@ -111,8 +111,8 @@ void etiquetteslongueur(ForcesContext& ctx) {
     readout::hide(ctx.view, 3);
     hideRotatedPair(ctx);
     ctx.view[key::lblunite].caption = "m";
-    ctx.view[key::txtechelle].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
-                                                ctx.state.formats.formatValue);
+    ctx.view[key::txtechelle].caption = ctx.format(
+        kUnitsPerCentimetre * ctx.state.frame.lengthScale, ctx.state.formats.formatValue);
 }
 
 void showVectorReadout(ForcesContext& ctx, double x, double y, bool withRotated) {

@@ -11,6 +11,18 @@ constexpr int kImageTopic = 105;   // "Traitement d'images (1/2)"
 constexpr int kFileMenu = 1;
 constexpr int kFirstModuleCommand = 100;
 
+// The keys and the magnifier of both pointing windows, told in both windows' topics.
+constexpr const char* kPointingKeys =
+    "Clavier : flèche droite ou Page suivante pour l'image suivante, flèche gauche ou Page "
+    "précédente pour l'image précédente, Début et Fin pour le début et la fin de la sélection "
+    "(images : la première image et l'image en cours de pointage), Entrée pour pointer à "
+    "l'endroit du pointeur, Echap pour abandonner l'étirement en cours.";
+constexpr const char* kPointingLoupe =
+    "Pointé précis : la molette de la souris agrandit l'image autour du pointeur (0 pour la "
+    "revoir entière), le bouton du milieu la déplace ; L affiche une loupe autour du pointeur, "
+    "+ et - changent son grossissement (x2 à x8). Les positions sont gardées avec leurs "
+    "fractions de pixel.";
+
 const std::vector<HelpEntry> kEntries{
     // Fichier
     {10,
@@ -322,7 +334,8 @@ const std::vector<HelpEntry> kEntries{
       "Choisir la partie utile de la séquence ; l'option 2 points pointe deux repères par "
       "image.",
       "Après chaque pointé, l'image suivante s'affiche automatiquement ; les boutons avance et "
-      "retour permettent de revoir et de corriger."}},
+      "retour permettent de revoir et de corriger.",
+      kPointingKeys, kPointingLoupe}},
     {101,
      "Traitement vidéo (2/3)",
      {"Permet de recommencer les mesures et d'aligner les points (menu Alignement).",
@@ -342,7 +355,8 @@ const std::vector<HelpEntry> kEntries{
      {"Permet d'étudier un mouvement numérisé image par image (une série numérotée comme "
       "chute1 … chute15).",
       "Echelle, origine, option 2 points, images suivante et précédente, effacer, alignement "
-      "avant le retour, exportation."}},
+      "avant le retour, exportation.",
+      kPointingKeys, kPointingLoupe}},
     {106,
      "Traitement d'images (2/2)",
      {"Permet de lancer un tableur (menu Tableur).",

@@ -4,11 +4,15 @@
 #include <cmath>
 #include <string>
 
+#include "core/control_keys.h"
 #include "core/guarded_steps.h"
 #include "core/number_format.h"
 #include "forces/field_commands.h"
+#include "forces/field_edits.h"
+#include "forces/frame_edits.h"
+#include "forces/law_edits.h"
 #include "forces/vector_drawing.h"
-#include "core/control_keys.h"
+#include "pendulum/pendulum_edits.h"
 
 namespace velmora {
 
@@ -32,7 +36,7 @@ constexpr double kAngleTextOffset = 20;
 constexpr double kOriginMargin = 50;
 
 constexpr ControlKey kDisabledMenus[] = {key::mnux,  key::mnuy,           key::mnuvx,
-                                      key::mnuvy, key::mnufrottsolide, key::mnuarret};
+                                         key::mnuvy, key::mnufrottsolide, key::mnuarret};
 
 void warnPendulum(Context& ctx, const char* text) {
     ctx.user.message(text, kPendulumTitle, MessageIcon::Warning, MessageButtons::Ok);
@@ -55,30 +59,24 @@ Answered askNumber(Context& ctx, const char* prompt, const std::string& defaultT
 void selectPendulum(PendulumContext& ctx) {
     Model& s = ctx.state;
     WorldFrame& f = s.frame;
-    s.motionKind = motion::kPendulum;
+    // The set-up names the change before the field g it brings along.
+    pendulumEdits(ctx).begin(kDefaultThreadLength, kDefaultInitialAngle);
+    lawEdits(ctx).setKind(motion::kPendulum);
     applyPendulumMenus(ctx);
     // The field g, drawn as its own command draws it when the window is at normal size.
     if (f.scaleWindow.isNormal()) {
         gFieldCommand(ctx);
     } else {
-        ctx.forces.fields.gx = 0;
-        ctx.forces.fields.gy = -s.g;
-        ctx.forces.fields.gSinAlpha = 0;
+        fieldEdits(ctx).useG(s.g);
     }
-    PendulumState& p = ctx.pendulum;
-    if (p.initialAngle == 0) p.initialAngle = kDefaultInitialAngle;
-    if (p.threadLength == 0) p.threadLength = kDefaultThreadLength;
     // 0.1 m per centimetre of the drawing, which the scale box shows and cannot change.
-    f.lengthScale = kMinLengthScale;
+    frameEdits(ctx).setScale(ScaleQuantity::Length, kMinLengthScale);
     ctx.view[key::txtechelle].caption =
         ctx.format(kUnitsPerCentimetre * f.lengthScale, s.formats.formatValue);
     ctx.view[key::txtechelle].enabled = false;
     ctx.view[key::lblunite].caption = "m";
     const UnitPoint g0 = pendulumOrigin(ctx.window, f);
-    f.originX = g0.x;
-    f.originY = g0.y;
-    f.originXm = g0.x * f.lengthScale;
-    f.originYm = g0.y * f.lengthScale;
+    frameEdits(ctx).placeOrigin(g0.x, g0.y);
 }
 
 // One pass of the set-up; true when a refusal asks for another from the start.
@@ -110,7 +108,7 @@ bool pendulumPass(PendulumContext& ctx) {
             restart = true;
             return StepFlow::End;
         }
-        p.threadLength = value;
+        pendulumEdits(ctx).setThreadLength(value);
         return StepFlow::Continue;
     });
     steps.run([&] {
@@ -140,7 +138,7 @@ bool pendulumPass(PendulumContext& ctx) {
     // The old scene goes: a trajectory and the marks on it were computed from another origin.
     // The scene is drawn again from the state, the pendulum among it at its new angle.
     steps.runAction([&] {
-        p.initialAngle = theta;
+        pendulumEdits(ctx).setInitialAngle(theta);
         ctx.table.setPointCount(0);
         ctx.analysis.marks.clear();
         p.angleText.clear();
@@ -170,9 +168,10 @@ void applyPendulumMenus(Context& ctx) {
 }
 
 void pendulumOpened(PendulumContext& ctx) {
-    PendulumState& p = ctx.pendulum;
-    p.threadLength = threadLengthOf(p);
-    p.initialAngle = initialAngleOf(p);
+    const PendulumState& p = ctx.pendulum;
+    PendulumEdits edits = pendulumEdits(ctx);
+    edits.setThreadLength(threadLengthOf(p));
+    edits.setInitialAngle(initialAngleOf(p));
     applyPendulumMenus(ctx);
 }
 

@@ -6,13 +6,13 @@
 
 #include "analysis/measuring_tools.h"
 #include "analysis/time_graphs.h"
+#include "core/control_keys.h"
 #include "core/pending_colour.h"
 #include "core/readout_panel.h"
 #include "core/status_prompts.h"
 #include "forces/vector_drawing.h"
 #include "pendulum/pendulum_commands.h"
 #include "pendulum/pendulum_motion.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/number_format.h"
 #include "core/control_keys.h"
+#include "core/number_format.h"
 
 namespace velmora {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/user_port.h"
 #include "core/control_keys.h"
+#include "core/user_port.h"
 
 namespace velmora {
 

@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 
+#include "core/command_table.h"
+#include "core/control_keys.h"
 #include "core/error_report.h"
 #include "core/key_codes.h"
 #include "core/number_format.h"
@@ -17,13 +19,15 @@
 #include "core/vb_error.h"
 #include "exchange/export_commands.h"
 #include "exchange/launcher.h"
+#include "forces/frame_edits.h"
 #include "pointing/area_tools.h"
 #include "pointing/image_drawing.h"
+#include "pointing/mark_edits.h"
+#include "pointing/mark_following.h"
 #include "pointing/measure_exports.h"
 #include "pointing/measured_return.h"
+#include "pointing/time_base_warnings.h"
 #include "video/media_control.h"
-#include "core/command_table.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -55,7 +59,7 @@ bool numberedFileExists(ImageContext& ctx, long k) {
     return ctx.module.files->exists(pictureFileName(ctx.is().name, k));
 }
 std::string fileOrChosen(ImageContext& ctx, long k) {
-    return numberedFileExists(ctx, k) ? pictureFileName(ctx.is().name, k) : ctx.is().chosenName;
+    return seriesFile(*ctx.module.files, ctx.is(), k);
 }
 
 // Shows the picture of `path` without marks: false when it cannot be read (the picture shown
@@ -87,7 +91,7 @@ void showImageNumber(ImageContext& ctx) {
 
 // The marks of images 0 to count forgotten (the second marks only in 2-point mode).
 void forgetMarks(ImageContext& ctx) {
-    MeasureTable& m = ctx.marks;
+    MarkEdits m = markEdits(ctx);
     const long last = std::min<long>(ctx.is().count, MeasureTable::kRows - 1);
     for (long i = 0; i <= last; ++i) {
         m.forget(i, false);
@@ -100,10 +104,12 @@ void forgetMarks(ImageContext& ctx) {
 // images cannot be moved through yet.
 void menusForNewPointing(ImageContext& ctx) {
     Presentation& w = ctx.imageView();
-    for (ControlKey menu : {key::mnuorigine, key::mnuorientation, key::mnuechelle, key::mnueffacer}) {
+    for (ControlKey menu :
+         {key::mnuorigine, key::mnuorientation, key::mnuechelle, key::mnueffacer}) {
         w[menu].enabled = true;
     }
-    for (ControlKey menu : {key::mnuprécédent, key::mnusuivant, key::mnualigner}) w[menu].enabled = false;
+    for (ControlKey menu : {key::mnuprécédent, key::mnusuivant, key::mnualigner})
+        w[menu].enabled = false;
 }
 
 // The last image whose mark (first or second) is pointed, among images 0 to count: image count
@@ -163,6 +169,14 @@ int startWithPicture(ImageContext& ctx, const std::string& chosen) {
     return 0;
 }
 
+// The pictures of a series still 0.04 s apart, the step a series opens with: the user is told
+// once that it may not be theirs.
+void warnSeriesStep(ImageContext& ctx) {
+    constexpr double kOpeningStep = 0.04;
+    if (ctx.is().singlePicture || ctx.state.dt != kOpeningStep) return;
+    tellTimeBaseOnce(ctx, ctx.is().chosenName, "dt", kSeriesDefaultDtMessage);
+}
+
 // "&Ouvrir": the marks forgotten, another picture chosen.
 void openAnother(ImageContext& ctx) {
     ImageState& is = ctx.is();
@@ -184,6 +198,7 @@ void openAnother(ImageContext& ctx) {
         return;
     }
     rememberChosenFile(is, *chosen);
+    warnSeriesStep(ctx);
 }
 
 // The end of a scale drag at (x, y).
@@ -217,6 +232,8 @@ public:
     using ScaleDragTool::ScaleDragTool;
     void move(double x, double y) override { showBand(m_ctx, x, y); }
     void release(double x, double y) override { finishScaleDrag(m_ctx, x, y); }
+    // Esc: the drag is forgotten and the picture shown as it was; "&Echelle" arms it again.
+    void abandon() override;
 };
 
 // A click that points image N (image 0: the origin).
@@ -256,7 +273,25 @@ public:
     const char* prompt() const override { return ""; }
     void move(double x, double y) override;
     void release(double x, double y) override;
+    // Esc: the distance is not measured.
+    void abandon() override;
 };
+
+// A drag abandoned: the release that ends it does nothing, and its line goes.
+void forgetDrag(ImageContext& ctx) {
+    ctx.is().armed = PointingTool::None;
+    ctx.is().buttonHeld = false;
+    ctx.module.band.shown = false;
+}
+
+void ScaleTool::abandon() {
+    forgetDrag(m_ctx);
+    m_ctx.module.picture->setPointer(PointerShape::Default);
+    m_ctx.view.panel(1).text = m_ctx.interaction.statusHint;
+    redrawPicture(m_ctx);
+}
+
+void RulerTool::abandon() { forgetDrag(m_ctx); }
 
 // The steps of the tool armed, or nothing.
 std::unique_ptr<PointingToolSteps> armedTool(ImageContext& ctx) {
@@ -426,6 +461,14 @@ void RulerTool::release(double x, double y) {
     finishRuler(m_ctx, x, y);
 }
 
+// "&Suivant" or "&Précédent" by a key, while its item is enabled: whether the image moved.
+bool stepWith(ImageContext& ctx, ControlKey item, void (*command)(ImageContext&)) {
+    if (!imageWindowLoaded(ctx.module) || !ctx.imageView()[item].enabled) return false;
+    const long before = ctx.is().image;
+    command(ctx);
+    return ctx.is().image != before;
+}
+
 }  // namespace
 
 // The sign on the picture follows the choice.
@@ -442,10 +485,8 @@ long ImageContext::imagesToReturn(bool second) { return lastMarkedImage(*this, s
 long ImageContext::rowsToExport() { return std::max(0L, lastMarkedImage(*this, false)); }
 
 bool ImageContext::returnMotion(bool second, const std::vector<double>& times) {
-    WorldFrame& f = state.frame;
     view.panel(1).text = interaction.statusHint;
-    f.originXm = 0;
-    f.originYm = 0;
+    originAndScaleEdits(*this).setOriginMetres(0, 0);
     const long images = imagesToReturn(second);
     if (images <= 2) return false;
     fillMeasuredTable(table, marksMotion(marks, images, second, state.dt, times));
@@ -485,6 +526,61 @@ void ImageContext::imageCompleted() {
     }
 }
 
+tracking::ImageView ImageContext::shownPicture() {
+    const ImageState& s = is();
+    if (!module.shownPixels || module.shownPixelsPath != s.shownPath) {
+        module.shownPixelsPath = s.shownPath;
+        module.shownPixels = module.files->decode(s.shownPath);
+    }
+    if (!module.shownPixels) return {};
+    const DecodedPicture& p = *module.shownPixels;
+    return tracking::viewOf(p.width, p.height, p.pixels.data());
+}
+
+bool ImageContext::showImageToFollow(long k) {
+    ImageState& s = is();
+    // Only a series has a next picture; its last one ends the following.
+    if (s.singlePicture || !MeasureTable::holds(k) ||
+        !numberedFileExists(*this, s.fileNumber + 1)) {
+        return false;
+    }
+    const long file = s.fileNumber;
+    nextCommand(*this);
+    return s.fileNumber == file + 1 && s.image == k;
+}
+
+std::optional<long> ImageContext::pointClick(double x, double y) {
+    ImageState& s = is();
+    const PointingTool armed = s.armed;
+    if (armed != PointingTool::Origin && armed != PointingTool::Point &&
+        armed != PointingTool::Correct) {
+        return std::nullopt;
+    }
+    const long n = s.image;
+    const bool second = s.twoPoints && s.placedMarks == 1;
+    placeMark(*this, x, y);
+    if (!hasMark(marks, n, second)) return std::nullopt;
+    return n;
+}
+
+void ImageContext::showImageToRepoint(long k) {
+    ImageState& s = is();
+    if (!MeasureTable::holds(k) || k > s.count || !imageWindowLoaded(module)) return;
+    // As "&Précédent" reaching image k: the next click corrects it, and N stays.
+    s.image = k;
+    s.fileNumber = s.name.number + k;
+    s.imageAdvanced = false;
+    s.placedMarks = 0;
+    showImageNumber(*this);
+    showPicture(*this, fileOrChosen(*this, s.fileNumber));
+    redrawPicture(*this);
+    showMarkValues(*this, k, false);
+    imageView()[key::mnusuivant].enabled = true;
+    armTool(*this, MarkTool(*this, PointingTool::Correct));
+}
+
+void ImageContext::marksRedrawn() { redrawPicture(*this); }
+
 bool isPictureName(const std::string& name) {
     const std::string lower = lowerAscii(name);
     for (const char* end : {"bmp", "gif", "jpg", "dib", ".png", ".jpeg"}) {
@@ -501,6 +597,8 @@ void loadImageWindow(ImageContext& ctx, const std::string& chosen) {
     ImageState fresh;
     fresh.dialogTitle = m.state.dialogTitle;
     fresh.dialogFolder = m.state.dialogFolder;
+    fresh.following.settings = m.state.following.settings;
+    fresh.toldTimeBase = m.state.toldTimeBase;
     ImageState before = m.state;
     Presentation viewBefore = m.view;
     m.state = fresh;
@@ -514,6 +612,7 @@ void loadImageWindow(ImageContext& ctx, const std::string& chosen) {
     }
     pointingWindowResized(ctx, m.view[kImageWindow].geometry.width);
     m.view[kImageWindow].visible = true;
+    warnSeriesStep(ctx);
 }
 
 void imageMenuCommand(ImageContext& ctx, const ControlName& menu) {
@@ -528,7 +627,7 @@ void imageMenuOpened(ImageContext& ctx, const ControlName& menu) { pointingMenuO
 
 void imageMouseDown(ImageContext& ctx, int, double x, double y) {
     ImageState& is = ctx.is();
-    if (!imageWindowLoaded(ctx.module)) return;
+    if (!imageWindowLoaded(ctx.module) || followingPress(ctx, x, y)) return;
     is.pressX = x;
     is.pressY = y;
     is.buttonHeld = true;
@@ -552,8 +651,32 @@ void imageMouseUp(ImageContext& ctx, int, double x, double y) {
     const bool held = is.buttonHeld;
     is.buttonHeld = false;
     ctx.module.band.shown = false;
-    if (!imageWindowLoaded(ctx.module) || !held) return;
+    if (!imageWindowLoaded(ctx.module) || followingRelease(ctx, x, y) || !held) return;
     if (const auto tool = armedTool(ctx)) tool->release(x, y);
+}
+
+void ImageContext::abandonTool() {
+    if (const auto tool = armedTool(*this)) tool->abandon();
+}
+
+void ImageContext::stepImage(bool forward) {
+    if (forward) {
+        stepWith(*this, key::mnusuivant, nextCommand);
+    } else {
+        stepWith(*this, key::mnuprécédent, previousCommand);
+    }
+}
+
+// Home: back to the first picture; End: on to the image where the pointing stands (a series
+// has no selection). Bounded by the table's rows, in case a step ever stops moving.
+void ImageContext::goToEnd(bool last) {
+    ImageState& s = is();
+    for (int i = 0; i < MeasureTable::kRows; ++i) {
+        const bool moved = last
+                               ? s.image < s.count && stepWith(*this, key::mnusuivant, nextCommand)
+                               : s.image > 0 && stepWith(*this, key::mnuprécédent, previousCommand);
+        if (!moved) break;
+    }
 }
 
 void closeImageWindow(ImageContext& ctx) {

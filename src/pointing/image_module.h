@@ -3,6 +3,7 @@
 #include "core/picture_files.h"
 #include "pointing/image_state.h"
 #include "pointing/image_window_controls.h"
+#include "pointing/picture_series_images.h"
 #include "pointing/pointing_commands.h"
 #include "pointing/pointing_context.h"
 
@@ -29,6 +30,9 @@ public:
     PictureFiles* files = &m_noFiles;
     // The picture box, in twips of the picture.
     Surface* picture = &m_noPicture;
+    // The picture shown as decoded, read when a mark is followed on it, and its file.
+    std::optional<DecodedPicture> shownPixels;
+    std::string shownPixelsPath;
 
 private:
     NoPictureFiles m_noFiles;
@@ -48,7 +52,7 @@ public:
           module(module),
           pointerColour(pointerColour),
           textColour(textColour),
-          m_images(main.state.dt) {}
+          m_images(module.files, module.state, main.state.dt) {}
 
     ImageModule& module;
     Colour& pointerColour;
@@ -56,6 +60,11 @@ public:
 
     ImageState& is() { return module.state; }
     Presentation& imageView() { return module.view; }
+
+    // The keys are "&Suivant" and "&Précédent" while those are enabled.
+    void abandonTool() override;
+    void stepImage(bool forward) override;
+    void goToEnd(bool last) override;
 
     // The picture window's steps: everything is drawn on the picture, only the images whose
     // marks are all placed are returned and exported, and the main window is not redrawn.
@@ -67,9 +76,14 @@ public:
     void marksAligned(long last, bool horizontal) override;
     void markDrawn(long n, bool second, double x, double y) override;
     void imageCompleted() override;
+    tracking::ImageView shownPicture() override;
+    bool showImageToFollow(long k) override;
+    std::optional<long> pointClick(double x, double y) override;
+    void showImageToRepoint(long k) override;
+    void marksRedrawn() override;
 
 private:
-    EvenlySpacedImages m_images;
+    PictureSeriesImages m_images;
 };
 
 }  // namespace velmora

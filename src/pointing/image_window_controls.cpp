@@ -1,4 +1,5 @@
 #include "pointing/image_window_controls.h"
+
 #include "core/control_keys.h"
 
 namespace velmora {
@@ -9,23 +10,24 @@ PointingMenuItem disabled(ControlKey name, ControlKey parent, const char* captio
     return {name, parent, caption, false};
 }
 
-const PointingMenu kMenu = pointingMenu({disabled(key::mnuorigine, key::mnuinitialiser, "&Origine")},
-                                        {
-                                            disabled(key::mnuprécédent, key::menuBar, "&Précédent"),
-                                            disabled(key::mnusuivant, key::menuBar, "&Suivant"),
-                                            disabled(key::mnueffacer, key::menuBar, "&Effacer"),
-                                        },
-                                        false, {},
-                                        {
-                                            menuItem(key::mnuoutils, key::menuBar, "O&utils"),
-                                            menuItem(key::mnusuface, key::mnuoutils, "&Calcul Surface"),
-                                            menuItem(key::mnusurfcercle, key::mnusuface, "&Cercle"),
-                                            menuItem(key::mnusrfcarré, key::mnusuface, "Ca&rré"),
-                                            menuItem(key::mnurectangle, key::mnusuface, "&Rectangle"),
-                                            menuItem(key::mnutriangle, key::mnusuface, "&Triangle"),
-                                            menuItem(key::mnutrapèze, key::mnusuface, "Tra&pèze"),
-                                            menuItem(key::mnuellipse, key::mnusuface, "&Ellipse"),
-                                        });
+const PointingMenu kMenu =
+    pointingMenu({disabled(key::mnuorigine, key::mnuinitialiser, "&Origine")},
+                 {
+                     disabled(key::mnuprécédent, key::menuBar, "&Précédent"),
+                     disabled(key::mnusuivant, key::menuBar, "&Suivant"),
+                     disabled(key::mnueffacer, key::menuBar, "&Effacer"),
+                 },
+                 false, {},
+                 {
+                     menuItem(key::mnuoutils, key::menuBar, "O&utils"),
+                     menuItem(key::mnusuface, key::mnuoutils, "&Calcul Surface"),
+                     menuItem(key::mnusurfcercle, key::mnusuface, "&Cercle"),
+                     menuItem(key::mnusrfcarré, key::mnusuface, "Ca&rré"),
+                     menuItem(key::mnurectangle, key::mnusuface, "&Rectangle"),
+                     menuItem(key::mnutriangle, key::mnusuface, "&Triangle"),
+                     menuItem(key::mnutrapèze, key::mnusuface, "Tra&pèze"),
+                     menuItem(key::mnuellipse, key::mnusuface, "&Ellipse"),
+                 });
 
 }  // namespace
 

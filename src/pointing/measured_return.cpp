@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "forces/frame_edits.h"
+
 namespace velmora {
 
 MeasuredMotion marksMotion(const MeasureTable& marks, long count, bool secondMark, double dt,
@@ -83,10 +85,9 @@ void fillMeasuredTable(TrajectoryTable& table, const MeasuredMotion& m) {
 bool returnToMainWindow(Context& main, const MeasureTable& marks, long count, bool secondMark,
                         const std::vector<double>& times) {
     Model& s = main.state;
-    WorldFrame& f = s.frame;
+    const WorldFrame& f = s.frame;
     main.view.panel(1).text = main.interaction.statusHint;
-    f.originXm = 0;
-    f.originYm = 0;
+    originAndScaleEdits(main).setOriginMetres(0, 0);
     if (count <= 2) return false;
     fillMeasuredTable(main.table, marksMotion(marks, count, secondMark, s.dt, times));
     s.measuredData = true;

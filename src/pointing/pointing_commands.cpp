@@ -6,17 +6,20 @@
 #include <map>
 #include <vector>
 
+#include "core/command_table.h"
+#include "core/control_keys.h"
 #include "core/error_report.h"
 #include "core/key_codes.h"
 #include "core/number_format.h"
 #include "core/status_prompts.h"
 #include "exchange/export_commands.h"
 #include "exchange/launcher.h"
+#include "forces/frame_edits.h"
+#include "pointing/mark_edits.h"
+#include "pointing/mark_following.h"
 #include "pointing/measure_exports.h"
 #include "pointing/pointing_controls.h"
 #include "pointing/pointing_marks.h"
-#include "core/command_table.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -74,7 +77,7 @@ void pointMark(PointingContext& ctx, MarkSteps& steps, double x, double y) {
     const bool second = ps.twoPoints && ps.placedMarks == 1;
     steps.markDrawn(n, second, x, y);
     const double s = ctx.state.frame.lengthScale;
-    ctx.marks.place(n, second, s * x, s * y);
+    markEdits(ctx).place(n, second, s * x, s * y);
     showMarkValues(ctx, n, second);
     if (ps.twoPoints && !second) {
         // The first mark waits for the second: the image stays.
@@ -93,7 +96,7 @@ std::optional<ScaleEntry> takeScaleDrag(PointingContext& ctx, double x, double y
     if (!entry) return std::nullopt;
     ScaleSegment segment{ps.pressX, ps.pressY, x, y, entry->text, entry->distance};
     const double s = entry->distance / segment.length();
-    ctx.state.frame.lengthScale = s;
+    originAndScaleEdits(ctx).setScale(ScaleQuantity::Length, s);
     ctx.view[key::txtechelle].caption =
         ctx.format(kUnitsPerCentimetre * s, ctx.state.formats.formatValue);
     ps.scale = segment;
@@ -102,7 +105,7 @@ std::optional<ScaleEntry> takeScaleDrag(PointingContext& ctx, double x, double y
 
 void alignCommand(PointingContext& ctx, bool horizontal) {
     const long last = std::min<long>(ctx.pointing.count, MeasureTable::kRows - 1);
-    alignMarks(ctx.marks, last, ctx.pointing.twoPoints, horizontal);
+    markEdits(ctx).align(last, ctx.pointing.twoPoints, horizontal);
     ctx.marksAligned(last, horizontal);
 }
 
@@ -147,8 +150,45 @@ void helpCommand(PointingContext& ctx) {
     ctx.view.helpRequested = true;
 }
 
+namespace {
+
+// A step moves the images under a following that runs: it ends where it is, as the other
+// commands that move the images end it. While a click is awaited the user may still step to the
+// image where the mark shows again.
+void endRunningFollowing(PointingContext& ctx) {
+    if (followingRuns(ctx)) stopFollowing(ctx);
+}
+
+}  // namespace
+
 void pointingKeyDown(PointingContext& ctx, int keyCode) {
-    if (keyCode == key::kF1) ctx.view.helpRequested = true;
+    // Esc belongs to the following while it is on (it stops it) and to the armed tool otherwise.
+    if (followingKey(ctx, keyCode)) return;
+    switch (keyCode) {
+        case key::kF1:
+            ctx.view.helpRequested = true;
+            break;
+        case key::kEscape:
+            ctx.abandonTool();
+            break;
+        case key::kRight:
+        case key::kPageDown:
+            endRunningFollowing(ctx);
+            ctx.stepImage(true);
+            break;
+        case key::kLeft:
+        case key::kPageUp:
+            endRunningFollowing(ctx);
+            ctx.stepImage(false);
+            break;
+        case key::kHome:
+        case key::kEnd:
+            endRunningFollowing(ctx);
+            ctx.goToEnd(keyCode == key::kEnd);
+            break;
+        default:
+            break;
+    }
 }
 
 void pointingWindowResized(PointingContext& ctx, double widthTwips) {
@@ -189,13 +229,21 @@ const CommandTable<PointingContext&>& sharedCommands() {
         {key::mnuaxex, 0, [](PointingContext& c) { alignCommand(c, true); }},
         {key::mnuaxey, 0, [](PointingContext& c) { alignCommand(c, false); }},
         {key::mnuexcel, 0, [](PointingContext& c) { exportCommand(c, ExportFormat::Excel); }},
-        {key::mnuregressi, 0, [](PointingContext& c) { exportCommand(c, ExportFormat::RegressiDos); }},
-        {key::mnuregwin, 0, [](PointingContext& c) { exportCommand(c, ExportFormat::RegressiWindows); }},
-        {key::mnusynchron, 0, [](PointingContext& c) { exportCommand(c, ExportFormat::Synchronie); }},
+        {key::mnuregressi, 0,
+         [](PointingContext& c) { exportCommand(c, ExportFormat::RegressiDos); }},
+        {key::mnuregwin, 0,
+         [](PointingContext& c) { exportCommand(c, ExportFormat::RegressiWindows); }},
+        {key::mnusynchron, 0,
+         [](PointingContext& c) { exportCommand(c, ExportFormat::Synchronie); }},
         {key::mnutableur, 0, spreadsheetCommand},
         {key::mnupremierpoint, 0, [](PointingContext& c) { returnCommand(c, false); }},
         {key::mnusecondpoint, 0, [](PointingContext& c) { returnCommand(c, true); }},
         {key::mnuaide, 0, helpCommand},
+        {key::mnusuivre, 0, followCommand},
+        {key::mnuarretsuivi, 0, stopFollowing},
+        {key::mnuparamsuivi, 0, followSettingsCommand},
+        {key::mnutablereperes, 0,
+         [](PointingContext& c) { c.pointingView[kMarkTableWindow].visible = true; }},
     };
     return table;
 }

@@ -91,6 +91,8 @@ void exportCommand(PointingContext& ctx, ExportFormat format);
 void spreadsheetCommand(PointingContext& ctx);
 // "&?", and F1 in the window.
 void helpCommand(PointingContext& ctx);
+// A key in the window: F1 asks for help; Esc, Right or Page Down, Left or Page Up, Home and End
+// are the window's steps (abandonTool, stepImage, goToEnd).
 void pointingKeyDown(PointingContext& ctx, int keyCode);
 // The window's width changed (twips): the status panels take their shares of it.
 void pointingWindowResized(PointingContext& ctx, double widthTwips);

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "core/context.h"
+#include "core/control_keys.h"
 #include "core/measure_table.h"
 #include "exchange/exchange_state.h"
 #include "exchange/export_formats.h"
 #include "pointing/image_source.h"
 #include "pointing/pointing_state.h"
-#include "core/control_keys.h"
+#include "tracking/grey_image.h"
 
 namespace velmora {
 
@@ -35,7 +38,7 @@ struct PointingWindowFacts {
     ControlKey control;
     int helpCommand;
     MeasureModule module;
-    const ImageSource& images;
+    ImageSource& images;
 };
 
 class PointingContext : public Context {
@@ -74,6 +77,26 @@ public:
     virtual void returnRefused() = 0;
     // "&Tableur": the windows get out of the launcher's way; by default the window is minimised.
     virtual void minimiseForSpreadsheet();
+    // The keys' steps: Esc abandons the armed tool's drag; the arrows step to the next or the
+    // previous image; Home and End go to the first or the last image the window offers.
+    virtual void abandonTool() {}
+    virtual void stepImage(bool /*forward*/) {}
+    virtual void goToEnd(bool /*last*/) {}
+
+    // What following a mark and the table of marks need of the window.
+    // The picture of the image shown as it was decoded, without the marks drawn over it (an
+    // empty view when there is none); valid until the window shows another image.
+    virtual tracking::ImageView shownPicture() { return {}; }
+    // Shows image k, the next one to follow; false when the images end before it (the
+    // selection's end, the series' last picture, the table's last row).
+    virtual bool showImageToFollow(long /*k*/) { return false; }
+    // A click on the image at (x, y) twips, as the user's own while pointing: the image whose
+    // mark it recorded, or nothing when it recorded none (no pointing tool waits).
+    virtual std::optional<long> pointClick(double /*x*/, double /*y*/) { return std::nullopt; }
+    // Shows image k so that the next click points its marks again.
+    virtual void showImageToRepoint(long /*k*/) {}
+    // Marks were deleted: every mark drawn again.
+    virtual void marksRedrawn() {}
 };
 
 }  // namespace velmora

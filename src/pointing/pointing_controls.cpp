@@ -1,4 +1,5 @@
 #include "pointing/pointing_controls.h"
+
 #include "core/control_keys.h"
 
 namespace velmora {
@@ -26,7 +27,14 @@ PointingMenu pointingMenu(const PointingMenu& initialise, const PointingMenu& be
          menuItem(key::mnuaxex, key::mnualigner, "Axe &x"),
          menuItem(key::mnuaxey, key::mnualigner, "Axe &y")});
     add(afterAlign);
-    add({menuItem(key::mnuexporter, key::menuBar, "E&xporter"), menuItem(key::mnuexcel, key::mnuexporter, "&Excel"),
+    add({menuItem(key::mnusuivi, key::menuBar, "Sui&vi"),
+         menuItem(key::mnusuivre, key::mnusuivi, "&Suivre le repère"),
+         menuItem(key::mnuarretsuivi, key::mnusuivi, "&Arrêter le suivi"),
+         menuItem(key::mnuparamsuivi, key::mnusuivi, "&Paramètres du suivi"),
+         menuItem(key::mnusepsuivi, key::mnusuivi, ""),
+         menuItem(key::mnutablereperes, key::mnusuivi, "&Table des repères")});
+    add({menuItem(key::mnuexporter, key::menuBar, "E&xporter"),
+         menuItem(key::mnuexcel, key::mnuexporter, "&Excel"),
          menuItem(key::mnuregressi, key::mnuexporter, "Regressi pour DOS/&Généris"),
          menuItem(key::mnuregwin, key::mnuexporter, "&Regressi pour Windows"),
          menuItem(key::mnusynchron, key::mnuexporter, "&Synchronie"),
@@ -74,6 +82,11 @@ void definePointingControls(Presentation& view, ControlKey window, const char* c
     view.define(key::lblt, labelControl("t (s)"));
     view.define(key::lblN, labelControl("N"));
     for (ControlKey value : kValueLabels) view.define(value, labelControl("0", valuesEnabled));
+    // The table of marks beside the window, hidden until asked for.
+    ControlState table;
+    table.caption = "Table des repères";
+    table.visible = false;
+    view.define(kMarkTableWindow, table);
     for (auto& panel : view.status) panel = StatusPanel{};
     view.statusBarVisible = true;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "core/presentation.h"
 
 namespace velmora {
@@ -49,7 +50,11 @@ void defineMenuControls(Presentation& view, const PointingMenu& items,
 inline constexpr std::array<double, 5> kPanelShares = {0.4532, 0.1193, 0.155, 0.1312, 0.0954};
 
 // The value labels of the last mark: x, y and t.
-inline constexpr std::array<ControlKey, 3> kValueLabels = {key::lblvalx, key::lblvaly, key::lblvalt};
+inline constexpr std::array<ControlKey, 3> kValueLabels = {key::lblvalx, key::lblvaly,
+                                                           key::lblvalt};
+
+// The window of the table of marks beside a pointing window.
+inline constexpr ControlKey kMarkTableWindow = key::tablereperes;
 
 // A label showing `caption`.
 ControlState labelControl(const std::string& caption, bool enabled = true);

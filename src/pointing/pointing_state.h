@@ -1,7 +1,9 @@
 #pragma once
 
+#include <set>
 #include <string>
 
+#include "pointing/follow_state.h"
 #include "pointing/scale_segment.h"
 
 namespace velmora {
@@ -34,6 +36,11 @@ struct PointingState {
     // it) and the folder it opens in.
     std::string dialogTitle;
     std::string dialogFolder;
+    // The automatic following of the marks; its settings outlive the file shown.
+    FollowState following;
+    // The files whose doubtful time base the user was already told about, each with what was
+    // doubtful ("dt", "mpeg", "uneven"), so that reopening one does not say it again.
+    std::set<std::string> toldTimeBase;
 };
 
 }  // namespace velmora

@@ -9,20 +9,23 @@
 #include <sstream>
 #include <system_error>
 
+#include "core/command_table.h"
+#include "core/control_keys.h"
 #include "core/error_report.h"
 #include "core/file_replace.h"
 #include "core/key_codes.h"
 #include "core/number_format.h"
+#include "core/parameter_edits.h"
 #include "core/pending_colour.h"
 #include "core/status_prompts.h"
 #include "core/vb_error.h"
 #include "exchange/export_commands.h"
 #include "exchange/utf8_text.h"
+#include "forces/frame_edits.h"
+#include "pointing/mark_edits.h"
 #include "pointing/trajectory_drawing.h"
 #include "pointing/trajectory_file.h"
 #include "pointing/video_commands.h"
-#include "core/command_table.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -163,9 +166,9 @@ bool relativePosition(VideoContext& ctx, long i, double& x, double& y) {
     return true;
 }
 
-// The relative display: the scale segment, the reference (the middle of the first mark's x range
-// at the height of image 0's first mark) and the second mark of each image about it, magnified k
-// times.
+// The relative display: the scale segment, the reference (the middle of the first mark's x
+// range at the height of image 0's first mark) and the second mark of each image about it,
+// magnified k times.
 void drawRelative(VideoContext& ctx) {
     Surface& surface = *ctx.video.trajectory;
     const VideoState& vs = ctx.vs();
@@ -439,16 +442,16 @@ void applyFile(VideoContext& ctx, const TrajectoryFile& f) {
     ScaleSegment segment{f.startX, f.startY, f.endX, f.endY, f.distanceText, 0};
     segment.distance = f.lengthScale * segment.length();
     vs.scale = segment;
-    ctx.state.frame.lengthScale = f.lengthScale;
+    originAndScaleEdits(ctx).setScale(ScaleQuantity::Length, f.lengthScale);
     ctx.view[key::txtechelle].caption =
         ctx.format(kUnitsPerCentimetre * f.lengthScale, ctx.state.formats.formatValue);
-    ctx.state.dt = f.dt;
+    parameterEdits(ctx).setDt(f.dt);
     // The frame duration follows, so that a later change of frames per image keeps this dt.
     vs.frameDuration = f.dt / vs.framesPerImage;
     vs.frameTimes = false;
     vs.count = f.count;
-    MeasureTable& t = ctx.marks;
-    for (std::size_t k = 0; k < f.rows.size() && k < t.x1.size(); ++k) {
+    MarkEdits t = markEdits(ctx);
+    for (std::size_t k = 0; k < f.rows.size() && k < ctx.marks.x1.size(); ++k) {
         const auto& row = f.rows[k];
         t.placeRead(static_cast<long>(k), row[0], row[1], row[2], row[3]);
     }

@@ -8,22 +8,28 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "core/command_table.h"
+#include "core/control_keys.h"
 #include "core/error_report.h"
 #include "core/key_codes.h"
 #include "core/number_format.h"
+#include "core/parameter_edits.h"
 #include "core/status_prompts.h"
 #include "core/vb_error.h"
 #include "exchange/export_commands.h"
 #include "exchange/launcher.h"
+#include "forces/frame_edits.h"
 #include "pointing/comments_file.h"
+#include "pointing/mark_edits.h"
+#include "pointing/mark_following.h"
 #include "pointing/measure_exports.h"
 #include "pointing/measured_return.h"
+#include "pointing/time_base_warnings.h"
 #include "pointing/trajectory_drawing.h"
 #include "pointing/trajectory_window.h"
-#include "core/command_table.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -138,32 +144,30 @@ void openMedia(VideoContext& ctx) {
     const FrameSource& source = *v.media.source();
     ctx.vs().frameDuration = source.frameDuration();
     ctx.vs().frameTimes = !source.evenlySpaced();
-    ctx.state.dt = ctx.vs().frameDuration * ctx.vs().framesPerImage;
+    parameterEdits(ctx).setDt(ctx.vs().frameDuration * ctx.vs().framesPerImage);
     showVideoDt(ctx);
     applyTrajectoryScale(ctx);
     if (!source.notice().empty()) {
         ctx.user.message(source.notice(), "Vidéo endommagée", MessageIcon::Information,
                          MessageButtons::Ok);
     }
-    if (ctx.vs().frameTimes) {
-        ctx.user.message(kUnevenFramesMessage, "Intervalle de temps", MessageIcon::Information,
-                         MessageButtons::Ok);
+    const std::string& file = ctx.vs().fileName;
+    if (ctx.vs().frameTimes) tellTimeBaseOnce(ctx, file, "uneven", kUnevenFramesMessage);
+    // An MPEG-1 file is read one frame in three until the user says otherwise.
+    if (framesPerImageFor(file) == 3 && ctx.vs().framesPerImage == 3) {
+        tellTimeBaseOnce(ctx, file, "mpeg", kMpegDefaultFramesMessage);
     }
 }
 
-// A click on the video while pointing: the first or second mark of the current image.
-void pointAt(VideoContext& ctx, double x, double y) {
+// A click on the video while pointing: the first or second mark of the current image, whose
+// number it gives; nothing when the image shown is outside the selection or the table.
+std::optional<long> pointAt(VideoContext& ctx, double x, double y) {
     VideoState& vs = ctx.vs();
     Presentation& w = ctx.videoView();
-    WorldFrame& f = ctx.state.frame;
-    const double s = f.lengthScale;
     ctx.view.panel(1).text = ctx.interaction.statusHint;
     if (vs.image >= 0) w[key::TxtvalN].caption = std::to_string(vs.image);
     // The point clicked is the main window's origin too.
-    f.originXm = s * x;
-    f.originYm = s * y;
-    f.originX = x;
-    f.originY = y;
+    originAndScaleEdits(ctx).placeOrigin(x, y);
     if (!vs.originSet) {
         vs.originSet = true;
         traceaxes(ctx);
@@ -171,8 +175,12 @@ void pointAt(VideoContext& ctx, double x, double y) {
         vs.originPosition = ctx.video.media.position();
         vs.image = 0;
     }
-    if (!ctx.video.media.inSelection(ctx.video.media.position())) return;
+    if (!ctx.video.media.inSelection(ctx.video.media.position())) return std::nullopt;
+    const long n = vs.image;
+    const bool second = vs.twoPoints && vs.placedMarks == 1;
     pointMark(ctx, ctx, x, y);
+    if (!hasMark(ctx.marks, n, second)) return std::nullopt;
+    return n;
 }
 
 // Once the scale is set, each click on the video points: the origin first, then the marks of
@@ -247,6 +255,11 @@ class VideoScaleTool : public ScaleDragTool<VideoContext> {
 public:
     using ScaleDragTool::ScaleDragTool;
     void release(double x, double y) override { finishScaleDrag(m_ctx, x, y); }
+    // Esc: no drag is waited for any more; "&Echelle" arms it again.
+    void abandon() override {
+        m_ctx.vs().armed = PointingTool::None;
+        m_ctx.view.panel(1).text = m_ctx.interaction.statusHint;
+    }
 };
 
 // The steps of the tool armed, or nothing.
@@ -277,7 +290,7 @@ void openAnother(VideoContext& ctx) {
     vs.fileName = *chosen;
     ctx.videoView().panel(1).text = *chosen;
     vs.framesPerImage = framesPerImageFor(*chosen);
-    ctx.state.dt = vs.frameDuration * vs.framesPerImage;
+    parameterEdits(ctx).setDt(vs.frameDuration * vs.framesPerImage);
     try {
         openMedia(ctx);
     } catch (const VbError& error) {
@@ -301,7 +314,7 @@ void timeIntervalCommand(VideoContext& ctx) {
     }
     vs.frameDuration = *value;
     vs.frameTimes = false;
-    ctx.state.dt = vs.frameDuration * vs.framesPerImage;
+    parameterEdits(ctx).setDt(vs.frameDuration * vs.framesPerImage);
     showVideoDt(ctx);
 }
 
@@ -318,7 +331,7 @@ void framesPerImageCommand(VideoContext& ctx) {
         return;
     }
     vs.framesPerImage = static_cast<int>(std::floor(*value));
-    ctx.state.dt = vs.frameDuration * vs.framesPerImage;
+    parameterEdits(ctx).setDt(vs.frameDuration * vs.framesPerImage);
     showVideoDt(ctx);
 }
 
@@ -364,6 +377,41 @@ bool VideoContext::returnMotion(bool second, const std::vector<double>& times) {
 
 void VideoContext::returnRefused() { unloadWindows(*this); }
 
+tracking::ImageView VideoContext::shownPicture() {
+    const VideoImage* image = video.media.image();
+    if (image == nullptr) return {};
+    return tracking::viewOf(image->width, image->height, image->pixels.data());
+}
+
+bool VideoContext::showImageToFollow(long k) {
+    VideoState& v = vs();
+    MediaControl& media = video.media;
+    const long frame = v.originPosition + k * v.framesPerImage;
+    if (!MeasureTable::holds(k) || frame >= media.frameCount() || !media.inSelection(frame)) {
+        return false;
+    }
+    if (media.position() != frame) moveTo(*this, frame);
+    v.placedMarks = 0;
+    return media.position() == frame && v.image == k;
+}
+
+std::optional<long> VideoContext::pointClick(double x, double y) {
+    if (vs().armed != PointingTool::Point) return std::nullopt;
+    return pointAt(*this, x, y);
+}
+
+void VideoContext::showImageToRepoint(long k) {
+    VideoState& v = vs();
+    if (!v.originSet || !MeasureTable::holds(k)) return;
+    // Stepping by hand: the click points the image shown again, and the video stays on it.
+    v.manualNavigation = true;
+    v.placedMarks = 0;
+    moveTo(*this, v.originPosition + k * v.framesPerImage);
+    showMarkValues(*this, v.image, false);
+}
+
+void VideoContext::marksRedrawn() { redessine(*this); }
+
 void VideoContext::minimiseForSpreadsheet() {
     view.panel(1).text = interaction.statusHint;
     videoView()[kVideoWindow].value = kWindowMinimised;
@@ -382,6 +430,29 @@ double VideoImages::imageTime(long k) const {
 
 bool VideoImages::evenlySpaced() const {
     return !m_video.state.frameTimes || m_video.media.source() == nullptr;
+}
+
+long VideoImages::imageCount() const {
+    const VideoState& vs = m_video.state;
+    const long frames = m_video.media.frameCount() - vs.originPosition;
+    if (frames <= 0) return 0;
+    return (frames - 1) / std::max(1, vs.framesPerImage) + 1;
+}
+
+SourcePicture VideoImages::picture(long k) {
+    if (k < 0 || k >= imageCount()) return {};
+    const VideoState& vs = m_video.state;
+    // Read through the media control, which shows it: the frame it shows stays one the decoder
+    // holds.
+    MediaControl& media = m_video.media;
+    try {
+        media.setPosition(vs.originPosition + k * std::max(1, vs.framesPerImage));
+    } catch (const VbError&) {
+        return {};
+    }
+    const VideoImage* image = media.image();
+    if (image == nullptr) return {};
+    return {image->width, image->height, image->pixels.data()};
 }
 
 bool isVideoName(const std::string& name) {
@@ -415,6 +486,8 @@ void loadVideoWindow(VideoContext& ctx) {
     fresh.framesPerImage = v.state.framesPerImage;
     fresh.dialogTitle = v.state.dialogTitle;
     fresh.dialogFolder = v.state.dialogFolder;
+    fresh.following.settings = v.state.following.settings;
+    fresh.toldTimeBase = v.state.toldTimeBase;
     v.state = fresh;
     defineVideoControls(v.view);
     Presentation& w = ctx.videoView();
@@ -431,7 +504,8 @@ void loadVideoWindow(VideoContext& ctx) {
     }
     // The first marks are forgotten; the second ones wait for a 2-point pointing to overwrite
     // them.
-    for (long i = 0; i < MeasureTable::kRows; ++i) ctx.marks.forget(i, false);
+    MarkEdits marks = markEdits(ctx);
+    for (long i = 0; i < MeasureTable::kRows; ++i) marks.forget(i, false);
 
     for (ControlKey name : kValueLabels) w[name].caption = "0";
     enableValueLabels(ctx, false);
@@ -470,14 +544,14 @@ void videoMenuOpened(VideoContext& ctx, const ControlName& menu) {
 }
 
 void videoMouseDown(VideoContext& ctx, int, double x, double y) {
-    if (!ctx.video.media.isOpen()) return;
+    if (!ctx.video.media.isOpen() || followingPress(ctx, x, y)) return;
     ctx.vs().pressX = x;
     ctx.vs().pressY = y;
     if (const auto tool = armedTool(ctx)) tool->press(x, y);
 }
 
 void videoMouseUp(VideoContext& ctx, int, double x, double y) {
-    if (!ctx.video.media.isOpen()) return;
+    if (!ctx.video.media.isOpen() || followingRelease(ctx, x, y)) return;
     if (const auto tool = armedTool(ctx)) tool->release(x, y);
 }
 
@@ -502,6 +576,25 @@ void positionChange(VideoContext& ctx, long p) {
 }
 
 void positionBarMoved(VideoContext& ctx, long p) { moveTo(ctx, p); }
+
+void VideoContext::abandonTool() {
+    if (const auto tool = armedTool(*this)) tool->abandon();
+}
+
+// As the arrows beside the image number.
+void VideoContext::stepImage(bool forward) {
+    if (forward) {
+        nextImage(*this);
+    } else {
+        previousImage(*this);
+    }
+}
+
+// The selection's start or end, as the position bar would show it.
+void VideoContext::goToEnd(bool last) {
+    const MediaControl& media = video.media;
+    if (media.isOpen()) moveTo(*this, last ? media.selectionEnd() : media.selectionStart());
+}
 
 void markSelectionStart(VideoContext& ctx) {
     ctx.video.media.setSelectionStart(ctx.video.media.position());

@@ -47,16 +47,18 @@ private:
     NoProgramStarter m_noStarter;
 };
 
-// The video's images: frame originPosition + k·framesPerImage is image k, timed by its frame's
-// timestamp when the frames are not evenly spaced, else k·dt.
+// The video's images: frame originPosition + k·framesPerImage is image k, as far as the file
+// goes, timed by its frame's timestamp when the frames are not evenly spaced, else k·dt.
 class VideoImages : public ImageSource {
 public:
-    VideoImages(const VideoModule& video, const double& dt) : m_video(video), m_dt(dt) {}
+    VideoImages(VideoModule& video, const double& dt) : m_video(video), m_dt(dt) {}
+    long imageCount() const override;
     double imageTime(long k) const override;
     bool evenlySpaced() const override;
+    SourcePicture picture(long k) override;
 
 private:
-    const VideoModule& m_video;
+    VideoModule& m_video;
     const double& m_dt;
 };
 
@@ -93,6 +95,15 @@ public:
     void minimiseForSpreadsheet() override;
     bool returnMotion(bool second, const std::vector<double>& times) override;
     void returnRefused() override;
+    // The keys step as the arrows do; Home and End go to the selection's ends.
+    void abandonTool() override;
+    void stepImage(bool forward) override;
+    void goToEnd(bool last) override;
+    tracking::ImageView shownPicture() override;
+    bool showImageToFollow(long k) override;
+    std::optional<long> pointClick(double x, double y) override;
+    void showImageToRepoint(long k) override;
+    void marksRedrawn() override;
 
 private:
     VideoImages m_images;

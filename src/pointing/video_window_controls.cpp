@@ -1,7 +1,7 @@
 #include "pointing/video_window_controls.h"
 
-#include "pointing/trajectory_window.h"
 #include "core/control_keys.h"
+#include "pointing/trajectory_window.h"
 
 namespace velmora {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "pointing/pointing_controls.h"
 #include "core/control_keys.h"
+#include "pointing/pointing_controls.h"
 
 namespace velmora {
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/command_numbers.h"
+#include "core/control_keys.h"
 #include "core/error_report.h"
 #include "core/vb_error.h"
 #include "printing/printed_page.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 

@@ -17,6 +17,7 @@ public:
 
     bool exists(const std::string& path) override;
     std::optional<PictureSize> load(const std::string& path) override;
+    std::optional<DecodedPicture> decode(const std::string& path) override;
 
     // Called after a picture is loaded (the window resizes its picture box).
     std::function<void()> onLoaded;

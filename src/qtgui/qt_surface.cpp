@@ -215,6 +215,11 @@ void QtSurface::line(double x1, double y1, double x2, double y2, Colour colour) 
     }
     const QPointF a = toPixels(x1, y1);
     const QPointF b = toPixels(x2, y2);
+    if (writeStraightLine(a, b, colour)) {
+        setCurrentPosition(x2, y2);
+        changed(a, b);
+        return;
+    }
     if (m_device == nullptr) {
         // Drawn as it would be alone: one call for many lines draws each the same way.
         constexpr std::size_t kMostWaiting = 4096;
@@ -228,6 +233,50 @@ void QtSurface::line(double x1, double y1, double x2, double y2, Colour colour) 
     }
     setCurrentPosition(x2, y2);
     changed(a, b);
+}
+
+bool QtSurface::writeStraightLine(QPointF a, QPointF b, Colour colour) {
+    const bool across = a.y() == b.y();
+    if (m_device != nullptr || !m_clip.isNull() || m_drawWidth != 1 ||
+        (!across && a.x() != b.x()) || m_image.devicePixelRatio() != 1 ||
+        m_image.format() != QImage::Format_RGB32) {
+        return false;
+    }
+    const double along0 = across ? std::min(a.x(), b.x()) : std::min(a.y(), b.y());
+    const double along1 = across ? std::max(a.x(), b.x()) : std::max(a.y(), b.y());
+    const double at = across ? a.y() : a.x();
+    const int length = across ? m_image.width() : m_image.height();
+    const int breadth = across ? m_image.height() : m_image.width();
+    // Lines far shorter than a pixel, and lines reaching the image's edge (where the painter
+    // clips), are left to the painter. The test is written so that a NaN fails it.
+    if (!(along1 - along0 >= 0.5 && along0 >= 1 && along1 < length - 1 && at >= 1 &&
+          at < breadth - 1)) {
+        return false;
+    }
+    // What the painter draws would come before this line.
+    drawWaitingLines();
+    // The painter's one-pixel pen sets the pixels whose squares the line enters, from the
+    // square of its first end to that of its last, on the row (column) of the square it runs
+    // through; the surface's test compares the two on many lines at random positions.
+    const auto first = static_cast<int>(std::floor(along0));
+    const auto last = static_cast<int>(std::floor(along1));
+    const auto line = static_cast<int>(std::floor(at));
+    if (colour != m_straightColour) {
+        m_straightColour = colour;
+        m_straightValue = toQColor(colour).rgb();
+    }
+    const QRgb value = m_straightValue;
+    uchar* bits = m_image.bits();
+    const qsizetype stride = m_image.bytesPerLine();
+    if (across) {
+        auto* row = reinterpret_cast<QRgb*>(bits + line * stride);
+        std::fill(row + first, row + last + 1, value);
+    } else {
+        for (int k = first; k <= last; ++k) {
+            reinterpret_cast<QRgb*>(bits + k * stride)[line] = value;
+        }
+    }
+    return true;
 }
 
 void QtSurface::box(double x1, double y1, double x2, double y2, Colour colour) {

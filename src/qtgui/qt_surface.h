@@ -98,6 +98,12 @@ private:
     QPainter& penPainter(Colour colour);
     // Draws the lines waiting in m_lines.
     void drawWaitingLines();
+    // A horizontal or vertical line of the one-pixel pen on the image, well inside it and
+    // unclipped, written straight into its pixels, exactly as the painter would set them: the
+    // markers of a long trajectory are thousands of such lines, and the painter's own work for
+    // each (mapping, clipping, stroking) costs far more than the few pixels it sets. False, with
+    // nothing drawn, for every other line.
+    bool writeStraightLine(QPointF a, QPointF b, Colour colour);
     void updateMapping();
     void applyClip();
     // Records that `pixels` (logical, before the pen's width) were drawn on.
@@ -131,6 +137,9 @@ private:
     // before it changes.
     std::vector<QLineF> m_lines;
     Colour m_linesColour = kNoColour;
+    // The pixel value of the last colour written straight into the image.
+    Colour m_straightColour = kNoColour;
+    QRgb m_straightValue = 0;
 };
 
 }  // namespace velmora::ui

@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "core/control_keys.h"
 #include "forces/field_commands.h"
 #include "forces/force_commands.h"
 #include "forces/frame_commands.h"
 #include "forces/vector_drawing.h"
 #include "pendulum/pendulum_commands.h"
 #include "session/measured_trajectory.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 

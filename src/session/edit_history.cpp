@@ -3,11 +3,20 @@
 #include <algorithm>
 #include <sstream>
 
+#include "annotations/text_commands.h"
 #include "core/armed_tool.h"
-#include "exchange/simulation_file.h"
-#include "session/file_commands.h"
-#include "session/scene_redraw.h"
 #include "core/control_keys.h"
+#include "core/readout_panel.h"
+#include "exchange/simulation_file.h"
+#include "pointing/image_commands.h"
+#include "pointing/image_drawing.h"
+#include "pointing/pointing_commands.h"
+#include "pointing/trajectory_window.h"
+#include "pointing/video_window_controls.h"
+#include "session/file_commands.h"
+#include "session/image_session.h"
+#include "session/scene_redraw.h"
+#include "session/video_session.h"
 
 namespace velmora {
 
@@ -67,6 +76,7 @@ std::string fileBytes(const EditableState& s, bool withAnnotations) {
         raw(out, a.texts[next].foreColour);
         raw(out, a.texts[next].colour);
         raw(out, a.curveColour);
+        raw(out, a.background);
     }
     return out.str();
 }
@@ -78,30 +88,6 @@ bool samePlace(const Force& a, const Force& b) {
 }
 bool sameVector(const Force& a, const Force& b) {
     return a.fx == b.fx && a.fy == b.fy && a.colour == b.colour && a.name == b.name;
-}
-
-std::string describeForces(const ForceList& before, const ForceList& after) {
-    const auto named = [](const std::string& verb, const Force& f) {
-        return verb + " la force " + f.name;
-    };
-    if (after.count > before.count) return named("ajouter", after.at(after.count));
-    if (after.count < before.count) {
-        for (int i = 1; i <= before.count; ++i) {
-            const bool kept =
-                std::any_of(after.forces.begin() + 1, after.forces.begin() + 1 + after.count,
-                            [&](const Force& f) { return f.name == before.at(i).name; });
-            if (!kept) return named("supprimer", before.at(i));
-        }
-        return "supprimer une force";
-    }
-    for (int i = 1; i <= after.count; ++i) {
-        const Force& a = before.at(i);
-        const Force& b = after.at(i);
-        if (sameVector(a, b) && samePlace(a, b)) continue;
-        if (sameVector(a, b)) return named("déplacer", b);
-        return named("modifier", b);
-    }
-    return {};
 }
 
 std::string describeAnnotations(const Annotations& a, const Annotations& b) {
@@ -122,7 +108,48 @@ std::string describeAnnotations(const Annotations& a, const Annotations& b) {
         const AnnotationText& y = b.texts[static_cast<std::size_t>(i)];
         if (x.x != y.x || x.y != y.y) return "déplacer un texte";
     }
+    if (a.background != b.background) return "changer l'arrière-plan";
     return "modifier le dessin";
+}
+
+bool sameMarks(const MeasureTable& a, const MeasureTable& b) {
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.marked1 == b.marked1 &&
+           a.marked2 == b.marked2;
+}
+
+// The menus that wait for G, and the readout G shows, follow the state undone or redone as they
+// followed the change itself: "Fenêtres" and the others are greyed again once G is taken back.
+void showMenusOfState(SessionContext& ctx) {
+    const Model& s = ctx.state;
+    Presentation& v = ctx.view;
+    const bool origin = s.frame.originSet();
+    for (ControlKey menu : {key::mnuaxes, key::mnuchangeaxes, key::mnuvitesse, key::mnureinit}) {
+        v[menu].enabled = origin;
+    }
+    v[key::mnufenetres].enabled =
+        origin || s.motionKind == motion::kPendulum || s.measuredData || ctx.table.pointCount() > 0;
+    // With G placed and nothing computed, the readout is G's position, as placing it left it.
+    if (origin && ctx.table.pointCount() == 0 && s.motionKind != motion::kPendulum) {
+        const std::string zero = ctx.format(0, s.formats.formatValue);
+        readout::show(v, 0, "x(m)", zero);
+        readout::show(v, 1, "y(m)", zero);
+        for (int row = 2; row < readout::kRows; ++row) readout::hide(v, row);
+    }
+}
+
+// The pointing windows draw their marks from the table: once it is undone or redone, the picture
+// (or the trajectory beside the video) is drawn again and the values of the image shown follow.
+void showMarksAgain(SessionContext& ctx) {
+    if (ctx.image != nullptr && imageWindowLoaded(*ctx.image)) {
+        ImageContext image = imageContext(ctx);
+        redrawPicture(image);
+        showMarkValues(image, image.is().image, false);
+    }
+    if (ctx.video != nullptr && ctx.video->view[kVideoWindow].visible) {
+        VideoContext video = videoContext(ctx);
+        if (video.video.trajectoryWindow.loaded) redessine(video);
+        showMarkValues(video, video.vs().image, false);
+    }
 }
 
 }  // namespace
@@ -140,6 +167,10 @@ std::string editableBytes(const EditableState& state) {
         bytes.append(reinterpret_cast<const char*>(column->data()),
                      column->size() * sizeof(double));
     }
+    // A mark pointed at (0, 0) is still a mark.
+    for (const auto* column : {&state.measures.marked1, &state.measures.marked2}) {
+        for (const bool marked : *column) bytes.push_back(marked ? '1' : '0');
+    }
     return bytes;
 }
 
@@ -150,37 +181,9 @@ std::string describeChange(const EditableState& before, const EditableState& aft
     const Model& m1 = after.model;
     const ForcesState& f0 = before.forces;
     const ForcesState& f1 = after.forces;
-    const WorldFrame& w0 = m0.frame;
-    const WorldFrame& w1 = m1.frame;
-
-    std::string forces = describeForces(f0.list, f1.list);
-    if (!forces.empty()) return forces;
-    if (before.threadLength != after.threadLength || before.initialAngle != after.initialAngle ||
-        (m0.motionKind != m1.motionKind && m1.motionKind == motion::kPendulum)) {
-        return "régler le pendule";
-    }
-    if (w0.originXm != w1.originXm || w0.originYm != w1.originYm) return "placer l'origine";
-    if (m0.vx0 != m1.vx0 || m0.vy0 != m1.vy0) return "modifier la vitesse initiale";
-    if (f0.fields.gy != f1.fields.gy || f0.fields.gx != f1.fields.gx || m0.g != m1.g) {
-        return "modifier g";
-    }
-    if (f0.fields.gSinAlpha != f1.fields.gSinAlpha || f0.fields.alpha != f1.fields.alpha) {
-        return "modifier g*sin(alpha)";
-    }
-    if (f0.fields.ex != f1.fields.ex || f0.fields.ey != f1.fields.ey ||
-        f0.fields.ePointX != f1.fields.ePointX || f0.fields.ePointY != f1.fields.ePointY) {
-        return "modifier E";
-    }
-    if (f0.fields.b != f1.fields.b || f0.fields.bStep != f1.fields.bStep) return "modifier B";
-    if (w0.lengthScale != w1.lengthScale || w0.velocityScale != w1.velocityScale ||
-        w0.forceScale != w1.forceScale || w0.fieldScale != w1.fieldScale) {
-        return "modifier l'échelle";
-    }
-    if (f0.frameRegisters.axesDrawn != f1.frameRegisters.axesDrawn ||
-        f0.frameRegisters.rotatedAxesAngle != f1.frameRegisters.rotatedAxesAngle ||
-        f0.frameRegisters.axesColour != f1.frameRegisters.axesColour) {
-        return "modifier les axes";
-    }
+    // The forces, the fields, the frame, V0 and the pendulum name their changes through their
+    // edit paths; what is left is named here from the states.
+    if (m0.g != m1.g) return "modifier g";
     const ForceList& l0 = f0.list;
     const ForceList& l1 = f1.list;
     const auto sameLawForce = [](const Force& a, const Force& b) {
@@ -210,11 +213,7 @@ std::string describeChange(const EditableState& before, const EditableState& aft
         return "résoudre la somme des forces";
     }
     if (physicsBytes(before) == physicsBytes(after)) {
-        const MeasureTable& p0 = before.measures;
-        const MeasureTable& p1 = after.measures;
-        if (p0.x1 != p1.x1 || p0.y1 != p1.y1 || p0.x2 != p1.x2 || p0.y2 != p1.y2) {
-            return "pointer les marques";
-        }
+        if (!sameMarks(before.measures, after.measures)) return "pointer les marques";
         return describeAnnotations(before.annotations, after.annotations);
     }
     return "modifier la simulation";
@@ -222,6 +221,7 @@ std::string describeChange(const EditableState& before, const EditableState& aft
 
 void EditHistory::restart(const Document& document) {
     m_history.clear();
+    m_log.clear();
     m_heldForTool = false;
     m_baseline = takeEditable(document);
     m_baselineBytes = editableBytes(m_baseline);
@@ -240,10 +240,16 @@ bool EditHistory::checkpoint(SessionContext& ctx, bool atOnce) {
     m_heldForTool = false;
     EditableState now = takeEditable(ctx.document);
     std::string bytes = editableBytes(now);
-    if (bytes == m_baselineBytes) return false;
+    if (bytes == m_baselineBytes) {
+        // Whatever was begun came to nothing: its name must not name the next change.
+        m_log.clear();
+        return false;
+    }
     const std::size_t size = sizeOf(m_baselineBytes);
-    // Named before the state it started from is handed over.
-    std::string name = describeChange(m_baseline, now);
+    // The edit path that made the change named it; a change made elsewhere is named from the
+    // states (before the state it started from is handed over).
+    std::string name = m_log.name().empty() ? describeChange(m_baseline, now) : m_log.name();
+    m_log.clear();
     m_history.record(std::move(name), std::move(m_baseline), size);
     m_baseline = std::move(now);
     m_baselineBytes = std::move(bytes);
@@ -255,6 +261,7 @@ void EditHistory::markSaved() { m_savedBytes = m_baselineBytes; }
 void EditHistory::moveTo(SessionContext& ctx, const EditableState& target) {
     Document& d = ctx.document;
     const bool physicsChanged = physicsBytes(target) != physicsBytes(m_baseline);
+    const bool marksChanged = !sameMarks(d.measures, target.measures);
 
     // What belongs to the program, the window or the run, not to the simulation, stays as it is.
     const Model kept = d.model;
@@ -307,6 +314,7 @@ void EditHistory::moveTo(SessionContext& ctx, const EditableState& target) {
     d.measures = target.measures;
 
     ctx.interaction.disarm();
+    m_log.clear();
     m_baseline = takeEditable(d);
     m_baselineBytes = editableBytes(m_baseline);
     // A trajectory computed with other forces would be a lie: it goes, with what was measured
@@ -324,7 +332,11 @@ void EditHistory::moveTo(SessionContext& ctx, const EditableState& target) {
         explicit Moving(bool& f) : flag(f) { flag = true; }
         ~Moving() { flag = false; }
     } moving(m_moving);
+    AnnotationContext drawing{static_cast<const ForcesContext&>(ctx), d.annotations};
+    showBackground(drawing);
     redessinetout(ctx);
+    showMenusOfState(ctx);
+    if (marksChanged) showMarksAgain(ctx);
 }
 
 bool EditHistory::undo(SessionContext& ctx) {

@@ -3,9 +3,10 @@
 #include <cstddef>
 #include <string>
 
+#include "core/control_keys.h"
+#include "core/edit_log.h"
 #include "history/history.h"
 #include "session/document.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -30,8 +31,8 @@ std::string editableBytes(const EditableState& state);
 // The same bytes without the annotations and the marks: what the trajectory follows from.
 std::string physicsBytes(const EditableState& state);
 
-// The name of the change from `before` to `after` as the menu shows it after "Annuler : ":
-// "déplacer la force F2", "modifier g", "écrire un texte"...
+// The name of the change from `before` to `after` as the menu shows it after "Annuler : ",
+// for a change that no edit path named: "modifier g", "écrire un texte"...
 std::string describeChange(const EditableState& before, const EditableState& after);
 
 // The session's record of the edits: after every window event the document is compared with the
@@ -79,10 +80,14 @@ public:
     // The bounds, for a session that wants them smaller (tests of the bound).
     void setBounds(std::size_t maxEntries, std::size_t maxBytes);
 
+    // Where the subsystems' edit paths name the change they make; the next entry takes the name.
+    EditLog& log() { return m_log; }
+
 private:
     void moveTo(SessionContext& ctx, const EditableState& target);
 
     History<EditableState> m_history;
+    EditLog m_log;
     EditableState m_baseline;
     std::string m_baselineBytes;
     std::string m_savedBytes;

@@ -11,12 +11,16 @@
 #include <new>
 
 #include "core/command_numbers.h"
+#include "core/control_keys.h"
 #include "core/error_report.h"
 #include "core/file_replace.h"
 #include "core/number_format.h"
+#include "core/parameter_edits.h"
 #include "core/vb_error.h"
 #include "exchange/export_commands.h"
 #include "exchange/simulation_file.h"
+#include "forces/field_edits.h"
+#include "forces/frame_edits.h"
 #include "pendulum/pendulum_commands.h"
 #include "pointing/image_commands.h"
 #include "pointing/measured_return.h"
@@ -26,7 +30,6 @@
 #include "session/scene_redraw.h"
 #include "session/video_session.h"
 #include "session/window_lifecycle.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -135,7 +138,7 @@ bool openPicture(SessionContext& ctx, const std::string& path) {
     Model& s = ctx.state;
     s.fileName = titleOf(path);
     s.measuredData = true;
-    s.dt = kVideoDt;
+    parameterEdits(ctx).setDt(kVideoDt);
     showDt(ctx);
     s.ini.filterIndex = kPictures;
     reinitialise(ctx);
@@ -245,7 +248,7 @@ bool openSimulationFile(SessionContext& ctx, const std::string& path) {
 
     // The pendulum and the uniform field pull along -y with the strength g.
     if (s.motionKind == motion::kPendulum || s.motionKind == motion::kUniformField) {
-        ctx.forces.fields.gy = -s.g;
+        fieldEdits(ctx).useG(s.g);
     }
     // A pendulum opens with the menus of its set-up.
     if (s.motionKind == motion::kPendulum) {
@@ -274,9 +277,9 @@ bool openPointedMarks(SessionContext& ctx, const std::string& path) {
     s.untitled = false;
     s.fileName = titleOf(path);
     s.measuredData = true;
-    s.dt = file.dt;
+    parameterEdits(ctx).setDt(file.dt);
     showDt(ctx);
-    s.frame.lengthScale = file.lengthScale;
+    frameEdits(ctx).setScale(ScaleQuantity::Length, file.lengthScale);
     ctx.view[key::txtechelle].caption =
         ctx.format(kUnitsPerCentimetre * file.lengthScale, s.formats.formatValue);
     ctx.surface.clear();

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "analysis/energies.h"
+#include "core/control_keys.h"
 #include "fitting/fit_text.h"
 #include "forces/vector_drawing.h"
 #include "pendulum/theta_graph.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 

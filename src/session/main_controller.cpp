@@ -13,6 +13,7 @@
 #include "annotations/selection.h"
 #include "annotations/text_commands.h"
 #include "core/armed_tool.h"
+#include "core/control_keys.h"
 #include "exchange/export_commands.h"
 #include "exchange/export_formats.h"
 #include "exchange/launcher.h"
@@ -38,7 +39,6 @@
 #include "session/scene_redraw.h"
 #include "session/video_session.h"
 #include "session/window_lifecycle.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -82,6 +82,10 @@ MainController::MainController(Surface& surface, UserPort& user, IniLocation ini
           {&m_noGraphWindow[0], &m_noGraphWindow[1]},    &m_noEnergyWindow, {}} {
     m_context.video = &m_video;
     m_context.image = &m_image;
+    // Every context the commands are handed names its edits in the history's log.
+    m_files.editLog = &m_edits.log();
+    m_analysis.editLog = &m_edits.log();
+    m_context.editLog = &m_edits.log();
     m_context.thetaSurface = &m_noThetaWindow;
     defineMainWindowControls(m_view);
     defineParameterDialogCaptions(m_view);
@@ -421,9 +425,9 @@ void MainController::defineCommands() {
     });
     on(key::mnuzoom, 96, [&a] { zoomCommand(a); });
     on(key::mnucopietableau, 14, [&a] { copyValuesTable(a); });
-    for (const auto& [menu, digits] : {std::pair{key::mnuchiffres3, 3},
-                                        std::pair{key::mnuchiffres4, 4},
-                                        std::pair{key::mnuchiffres6, 6}}) {
+    for (const auto& [menu, digits] :
+         {std::pair{key::mnuchiffres3, 3}, std::pair{key::mnuchiffres4, 4},
+          std::pair{key::mnuchiffres6, 6}}) {
         on(menu, 14, [&a, d = digits] { setValuesDigits(a, d); });
     }
 

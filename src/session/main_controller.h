@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/command_table.h"
+#include "core/control_keys.h"
 #include "help/help_module.h"
 #include "pendulum/theta_graph.h"
 #include "pointing/image_module.h"
@@ -14,7 +15,6 @@
 #include "session/document.h"
 #include "session/edit_history.h"
 #include "session/graph_fits.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 

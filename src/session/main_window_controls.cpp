@@ -1,8 +1,8 @@
 #include "session/main_window_controls.h"
 
+#include "core/control_keys.h"
 #include "core/readout_panel.h"
 #include "session/menu_table.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 

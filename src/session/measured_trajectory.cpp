@@ -1,9 +1,13 @@
 #include "session/measured_trajectory.h"
 
+#include "core/control_keys.h"
+#include "core/parameter_edits.h"
 #include "core/rounding_noise.h"
+#include "forces/field_edits.h"
+#include "forces/frame_edits.h"
+#include "forces/velocity_edits.h"
 #include "pointing/video_module.h"
 #include "session/scene_redraw.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -16,17 +20,18 @@ constexpr int kLargeCrossesStyle = 6;
 
 void placeMeasuredTrajectory(SessionContext& ctx) {
     Model& s = ctx.state;
-    WorldFrame& f = s.frame;
+    const WorldFrame& f = s.frame;
     Presentation& v = ctx.view;
     AnalysisState& analysis = ctx.document.analysis;
 
     // Every measuring tool off: the table they read is about to move.
     const ArmedTool* armed = ctx.interaction.armed();
     if (armed != nullptr && isMeasuringTool(armed->kind())) ctx.interaction.disarm();
-    for (ControlKey menu : {key::mnuvite, key::mnuaccélération, key::mnudistance}) v[menu].checked = false;
+    for (ControlKey menu : {key::mnuvite, key::mnuaccélération, key::mnudistance})
+        v[menu].checked = false;
     for (int icon : {18, 20, 21}) v[iconControlName(icon)].border = false;
     analysis.potentialOffset = 0;
-    f.accelerationScale = kDefaultAccelerationScale;
+    frameEdits(ctx).setAccelerationScale(kDefaultAccelerationScale);
 
     // The positions, relative to the first mark, start at G.
     for (long k = 1; k <= ctx.table.pointCount(); ++k) {
@@ -36,11 +41,10 @@ void placeMeasuredTrajectory(SessionContext& ctx) {
     // What the differences of the pointed positions left below their rounding reads 0. The
     // positions now have the drawing's magnitude, as the pointed ones had when differenced.
     clearRoundingNoise(ctx.table, 0, ctx.table.pointCount(), s.dt);
-    s.plotStyle = kLargeCrossesStyle;
+    parameterEdits(ctx).setPlotStyle(kLargeCrossesStyle);
     analysis.marks.clear();
-    s.vx0 = 0;
-    s.vy0 = 0;
-    ctx.forces.fields.gy = -s.g;
+    velocityEdits(ctx).clear();
+    fieldEdits(ctx).useG(s.g);
 
     redessinetout(ctx);
     s.measuredData = false;

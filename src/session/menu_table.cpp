@@ -1,4 +1,5 @@
 #include "session/menu_table.h"
+
 #include "core/control_keys.h"
 
 namespace velmora {

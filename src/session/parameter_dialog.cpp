@@ -5,13 +5,14 @@
 #include <functional>
 
 #include "core/command_numbers.h"
+#include "core/control_keys.h"
 #include "core/error_report.h"
 #include "core/number_format.h"
+#include "core/parameter_edits.h"
 #include "core/vb_error.h"
 #include "forces/field_commands.h"
 #include "session/image_session.h"
 #include "session/window_lifecycle.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -193,15 +194,16 @@ void parameterOk(SessionContext& ctx, int tab) {
     });
     // m and g are taken now, for the weight check. A Cancel of that check keeps the dialog open
     // with m and g as they were, so that "Annuler" then changes nothing.
-    ok.runAction([&] { s.m = readBox(ctx, kMassTab); });
-    ok.runAction([&] { s.g = readBox(ctx, kFieldTab); });
+    ParameterEdits edits = parameterEdits(ctx);
+    ok.runAction([&] { edits.setMass(readBox(ctx, kMassTab)); });
+    ok.runAction([&] { edits.setG(readBox(ctx, kFieldTab)); });
     for (int i = 1; i <= ctx.forces.list.count; ++i) {
         const Force& force = ctx.forces.list.at(i);
         if (upper(force.name) != "P") continue;
         ok.run([&] {
             if (checkWeight(ctx, force) == Flow::Continue) return Flow::Continue;
-            s.m = massBefore;
-            s.g = fieldBefore;
+            edits.setMass(massBefore);
+            edits.setG(fieldBefore);
             return Flow::Stop;
         });
     }
@@ -215,16 +217,16 @@ void parameterOk(SessionContext& ctx, int tab) {
         if (std::isfinite(readBox(ctx, kDtTab) * readBox(ctx, kStepsTab))) return Flow::Continue;
         return refuse(ctx, "Saisie incorrecte : Réessayer");
     });
-    ok.runAction([&] { s.dt = readBox(ctx, kDtTab); });
+    ok.runAction([&] { edits.setDt(readBox(ctx, kDtTab)); });
     ok.runAction([&] { v[key::lbldt].caption = ctx.format(s.dt, s.formats.formatParam); });
     ok.runAction([&] { refreshImageDt(ctx); });
-    ok.runAction([&] { s.m = readBox(ctx, kMassTab); });
+    ok.runAction([&] { edits.setMass(readBox(ctx, kMassTab)); });
     ok.runAction([&] { v[key::lblm].caption = ctx.format(s.m, s.formats.formatParam); });
-    ok.runAction([&] { s.q = readBox(ctx, kChargeTab); });
+    ok.runAction([&] { edits.setCharge(readBox(ctx, kChargeTab)); });
     ok.runAction([&] { v[key::lblq].caption = ctx.format(s.q, s.formats.formatParam); });
-    ok.runAction([&] { s.g = readBox(ctx, kFieldTab); });
+    ok.runAction([&] { edits.setG(readBox(ctx, kFieldTab)); });
     ok.runAction([&] { v[key::lblg].caption = ctx.format(s.g, "0.00"); });
-    ok.runAction([&] { s.N = readBox(ctx, kStepsTab); });
+    ok.runAction([&] { edits.setSteps(readBox(ctx, kStepsTab)); });
     // The g tab applies the uniform field at once.
     if (tab == kFieldTab) {
         ok.runAction([&] {

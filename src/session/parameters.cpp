@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "core/control_keys.h"
+#include "core/parameter_edits.h"
+#include "forces/frame_edits.h"
 #include "session/scene_redraw.h"
 #include "session/window_lifecycle.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -42,14 +44,15 @@ void choosePreset(SessionContext& ctx, int option) {
     for (int i = 0; i < 5; ++i) ctx.view[optionName(i)].checked = i == option;
     const ParameterPreset& p = kPresets[option];
     if (!p.changesValues) return;
-    Model& s = ctx.state;
-    s.dt = p.dt;
-    s.m = p.m;
-    if (p.setsCharge) s.q = p.q;
-    s.N = p.N;
-    s.frame.lengthScale = p.lengthScale;
-    s.frame.velocityScale = p.velocityScale;
-    if (p.plotStyle >= 0) s.plotStyle = p.plotStyle;
+    ParameterEdits edits = parameterEdits(ctx);
+    edits.setDt(p.dt);
+    edits.setMass(p.m);
+    if (p.setsCharge) edits.setCharge(p.q);
+    edits.setSteps(p.N);
+    FrameEdits frame = frameEdits(ctx);
+    frame.setScale(ScaleQuantity::Length, p.lengthScale);
+    frame.setScale(ScaleQuantity::Velocity, p.velocityScale);
+    if (p.plotStyle >= 0) edits.setPlotStyle(p.plotStyle);
 }
 
 void confirmPreset(SessionContext& ctx) {
@@ -65,7 +68,7 @@ void confirmPreset(SessionContext& ctx) {
     v[key::Cmdokpar].visible = false;
     v[key::txtechelle].enabled = false;
     v[key::txtechelle].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
-                                         ctx.state.formats.formatValue);
+                                            ctx.state.formats.formatValue);
     // The readout of the area was written with the scale before the preset: L(m) and h(m) follow
     // the preset's scale, as the scale box does.
     if (ctx.table.pointCount() == 0) showAreaReadout(ctx);

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "core/command_numbers.h"
-#include "core/plot_style.h"
 #include "core/control_keys.h"
+#include "core/parameter_edits.h"
+#include "core/plot_style.h"
 
 namespace velmora {
 
@@ -57,20 +58,20 @@ void openPlotOptions(SessionContext& ctx) {
 
 void choosePlotStyle(SessionContext& ctx, int style) {
     if (style < 0 || style >= kPlotStyleCount) return;
-    ctx.state.plotStyle = style;
+    parameterEdits(ctx).setPlotStyle(style);
     highlightMarker(ctx.view, style);
 }
 
 void setSlowDown(SessionContext& ctx, bool checked) {
     ctx.view[key::Checkminuterie].checked = checked;
     ctx.view[key::HScrolltempo].enabled = checked;
-    ctx.state.slowDown = checked;
+    parameterEdits(ctx).setSlowDown(checked);
 }
 
 void setTimerInterval(SessionContext& ctx, int value) {
     value = std::clamp(value, kMinTimerIntervalMs, kMaxTimerIntervalMs);
     ctx.view[key::HScrolltempo].value = value;
-    ctx.state.timerIntervalMs = value;
+    parameterEdits(ctx).setTimerInterval(value);
 }
 
 void closePlotOptions(SessionContext& ctx) { ctx.view[key::OPTIONT].visible = false; }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "session/document.h"
 #include "core/control_keys.h"
+#include "session/document.h"
 
 namespace velmora {
 

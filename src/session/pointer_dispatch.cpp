@@ -1,12 +1,12 @@
 #include "session/pointer_dispatch.h"
 
 #include "annotations/selection.h"
+#include "core/control_keys.h"
 #include "forces/field_commands.h"
 #include "forces/force_commands.h"
 #include "forces/frame_commands.h"
 #include "forces/vector_drawing.h"
 #include "session/armed_tools.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "pointing/mark_table.h"
 #include "session/document.h"
 
 namespace velmora {
@@ -32,6 +33,18 @@ void pointingKey(SessionContext& ctx, PointingWindow window, int keyCode);
 void pointingResized(SessionContext& ctx, PointingWindow window, double widthTwips);
 // The window closed from its title bar, when it is shown.
 void pointingClosed(SessionContext& ctx, PointingWindow window);
+
+// Following the marks of the video or picture window: one image followed; true while the
+// following goes on, for the window to step again once its events are handled.
+bool pointingFollowStep(SessionContext& ctx, PointingWindow window);
+
+// The table of marks beside the video or picture window: its rows, a row chosen (its image shown
+// to be pointed again), an image's marks deleted, and the window of the table closed.
+MarkTableRows pointingMarkRows(SessionContext& ctx, PointingWindow window);
+void pointingMarkRowChosen(SessionContext& ctx, PointingWindow window, long image);
+void pointingMarkDeleted(SessionContext& ctx, PointingWindow window, long image);
+void pointingMarkTableClosed(SessionContext& ctx, PointingWindow window);
+bool pointingMarkTableShown(SessionContext& ctx, PointingWindow window);
 
 // The video window's own controls: the image number typed, the arrows, the position bar and
 // the selection's ends.

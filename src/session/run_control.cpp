@@ -7,6 +7,7 @@
 
 #include "analysis/measuring_tools.h"
 #include "core/command_numbers.h"
+#include "core/control_keys.h"
 #include "core/error_report.h"
 #include "core/motion_equations.h"
 #include "core/number_format.h"
@@ -15,12 +16,12 @@
 #include "core/readout_panel.h"
 #include "core/rounding_noise.h"
 #include "core/vb_error.h"
+#include "forces/law_edits.h"
 #include "forces/law_parameters.h"
 #include "forces/vector_drawing.h"
 #include "pendulum/pendulum_commands.h"
 #include "pendulum/pendulum_motion.h"
 #include "session/scene_redraw.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -52,7 +53,7 @@ void showRunReadout(SessionContext& ctx) {
     if (ctx.state.motionKind == motion::kPendulum) readout::show(v, 4, "téta (°)");
     v[key::txtechelle].enabled = false;
     v[key::txtechelle].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
-                                         ctx.state.formats.formatValue);
+                                            ctx.state.formats.formatValue);
     v[key::lblunite].caption = "m";
 }
 
@@ -221,7 +222,7 @@ void rungexy(SessionContext& ctx) {
     // runTime to the end time, which is no point's time.
     double pointTime = 0;
     const Acceleration c = constantAcceleration(s, ctx.forces);
-    if (s.bodyRadius == 0) s.bodyRadius = kDefaultBodyRadius;
+    if (s.bodyRadius == 0) lawEdits(ctx).setBodyRadius(kDefaultBodyRadius);
     beginRun(ctx);
     if (s.plotStyle == kPavingStyle)
         drawPaving(ctx.surface, f.originX, f.originY, s.ini.trajectoryColour);

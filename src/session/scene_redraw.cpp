@@ -7,6 +7,7 @@
 #include "analysis/time_graphs.h"
 #include "annotations/annotation_drawing.h"
 #include "core/command_numbers.h"
+#include "core/control_keys.h"
 #include "core/plot_style.h"
 #include "core/readout_panel.h"
 #include "forces/equilibrium_commands.h"
@@ -17,15 +18,14 @@
 #include "pendulum/theta_graph.h"
 #include "session/armed_tools.h"
 #include "session/window_lifecycle.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 
 namespace {
 
 void showScaleBox(SessionContext& ctx, const char* unit) {
-    ctx.view[key::txtechelle].caption = ctx.format(kUnitsPerCentimetre * ctx.state.frame.lengthScale,
-                                                ctx.state.formats.formatValue);
+    ctx.view[key::txtechelle].caption = ctx.format(
+        kUnitsPerCentimetre * ctx.state.frame.lengthScale, ctx.state.formats.formatValue);
     ctx.view[key::lblunite].caption = unit;
 }
 
@@ -42,14 +42,15 @@ void layoutValuesPanel(SessionContext& ctx) {
     const double frameWidth = ctx.view[key::Cadre2].geometry.width;
     if (large) {
         ctx.view[key::Cadre2].place(0, ctx.unitsToTwipsY(f.drawBottom - 2250), frameWidth,
-                                 ctx.lengthToTwipsY(2250));
+                                    ctx.lengthToTwipsY(2250));
     } else {
         ctx.view[key::Cadre2].place(0, ctx.unitsToTwipsY(f.drawBottom - 1500), frameWidth,
-                                 ctx.lengthToTwipsY(1700));
+                                    ctx.lengthToTwipsY(1700));
     }
     // Rows inside the frame are in twips, the frame's own coordinate system.
-    constexpr ControlKey rows[] = {key::lblvaleurs,  key::lbldtcaption, key::lbldt,       key::lblmcaption, key::lblm,
-                                key::lblqcaption, key::lblq,         key::lblgcaption, key::lblg};
+    constexpr ControlKey rows[] = {key::lblvaleurs,  key::lbldtcaption, key::lbldt,
+                                   key::lblmcaption, key::lblm,         key::lblqcaption,
+                                   key::lblq,        key::lblgcaption,  key::lblg};
     const double rowHeight = large ? 240 : 250;
     const double shift = moved ? 800 : 0;
     for (int i = 0; i < 9; ++i) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/error_report.h"
+#include "core/parameter_edits.h"
 #include "exchange/export_commands.h"
 #include "pointing/video_commands.h"
 #include "session/image_session.h"
@@ -54,7 +55,7 @@ bool openVideoPath(SessionContext& ctx, const std::string& path) {
     vs.dialogTitle = std::filesystem::u8path(path).filename().u8string();
     s.measuredData = true;
     vs.framesPerImage = framesPerImageFor(path);
-    s.dt = kFrameDuration * vs.framesPerImage;
+    parameterEdits(ctx).setDt(kFrameDuration * vs.framesPerImage);
     showVideoDt(v);
     reinitialise(ctx);
     ctx.surface.clear();

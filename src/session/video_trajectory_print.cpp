@@ -1,12 +1,12 @@
 #include "session/video_trajectory_print.h"
 
 #include "core/command_numbers.h"
+#include "core/control_keys.h"
 #include "core/error_report.h"
 #include "core/vb_error.h"
 #include "exchange/export_commands.h"
 #include "pointing/trajectory_window.h"
 #include "session/video_session.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 

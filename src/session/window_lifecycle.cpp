@@ -3,12 +3,18 @@
 #include "analysis/time_graphs.h"
 #include "analysis/values_table.h"
 #include "core/command_numbers.h"
+#include "core/control_keys.h"
 #include "core/number_format.h"
+#include "core/parameter_edits.h"
 #include "forces/field_commands.h"
+#include "forces/field_edits.h"
+#include "forces/force_edits.h"
+#include "forces/frame_edits.h"
+#include "forces/law_edits.h"
+#include "forces/velocity_edits.h"
 #include "pendulum/theta_graph.h"
 #include "session/menu_table.h"
 #include "session/scene_redraw.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 
@@ -46,17 +52,11 @@ void showParameterLabels(SessionContext& ctx) {
 void startup(SessionContext& ctx, const std::string& regionalTextOf981) {
     Model& s = ctx.state;
     ctx.document.annotations.textDefault = "Mouvement d'une particule dans E";
-    s.plotStyle = 0;
+    parameterEdits(ctx).startup();
     s.formats = NumberFormats{};
-    s.dt = 0.01;
-    s.m = 1;
-    s.q = 1.6e-19;
-    s.lawConstant = 20;
-    s.g = 9.81;
-    ctx.forces.fields.gx = 0;
-    ctx.forces.fields.gy = 0;
-    ctx.forces.fields.alpha = 30;
-    ctx.forces.fields.gSinAlpha = 0;
+    // The spring's stiffness proposed first, N/m.
+    lawEdits(ctx).startup(20);
+    fieldEdits(ctx).startup();
     s.commaDecimal = commaDecimalFromSample(regionalTextOf981);
     ctx.interaction.commandNumber = command::kNew;
 
@@ -83,16 +83,16 @@ void reinitialise(SessionContext& ctx) {
 
     // The menus and icons as a new simulation needs them.
     // Reset of the trajectory waits for G, as the axes and V0 do.
-    for (ControlKey menu :
-         {key::mnufenetres, key::mnuaxes, key::mnuchangeaxes, key::mnuvitesse, key::mnutéta, key::mnureinit}) {
+    for (ControlKey menu : {key::mnufenetres, key::mnuaxes, key::mnuchangeaxes, key::mnuvitesse,
+                            key::mnutéta, key::mnureinit}) {
         v[menu].enabled = false;
     }
-    for (ControlKey menu :
-         {key::mnux, key::mnuy, key::mnuvx, key::mnuvy, key::mnufrottsolide, key::mnuarret, key::mnutracé, key::mnue}) {
+    for (ControlKey menu : {key::mnux, key::mnuy, key::mnuvx, key::mnuvy, key::mnufrottsolide,
+                            key::mnuarret, key::mnutracé, key::mnue}) {
         v[menu].enabled = true;
     }
-    for (ControlKey menu :
-         {key::mnuaccélération, key::mnuvite, key::mnudistance, key::mnux, key::mnuy, key::mnuvx, key::mnuvy}) {
+    for (ControlKey menu : {key::mnuaccélération, key::mnuvite, key::mnudistance, key::mnux,
+                            key::mnuy, key::mnuvx, key::mnuvy}) {
         v[menu].checked = false;
     }
     for (int icon : {18, 20, 21}) v[iconControlName(icon)].border = false;
@@ -111,17 +111,8 @@ void reinitialise(SessionContext& ctx) {
     f.drawTop = 700;
     f.drawBottom = ctx.scaleHeight() - 1250;
 
-    // No origin, no point O, no vertical field (neither g nor g·sin(alpha), whose strength would
-    // otherwise label the arrow of the next field g), no axes.
-    f.originX = f.originY = 0;
-    f.originXm = f.originYm = 0;
-    forces.frameRegisters.centreX = forces.frameRegisters.centreY = 0;
-    forces.fields.gy = 0;
-    forces.fields.gSinAlpha = 0;
-    forces.frameRegisters.axesDrawn = false;
-
     // A large N chosen on purpose survives a reset; a smaller one does not.
-    if (s.N < 20000) s.N = 8000;
+    if (s.N < 20000) parameterEdits(ctx).resetSteps(8000);
     ctx.table.setPointCount(0);
     // The pendulum's angles went with the table; its thread and initial angle stay.
     ctx.document.pendulum.forgetRun();
@@ -129,28 +120,23 @@ void reinitialise(SessionContext& ctx) {
     // No initial velocity, no rotated axes. A new simulation starts with no force at all: neither
     // list forces nor law forces (a spring or a friction of the previous one would otherwise
     // still be drawn).
-    s.vx0 = s.vy0 = 0;
-    forces.frameRegisters.rotatedAxesAngle = 0;
-    forces.list = ForceList{};
+    velocityEdits(ctx).clear();
+    forceEdits(ctx).clear();
     forces.resultant = ResultantModes{};  // the resultant colour returns to light cyan too
-    s.frictionCoefficient = 0;
 
-    // The scales: a length scale out of range goes back to its default, and so does a velocity
-    // scale too large; the others always do.
-    if (f.lengthScale == 0 || f.lengthScale > kMaxLengthScale || f.lengthScale < kMinLengthScale) {
-        f.lengthScale = kDefaultLengthScale;
-    }
-    if (f.velocityScale > kVelocityScaleLimit) f.velocityScale = kDefaultVelocityScale;
-    f.fieldScale = kDefaultFieldScale;
-    f.forceScale = kDefaultForceScale;
-    f.accelerationScale = kDefaultAccelerationScale;
+    // No origin, no axes, no rotated axes, no scale typed. The scales: a length scale out of
+    // range goes back to its default, and so does a velocity scale too large; the others always
+    // do.
+    const bool lengthInRange =
+        f.lengthScale != 0 && f.lengthScale <= kMaxLengthScale && f.lengthScale >= kMinLengthScale;
+    frameEdits(ctx).reset(
+        lengthInRange ? f.lengthScale : kDefaultLengthScale,
+        f.velocityScale > kVelocityScaleLimit ? kDefaultVelocityScale : f.velocityScale,
+        kDefaultFieldScale, kDefaultForceScale, kDefaultAccelerationScale);
 
-    // No electric or magnetic field.
-    forces.fields.ex = forces.fields.ey = 0;
-    forces.fields.exDrawn = forces.fields.eyDrawn = 0;
-    forces.fields.ePointX = forces.fields.ePointY = 0;
-    forces.fields.b = 0;
-    forces.fields.bStep = 0.001;
+    // No field at all: neither g nor g·sin(alpha), whose strength would otherwise label the
+    // arrow of the next field g, nor E, nor B.
+    fieldEdits(ctx).reset();
 
     // The stop-at limits at the edges of the area, so that no stop happens.
     s.stopX = f.lengthScale * f.drawRight - f.originXm;
@@ -178,15 +164,11 @@ void reinitialise(SessionContext& ctx) {
     v[key::txtechelle].enabled = false;
     showAreaReadout(ctx);
 
-    // No scale typed, no measuring tool, no print waiting, constant forces without friction.
-    forces.frameRegisters.lengthScaleModified = false;
-    forces.frameRegisters.velocityScaleModified = false;
-    forces.frameRegisters.forceScaleTyped = false;
+    // No measuring tool, no print waiting, constant forces without friction.
     ctx.document.analysis.reset();
     ctx.interaction.textSelectMode = false;
     ctx.interaction.printWait = 0;
-    s.motionKind = motion::kConstantForces;
-    s.frictionMode = friction::kNone;
+    lawEdits(ctx).reset();
 
     // The status bar and the "Valeurs" panel.
     v.panel(1).text = ctx.interaction.statusHint;

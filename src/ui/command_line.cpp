@@ -13,6 +13,7 @@
 #include <iostream>
 #include <memory>
 
+#include "core/control_keys.h"
 #include "core/error_report.h"
 #include "core/number_format.h"
 #include "core/vb_error.h"
@@ -31,7 +32,6 @@
 #include "ui/qt_printer.h"
 #include "ui/track_batch.h"
 #include "video/frame_source.h"
-#include "core/control_keys.h"
 
 namespace velmora::ui {
 
@@ -129,8 +129,13 @@ int runVideoBatch(const CommandLine& request, std::ostream& output, std::ostream
     QByteArray png;
     try {
         const VideoImage& image = source->frame(k);
-        const QImage picture(reinterpret_cast<const uchar*>(image.pixels.data()), image.width,
-                             image.height, image.width * 4, QImage::Format_RGB32);
+        QImage picture(reinterpret_cast<const uchar*>(image.pixels.data()), image.width,
+                       image.height, image.width * 4, QImage::Format_RGB32);
+        // The file says 96 dots per inch, as under the graphical platform, which the video batch
+        // does without: a default taken from no screen would differ.
+        constexpr int kDotsPerMetreAt96Dpi = 3780;
+        picture.setDotsPerMeterX(kDotsPerMetreAt96Dpi);
+        picture.setDotsPerMeterY(kDotsPerMetreAt96Dpi);
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         if (!picture.save(&buffer, "PNG")) {
@@ -497,14 +502,17 @@ int runBatch(const CommandLine& request, std::ostream& messages) {
     return runBatch(request, std::cout, messages);
 }
 
-int runBatch(const CommandLine& request, std::ostream& output, std::ostream& messages) {
+bool batchReadsVideoOnly(const CommandLine& request) {
     const bool simulationWork = request.run || request.exportFormat != 0 ||
                                 !request.savePath.empty() || !request.pdfPath.empty() ||
                                 !request.fitQuantity.empty();
+    return !request.track &&
+           (request.info || request.frame >= 0 || (isVideoName(request.file) && !simulationWork));
+}
+
+int runBatch(const CommandLine& request, std::ostream& output, std::ostream& messages) {
     if (request.track) return runTrackBatch(request, output, messages);
-    if (request.info || request.frame >= 0 || (isVideoName(request.file) && !simulationWork)) {
-        return runVideoBatch(request, output, messages);
-    }
+    if (batchReadsVideoOnly(request)) return runVideoBatch(request, output, messages);
     if (openedKind(request.file) != OpenedKind::Simulation) {
         messages << "Velmora: " << request.file
                  << " n'est pas un fichier de simulation (.dat ou .tra)\n";

@@ -90,6 +90,10 @@ std::string fitModelsText();
 // writes image --frame (0 by default) exactly as the video window shows it, at the video's own
 // size.
 int runBatch(const CommandLine& request, std::ostream& output, std::ostream& messages);
+// Whether the batch work only reads a video (its count, sizes, one frame as a PNG file): it
+// draws nothing, so it runs without the graphical application, whose platform plugin it would
+// load and start for nothing.
+bool batchReadsVideoOnly(const CommandLine& request);
 int runBatch(const CommandLine& request, std::ostream& messages);
 
 // Keeps Qt's own start-up remarks that concern no batch run (the missing XDG_RUNTIME_DIR of a

@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/control_keys.h"
 #include "session/graph_fits.h"
 #include "ui/graph_windows.h"
 #include "ui/main_window.h"
 #include "ui/plot_fit_panel.h"
 #include "ui/plot_window_placement.h"
 #include "ui/widget_units.h"
-#include "core/control_keys.h"
 
 namespace velmora::ui {
 

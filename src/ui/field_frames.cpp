@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "core/control_keys.h"
 #include "session/main_controller.h"
 #include "ui/main_window.h"
 #include "ui/widget_units.h"
-#include "core/control_keys.h"
 
 namespace velmora::ui {
 

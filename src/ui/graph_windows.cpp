@@ -9,19 +9,20 @@
 #include <cmath>
 
 #include "analysis/time_graphs.h"
+#include "core/control_keys.h"
 #include "session/graph_fits.h"
 #include "ui/main_window.h"
 #include "ui/plot_fit_panel.h"
 #include "ui/plot_window_placement.h"
 #include "ui/widget_units.h"
-#include "core/control_keys.h"
 
 namespace velmora::ui {
 
 namespace {
 
 constexpr ControlKey kWindowNames[] = {key::fenetre1, key::fenetre2};
-constexpr ControlKey kLabelSuffixes[] = {key::lblechelle, key::lblt, key::Etiquette1, key::lblx, key::Etiquette2};
+constexpr ControlKey kLabelSuffixes[] = {key::lblechelle, key::lblt, key::Etiquette1, key::lblx,
+                                         key::Etiquette2};
 
 // The windows' grey background, &H00C0C0C0.
 const QColor kGraphBackground(192, 192, 192);

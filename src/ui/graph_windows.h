@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "qtgui/qt_surface.h"
 #include "core/control_keys.h"
+#include "qtgui/qt_surface.h"
 
 class QLabel;
 class QPainter;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/control_keys.h"
 #include "core/key_codes.h"
 #include "pointing/image_drawing.h"
 #include "pointing/image_window_controls.h"
@@ -26,67 +27,22 @@
 #include "ui/widget_units.h"
 #include "ui/window_placement.h"
 #include "video/media_control.h"
-#include "core/control_keys.h"
 
 namespace velmora::ui {
 
 PictureView::PictureView(QtSurface& surface, const RubberBand& band, PointingWindowFrame& window)
-    : QWidget(&window), m_surface(surface), m_band(band), m_window(window) {
-    setObjectName("Picbox");
-    setCursor(Qt::CrossCursor);
-    setMouseTracking(true);
-    setMinimumSize(64, 48);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_surface.onChanged = [this] { update(); };
+    : PointingView(window, key::Picbox.name(), true), m_surface(surface), m_band(band) {
+    m_surface.onChanged = [this] {
+        imageChanged();
+        update();
+    };
 }
 
-QSize PictureView::sizeHint() const {
-    const QImage& image = const_cast<QtSurface&>(m_surface).image();
-    return image.isNull() ? QSize(320, 240) : image.size() / image.devicePixelRatio();
-}
+const QImage& PictureView::image() const { return const_cast<QtSurface&>(m_surface).image(); }
 
-QRectF PictureView::pictureRect() const {
-    const QImage& image = const_cast<QtSurface&>(m_surface).image();
-    if (image.isNull()) return {};
-    const double w = image.width() / image.devicePixelRatio();
-    const double h = image.height() / image.devicePixelRatio();
-    // At its own size, smaller only when the widget cannot hold it, in the middle.
-    const double scale = std::min({1.0, width() / w, height() / h});
-    return {(width() - w * scale) / 2, (height() - h * scale) / 2, w * scale, h * scale};
-}
+QColor PictureView::backgroundColour() const { return palette().color(QPalette::Window); }
 
-std::optional<QPointF> PictureView::toTwips(QPointF position, bool clamp) const {
-    const QRectF r = pictureRect();
-    if (r.isEmpty()) return std::nullopt;
-    const QImage& image = const_cast<QtSurface&>(m_surface).image();
-    const double w = image.width() / image.devicePixelRatio();
-    const double h = image.height() / image.devicePixelRatio();
-    // The pointer is in the middle of the widget pixel it is over.
-    const QPointF at = position + QPointF(0.5, 0.5);
-    if (!clamp && !r.contains(at)) return std::nullopt;
-    const double px = std::clamp((at.x() - r.left()) * w / r.width(), 0.0, w);
-    const double py = std::clamp((at.y() - r.top()) * h / r.height(), 0.0, h);
-    return QPointF(px * kTwipsPerSourcePixel, py * kTwipsPerSourcePixel);
-}
-
-QPointF PictureView::fromTwips(double x, double y) const {
-    const QRectF r = pictureRect();
-    const QImage& image = const_cast<QtSurface&>(m_surface).image();
-    const double w = image.width() / image.devicePixelRatio();
-    const double h = image.height() / image.devicePixelRatio();
-    if (r.isEmpty() || w <= 0 || h <= 0) return {};
-    return {r.left() + x / kTwipsPerSourcePixel * r.width() / w,
-            r.top() + y / kTwipsPerSourcePixel * r.height() / h};
-}
-
-void PictureView::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Window));
-    const QRectF r = pictureRect();
-    if (r.isEmpty()) return;
-    const QImage& image = m_surface.image();
-    p.setRenderHint(QPainter::SmoothPixmapTransform, r.width() < image.width());
-    p.drawImage(r, image);
+void PictureView::paintOver(QPainter& p) {
     if (!m_band.shown) return;
     // The drag's dotted line and the cross at its start, over the picture.
     p.setPen(QPen(toQColor(m_band.colour), 1));
@@ -96,25 +52,6 @@ void PictureView::paintEvent(QPaintEvent*) {
     const double h = kSegmentEndHalf;
     p.drawLine(fromTwips(m_band.x0 - h, m_band.y0), fromTwips(m_band.x0 + h, m_band.y0));
     p.drawLine(fromTwips(m_band.x0, m_band.y0 - h), fromTwips(m_band.x0, m_band.y0 + h));
-}
-
-void PictureView::mousePressEvent(QMouseEvent* event) {
-    const auto twips = toTwips(event->position());
-    if (twips) m_window.pointerPressed(buttonCode(event->button()), *twips);
-}
-
-void PictureView::mouseMoveEvent(QMouseEvent* event) {
-    const bool held = (event->buttons() & Qt::LeftButton) != 0;
-    if (!held) return;
-    const auto twips = toTwips(event->position(), true);
-    if (twips) m_window.pointerMoved(held, *twips);
-    update();
-}
-
-void PictureView::mouseReleaseEvent(QMouseEvent* event) {
-    const auto twips = toTwips(event->position(), true);
-    if (twips) m_window.pointerReleased(buttonCode(event->button()), *twips);
-    update();
 }
 
 ImageWindow::ImageWindow(MainWindow& main)
@@ -142,6 +79,7 @@ ImageWindow::ImageWindow(MainWindow& main)
             });
         });
     layout->setMenuBar(bar);
+    installFollowing();
 
     // Above the picture: the values of the last mark and the image number.
     auto* top = new QWidget(this);
@@ -168,6 +106,7 @@ ImageWindow::ImageWindow(MainWindow& main)
     layout->addWidget(top);
 
     m_picture = new PictureView(m_surface, main.controller().image().band, *this);
+    m_view = m_picture;
     layout->addWidget(m_picture, 1);
     m_files.onLoaded = [this] { m_picture->updateGeometry(); };
 

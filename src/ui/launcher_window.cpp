@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/control_keys.h"
 #include "ui/main_window.h"
 #include "ui/widget_units.h"
-#include "core/control_keys.h"
 
 namespace velmora::ui {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "exchange/launcher.h"
 #include "core/control_keys.h"
+#include "exchange/launcher.h"
 
 class QAction;
 

@@ -12,8 +12,10 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,10 +25,14 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QVariant>
 #include <QWindow>
+#include <functional>
+#include <utility>
 
 #include "analysis/values_table.h"
 #include "core/command_numbers.h"
+#include "core/control_keys.h"
 #include "core/readout_panel.h"
 #include "forces/frame_commands.h"
 #include "forces/modification_frame.h"
@@ -48,11 +54,15 @@
 #include "ui/values_grid.h"
 #include "ui/video_window.h"
 #include "ui/widget_units.h"
-#include "core/control_keys.h"
 
 namespace velmora::ui {
 
 namespace {
+
+// The properties that keep whether a control filled its background itself, and its palette,
+// before a colour of the presentation was given to it.
+constexpr const char* kOwnLook = "velmoraOwnBackgroundFill";
+constexpr const char* kOwnPalette = "velmoraOwnPalette";
 
 // The main window's own background: light grey.
 const QColor kWindowBackground(192, 192, 192);
@@ -193,7 +203,8 @@ MainWindow::MainWindow(IniLocation iniLocation, QWidget* parent)
     installThetaWindow(*this);
     installEnergyWindow(*this);
     // The frames that ask something of the user open in front of every child window.
-    for (ControlKey frame : {key::SSTab, key::Frmmodif, key::frmParamètres, key::cadreoptionimprimante}) {
+    for (ControlKey frame :
+         {key::SSTab, key::Frmmodif, key::frmParamètres, key::cadreoptionimprimante}) {
         floatAboveChildWindows(m_widgets.at(frame));
     }
     m_pacingTimer = new QTimer(this);
@@ -226,6 +237,43 @@ protected:
 
 private:
     QWidget& m_window;
+};
+
+// "&Édition" underlines É, which most keyboards type only with a dead key or not at all: Alt+E
+// opens it as well. Pressed again while that menu is open, the key reaches the menu bar through
+// the open menu and goes on to "F&enêtres", as two menus sharing an access key take turns.
+class EditionAccessKey : public QObject {
+public:
+    EditionAccessKey(QMainWindow& window, std::function<QMenu*()> edition)
+        : QObject(&window), m_window(window), m_edition(std::move(edition)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool key =
+            event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+        if (!key) return QObject::eventFilter(watched, event);
+        const auto* press = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (press->key() != Qt::Key_E || press->modifiers() != Qt::AltModifier ||
+            widget == nullptr || widget->window() != &m_window ||
+            QApplication::activePopupWidget() != nullptr) {
+            return QObject::eventFilter(watched, event);
+        }
+        if (event->type() == QEvent::ShortcutOverride) {
+            // Kept from the menu bar's own shortcut, so that the key press follows.
+            event->accept();
+            return true;
+        }
+        QMenu* edition = m_edition();
+        if (edition != nullptr && edition->menuAction()->isVisible()) {
+            m_window.menuBar()->setActiveAction(edition->menuAction());
+        }
+        return true;
+    }
+
+private:
+    QMainWindow& m_window;
+    std::function<QMenu*()> m_edition;
 };
 
 }  // namespace
@@ -320,6 +368,7 @@ void MainWindow::buildMenus() {
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     redo->setShortcutContext(Qt::ApplicationShortcut);
+    qApp->installEventFilter(new EditionAccessKey(*this, [this] { return menu(key::mnuedition); }));
 }
 
 void MainWindow::chooseMenuItem(const ControlName& key) {
@@ -426,8 +475,8 @@ void MainWindow::buildValuesPanel(QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setObjectName("Cadre2");
     m_widgets[key::Cadre2] = frame;
-    for (ControlKey name : {key::lblvaleurs, key::lbldtcaption, key::lbldt, key::lblmcaption, key::lblm,
-                             key::lblqcaption, key::lblq, key::lblgcaption, key::lblg}) {
+    for (ControlKey name : {key::lblvaleurs, key::lbldtcaption, key::lbldt, key::lblmcaption,
+                            key::lblm, key::lblqcaption, key::lblq, key::lblgcaption, key::lblg}) {
         auto* label = new QLabel(frame);
         label->setObjectName(qs(name));
         m_widgets[name] = label;
@@ -744,11 +793,22 @@ void MainWindow::sync() {
             const QColor wanted = toQColor(c.backColour);
             if (!widget->autoFillBackground() ||
                 widget->palette().color(QPalette::Window) != wanted) {
+                if (!widget->property(kOwnLook).isValid()) {
+                    widget->setProperty(kOwnLook, widget->autoFillBackground());
+                    widget->setProperty(kOwnPalette, QVariant::fromValue(widget->palette()));
+                }
                 QPalette p = widget->palette();
                 p.setColor(QPalette::Window, wanted);
                 widget->setPalette(p);
                 widget->setAutoFillBackground(true);
             }
+        } else if (widget->property(kOwnLook).isValid()) {
+            // Back to the window's own background (an undone "Arrière-plan"): the palette the
+            // widget inherits, and its own filling as it was built.
+            widget->setPalette(widget->property(kOwnPalette).value<QPalette>());
+            widget->setAutoFillBackground(widget->property(kOwnLook).toBool());
+            widget->setProperty(kOwnLook, QVariant());
+            widget->setProperty(kOwnPalette, QVariant());
         }
         if (widget->isEnabled() != c.enabled) widget->setEnabled(c.enabled);
         if (c.hasGeometry) {

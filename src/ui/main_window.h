@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "qtgui/qt_surface.h"
 #include "session/main_controller.h"
 #include "ui/qt_user_port.h"
-#include "core/control_keys.h"
 
 class QAction;
 class QTimer;

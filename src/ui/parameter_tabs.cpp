@@ -9,10 +9,10 @@
 #include <QTabWidget>
 #include <memory>
 
-#include "session/parameter_dialog.h"
-#include "ui/widget_units.h"
-#include "ui/main_window.h"
 #include "core/control_keys.h"
+#include "session/parameter_dialog.h"
+#include "ui/main_window.h"
+#include "ui/widget_units.h"
 
 namespace velmora::ui {
 
@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kEnterKey = 13;
 constexpr int kSpaceKey = 32;
-
 
 // The text box of one tab: Enter is the tab's OK; Space is typed, then moves to the next tab.
 class ParameterBox : public QLineEdit {

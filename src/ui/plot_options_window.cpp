@@ -15,11 +15,11 @@
 #include <array>
 #include <functional>
 
+#include "core/control_keys.h"
 #include "core/plot_style.h"
 #include "session/plot_options.h"
 #include "ui/main_window.h"
 #include "ui/widget_units.h"
-#include "core/control_keys.h"
 
 namespace velmora::ui {
 
@@ -178,7 +178,8 @@ void installPlotOptionsWindow(MainWindow& window) {
         const Presentation& v = window.controller().view();
         const ControlState& state = v[key::OPTIONT];
         if (options->windowTitle() != qs(state.caption)) options->setWindowTitle(qs(state.caption));
-        if (frame->title() != qs(v[key::Cadret].caption)) frame->setTitle(qs(v[key::Cadret].caption));
+        if (frame->title() != qs(v[key::Cadret].caption))
+            frame->setTitle(qs(v[key::Cadret].caption));
         const auto& styles = plotStyles();
         const QColor background = options->palette().color(QPalette::Window);
         for (int i = 0; i < kPlotStyleCount; ++i) {

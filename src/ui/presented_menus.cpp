@@ -1,10 +1,11 @@
 #include "ui/presented_menus.h"
-#include "core/control_keys.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
+
+#include "core/control_keys.h"
 
 namespace velmora::ui {
 
@@ -52,8 +53,7 @@ QMenu* PresentedMenus::menu(const ControlName& name) const {
 
 void PresentedMenus::mirror(const Presentation& view, const ControlKey* window) const {
     for (const auto& [name, action] : m_actions) {
-        const ControlState& c =
-            view[window != nullptr ? ControlName::member(*window, name) : name];
+        const ControlState& c = view[window != nullptr ? ControlName::member(*window, name) : name];
         if (!action->isSeparator()) {
             if (action->isCheckable() != c.checked) action->setCheckable(c.checked);
             if (action->isChecked() != c.checked) action->setChecked(c.checked);

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/control_keys.h"
 #include "printing/print_commands.h"
 #include "ui/main_window.h"
 #include "ui/qt_printer.h"
-#include "core/control_keys.h"
 #include "ui/widget_units.h"
 
 namespace velmora::ui {

@@ -3,17 +3,18 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "core/control_keys.h"
 #include "pendulum/theta_graph.h"
 #include "ui/main_window.h"
 #include "ui/plot_fit_panel.h"
-#include "core/control_keys.h"
 
 namespace velmora::ui {
 
 namespace {
 
 constexpr ControlKey kName = key::téta;
-constexpr ControlKey kLabelSuffixes[] = {key::lblechelle, key::lblt, key::Etiquette1, key::lblx, key::Etiquette2};
+constexpr ControlKey kLabelSuffixes[] = {key::lblechelle, key::lblt, key::Etiquette1, key::lblx,
+                                         key::Etiquette2};
 
 // The buttons held (1 left, 2 right, 4 middle) and the shift state (1 Shift, 2 Ctrl, 4 Alt) as
 // the pointer handlers take them; a move reports every button held, a press or a release its own.

@@ -6,8 +6,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "core/key_codes.h"
 #include "core/control_keys.h"
+#include "core/key_codes.h"
 
 namespace velmora::ui {
 

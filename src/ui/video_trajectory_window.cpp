@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/control_keys.h"
 #include "core/key_codes.h"
 #include "pointing/trajectory_window.h"
 #include "session/pointing_events.h"
@@ -20,7 +21,6 @@
 #include "ui/presented_menus.h"
 #include "ui/widget_units.h"
 #include "ui/window_placement.h"
-#include "core/control_keys.h"
 
 namespace velmora::ui {
 

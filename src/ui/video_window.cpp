@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/control_keys.h"
 #include "core/key_codes.h"
 #include "session/pointing_events.h"
 #include "session/video_session.h"
@@ -27,7 +28,6 @@
 #include "ui/video_trajectory_window.h"
 #include "ui/widget_units.h"
 #include "ui/window_placement.h"
-#include "core/control_keys.h"
 
 namespace velmora::ui {
 
@@ -53,13 +53,7 @@ const QSize kSignPixels(34, 34);
 
 }  // namespace
 
-MediaView::MediaView(PointingWindowFrame& window) : QWidget(&window), m_window(window) {
-    setObjectName("ActiveMovie");
-    setCursor(Qt::CrossCursor);
-    setMouseTracking(true);
-    setMinimumSize(64, 48);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
+MediaView::MediaView(PointingWindowFrame& window) : PointingView(window, "ActiveMovie", false) {}
 
 void MediaView::setFrame(const VideoImage* image) {
     if (image == nullptr || image->width <= 0 || image->height <= 0) {
@@ -69,65 +63,14 @@ void MediaView::setFrame(const VideoImage* image) {
                          image->height, image->width * 4, QImage::Format_RGB32)
                       .copy();
     }
-    updateGeometry();
+    imageChanged();
     update();
 }
 
-QRectF MediaView::imageRect() const {
-    if (m_frame.isNull()) return {};
-    const double w = m_frame.width();
-    const double h = m_frame.height();
-    // At its own size, smaller only when the widget cannot hold it.
-    const double scale = std::min({1.0, width() / w, height() / h});
-    return {0, 0, w * scale, h * scale};
-}
-
-std::optional<QPointF> MediaView::toTwips(QPointF position, bool clamp) const {
-    const QRectF r = imageRect();
-    if (r.isEmpty()) return std::nullopt;
-    // The pointer is in the middle of the widget pixel it is over.
-    const QPointF at = position + QPointF(0.5, 0.5);
-    if (!clamp && !r.contains(at)) return std::nullopt;
-    const double px = std::clamp((at.x() - r.left()) * m_frame.width() / r.width(), 0.0,
-                                 static_cast<double>(m_frame.width()));
-    const double py = std::clamp((at.y() - r.top()) * m_frame.height() / r.height(), 0.0,
-                                 static_cast<double>(m_frame.height()));
-    return QPointF(px * kTwipsPerSourcePixel, py * kTwipsPerSourcePixel);
-}
-
-void MediaView::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), QColor(64, 64, 64));
-    if (m_frame.isNull()) return;
-    const QRectF r = imageRect();
-    p.setRenderHint(QPainter::SmoothPixmapTransform, r.width() < m_frame.width());
-    p.drawImage(r, m_frame);
-    if (showDragLine && m_dragStart) {
-        p.setPen(QPen(QColor(255, 64, 64), 1, Qt::DashLine));
-        p.drawLine(*m_dragStart, m_dragEnd);
-    }
-}
-
-void MediaView::mousePressEvent(QMouseEvent* event) {
-    const auto twips = toTwips(event->position());
-    if (!twips) return;
-    m_dragStart = event->position();
-    m_dragEnd = event->position();
-    m_window.pointerPressed(buttonCode(event->button()), *twips);
-}
-
-void MediaView::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_dragStart) return;
-    m_dragEnd = event->position();
-    if (showDragLine) update();
-}
-
-void MediaView::mouseReleaseEvent(QMouseEvent* event) {
-    if (!m_dragStart) return;
-    m_dragStart.reset();
-    update();
-    const auto twips = toTwips(event->position(), true);
-    if (twips) m_window.pointerReleased(buttonCode(event->button()), *twips);
+void MediaView::paintOver(QPainter& p) {
+    if (!showDragLine || !m_dragFrom) return;
+    p.setPen(QPen(QColor(255, 64, 64), 1, Qt::DashLine));
+    p.drawLine(fromTwips(m_dragFrom->x(), m_dragFrom->y()), fromTwips(m_dragTo.x(), m_dragTo.y()));
 }
 
 PositionBar::PositionBar(QWidget* parent) : QWidget(parent) {
@@ -231,6 +174,7 @@ VideoWindow::VideoWindow(MainWindow& main)
             run([name](SessionContext& c) { pointingMenuOpened(c, PointingWindow::Video, name); });
         });
     layout->setMenuBar(bar);
+    installFollowing();
 
     // Above the video: the sign, the values of the last mark, the image number and the arrows.
     auto* top = new QWidget(this);
@@ -264,8 +208,9 @@ VideoWindow::VideoWindow(MainWindow& main)
     m_imageNumber->setAlignment(Qt::AlignCenter);
     grid->addWidget(m_imageNumber, 1, 4);
     m_controls[key::TxtvalN] = m_imageNumber;
-    connect(m_imageNumber, &QLineEdit::textEdited, this,
-            [this](const QString& text) { module().view[key::TxtvalN].caption = text.toStdString(); });
+    connect(m_imageNumber, &QLineEdit::textEdited, this, [this](const QString& text) {
+        module().view[key::TxtvalN].caption = text.toStdString();
+    });
     connect(m_imageNumber, &QLineEdit::returnPressed, this, [this] {
         const std::string text = m_imageNumber->text().toStdString();
         run([text](SessionContext& c) { videoImageTyped(c, text); });
@@ -287,6 +232,7 @@ VideoWindow::VideoWindow(MainWindow& main)
     layout->addWidget(top);
 
     m_media = new MediaView(*this);
+    m_view = m_media;
     layout->addWidget(m_media, 1);
 
     // The position bar with the buttons that put the selection's ends at the position.

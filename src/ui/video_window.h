@@ -8,12 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "core/control_keys.h"
 #include "pointing/video_module.h"
 #include "qtgui/qt_surface.h"
 #include "session/document.h"
 #include "ui/launcher_window.h"
+#include "ui/pointing_view.h"
 #include "ui/pointing_window_frame.h"
-#include "core/control_keys.h"
 
 class QAction;
 class QLabel;
@@ -26,38 +27,27 @@ namespace velmora::ui {
 
 class MainWindow;
 
-// The media control's picture: the frame at its own size, scaled down only when it does not fit
-// (keeping its proportions). Mouse positions are converted to the source image's pixels, then to
-// twips, so that no measurement depends on how large the frame is shown.
-class MediaView : public QWidget {
+// The media control's picture: the frame, at the top left, and the scale drag's rubber line.
+class MediaView : public PointingView {
     Q_OBJECT
 public:
     explicit MediaView(PointingWindowFrame& window);
 
     // Shows `image` (a copy is kept), or nothing.
     void setFrame(const VideoImage* image);
-    // Where the frame is drawn in the widget, and the frame's own size in pixels.
-    QRectF imageRect() const;
+    // The frame's own size in pixels.
     QSize frameSize() const { return m_frame.size(); }
-    // The frame at its own size.
-    QSize sizeHint() const override { return m_frame.isNull() ? QSize(320, 240) : m_frame.size(); }
-    // A widget position in twips of the source image; nullopt outside the frame unless `clamp`.
-    std::optional<QPointF> toTwips(QPointF position, bool clamp = false) const;
 
     // The scale drag's rubber line, drawn while the window waits for the end of a drag.
     bool showDragLine = false;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    const QImage& image() const override { return m_frame; }
+    void paintOver(QPainter& painter) override;
+    QColor backgroundColour() const override { return {64, 64, 64}; }
 
 private:
-    PointingWindowFrame& m_window;
     QImage m_frame;
-    std::optional<QPointF> m_dragStart;  // widget pixels
-    QPointF m_dragEnd;
 };
 
 // The media control's position bar: the frames of the file, the selection (start to end) as a

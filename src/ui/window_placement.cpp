@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "ui/main_window.h"
 #include "core/control_keys.h"
+#include "ui/main_window.h"
 
 namespace velmora::ui {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <functional>
 
+#include "core/control_keys.h"
 #include "core/number_format.h"
 #include "session/run_fixture.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -192,8 +192,11 @@ TEST_F(EnergyTest, WindowStepsAndScale) {
     controller.attachEnergySurface(window);
     controller.command(key::mnufenetreenergie);
     EXPECT_TRUE(view[key::énergie].visible);
-    EXPECT_EQ(view[ControlName::member(key::énergie, key::lblaidex)].caption, "Intervalle de représentation pour N : 20");
-    EXPECT_EQ(view[ControlName::member(key::énergie, key::lblaidey)].caption.rfind("Valeur maximale de l'énergie : ", 0), 0u);
+    EXPECT_EQ(view[ControlName::member(key::énergie, key::lblaidex)].caption,
+              "Intervalle de représentation pour N : 20");
+    EXPECT_EQ(view[ControlName::member(key::énergie, key::lblaidey)].caption.rfind(
+                  "Valeur maximale de l'énergie : ", 0),
+              0u);
     EXPECT_EQ(window.scaleLeft(), -1);
     EXPECT_EQ(window.scaleTop(), 13);
     // Points 1, 21, …, 381: an Ec bar each, of height 10·Ec/Emax.

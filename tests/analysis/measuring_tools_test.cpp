@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "session/run_fixture.h"
 #include "core/control_keys.h"
+#include "session/run_fixture.h"
 
 namespace velmora {
 namespace {
@@ -123,8 +123,8 @@ TEST_P(VectorToolWithoutTrajectory, SaysSoAndStaysOff) {
 
 INSTANTIATE_TEST_SUITE_P(Tools, VectorToolWithoutTrajectory,
                          ::testing::Values(NoTrajectoryCase{key::mnuvite, "Outil vitesse", 20},
-                                           NoTrajectoryCase{key::mnuaccélération, "Outil accélération",
-                                                            21}));
+                                           NoTrajectoryCase{key::mnuaccélération,
+                                                            "Outil accélération", 21}));
 
 TEST_F(MeasuringTools, ArmingOneToolTakesTheOthersMenusAndIconsOff) {
     handTable(5);

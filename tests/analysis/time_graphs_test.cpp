@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "support/recording_surface.h"
 #include "support/scripted_user.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -44,7 +44,8 @@ class TimeGraphsTest : public ::testing::Test {
 protected:
     TimeGraphsTest() {
         defineGraphWindowControls(view);
-        for (ControlKey menu : {key::mnux, key::mnuy, key::mnuvx, key::mnuvy, key::mnutéta}) view.define(menu);
+        for (ControlKey menu : {key::mnux, key::mnuy, key::mnuvx, key::mnuvy, key::mnutéta})
+            view.define(menu);
         scene.onRedraw = [this] { redraw(g); };
         state.ini.trajectoryColour = kCurve;
         state.plotStyle = 1;  // one point per computed point: each point is one primitive
@@ -572,7 +573,8 @@ TEST_F(TimeGraphsTest, TheOrdinatesFollowTheClosedFormOfAProjectile) {
         }
         EXPECT_EQ(view[ControlName::member(key::fenetre1, key::lblx)].caption, c.caption);
         EXPECT_EQ(view[ControlName::member(key::fenetre1, key::Etiquette1)].caption, "2.0E-1");
-        EXPECT_EQ(view[ControlName::member(key::fenetre1, key::Etiquette2)].caption, c.valuePerUnit);
+        EXPECT_EQ(view[ControlName::member(key::fenetre1, key::Etiquette2)].caption,
+                  c.valuePerUnit);
         EXPECT_EQ(view[ControlName::member(key::fenetre1, key::lblechelle)].caption, "Echelles :");
         EXPECT_EQ(view[ControlName::member(key::fenetre1, key::lblt)].caption, "t(s) :");
         const auto texts = w1.ofKind(Kind::Text);

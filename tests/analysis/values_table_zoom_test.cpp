@@ -6,8 +6,8 @@
 
 #include "analysis/values_table.h"
 #include "analysis/zoom.h"
-#include "session/run_fixture.h"
 #include "core/control_keys.h"
+#include "session/run_fixture.h"
 
 namespace velmora {
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "annotations/annotations_fixture.h"
+#include "core/control_keys.h"
 #include "session/scene_redraw.h"
 #include "support/file_bytes.h"
-#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {

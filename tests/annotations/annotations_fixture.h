@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "annotations/annotation_state.h"
+#include "core/control_keys.h"
 #include "core/key_codes.h"
 #include "support/controller_fixture.h"
-#include "core/control_keys.h"
 
 namespace velmora::test {
 

@@ -11,9 +11,9 @@
 
 #include "annotations/annotations_fixture.h"
 #include "annotations/text_commands.h"
+#include "core/control_keys.h"
 #include "forces/vector_drawing.h"
 #include "session/scene_redraw.h"
-#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -162,7 +162,8 @@ TEST_P(Arcs, AskTheirAnglesAndDrawTheirFigure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Angles, Arcs,
-    ::testing::Values(ArcCase{"arc", key::mnuarc, "90", "180", 1, 90 * kPi / 180, 180 * kPi / 180, 0},
+    ::testing::Values(ArcCase{"arc", key::mnuarc, "90", "180", 1, 90 * kPi / 180, 180 * kPi / 180,
+                              0},
                       // A connected arc from 0 to 360 is the full circle with its radius at angle 0
                       // (0 is taken as 0.001 so that the radius is drawn).
                       ArcCase{"connected_full_turn", key::mnuarcconnecté, "0", "360", -1, 0.001,

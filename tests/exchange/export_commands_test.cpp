@@ -12,9 +12,9 @@
 #include <sstream>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "exchange/launcher.h"
 #include "support/controller_fixture.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 namespace {

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/scripted_user.h"
 #include "core/control_keys.h"
+#include "support/scripted_user.h"
 
 namespace velmora {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <functional>
 
+#include "core/control_keys.h"
 #include "forces/forces_fixture.h"
 #include "forces/law_commands.h"
 #include "forces/modification_frame.h"
-#include "core/control_keys.h"
 
 namespace velmora::test {
 

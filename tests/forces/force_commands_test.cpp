@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "core/control_keys.h"
 #include "forces/forces_fixture.h"
 #include "forces/modification_frame.h"
-#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "session/armed_tools.h"
 #include "support/controller_fixture.h"
-#include "core/control_keys.h"
 
 namespace velmora::test {
 

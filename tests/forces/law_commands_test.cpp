@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "core/control_keys.h"
 #include "forces/field_law_fixture.h"
 #include "session/scene_redraw.h"
-#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/control_keys.h"
 #include "forces/field_commands.h"
 #include "forces/field_law_fixture.h"
-#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {

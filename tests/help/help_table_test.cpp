@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "help/help_module.h"
 #include "pointing/video_commands.h"
 #include "session/video_session.h"
 #include "support/controller_fixture.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 namespace {

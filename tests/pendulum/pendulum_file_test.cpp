@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "exchange/simulation_file.h"
 #include "pendulum/pendulum_fixture.h"
 #include "pendulum/pendulum_state.h"
 #include "pendulum/theta_graph.h"
 #include "support/file_bytes.h"
-#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {

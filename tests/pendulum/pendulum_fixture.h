@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/control_keys.h"
 #include "support/controller_fixture.h"
 #include "support/recording_surface.h"
-#include "core/control_keys.h"
 
 namespace velmora::test {
 

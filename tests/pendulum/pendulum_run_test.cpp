@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "pendulum/pendulum_commands.h"
 #include "pendulum/pendulum_fixture.h"
 #include "pendulum/pendulum_motion.h"
 #include "pendulum/pendulum_state.h"
 #include "session/headless_run.h"
-#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "pendulum/pendulum_commands.h"
 #include "pendulum/pendulum_fixture.h"
 #include "pendulum/pendulum_state.h"
 #include "support/recording_surface.h"
-#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -113,7 +113,8 @@ TEST_F(PendulumSetupTest, SetUpSelectsThePendulumAndItsScale) {
     EXPECT_EQ(view()[key::lblunite].caption, "m");
     EXPECT_FALSE(view()[key::txtechelle].enabled);
     EXPECT_DOUBLE_EQ(forces().fields.gy, -s.g);
-    for (ControlKey menu : {key::mnux, key::mnuy, key::mnuvx, key::mnuvy, key::mnufrottsolide, key::mnuarret}) {
+    for (ControlKey menu :
+         {key::mnux, key::mnuy, key::mnuvx, key::mnuvy, key::mnufrottsolide, key::mnuarret}) {
         EXPECT_FALSE(view()[menu].enabled) << menu;
     }
     EXPECT_TRUE(view()[key::mnutéta].enabled);

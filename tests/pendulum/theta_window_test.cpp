@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "pendulum/pendulum_fixture.h"
 #include "pendulum/theta_graph.h"
 #include "support/recording_surface.h"
-#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {

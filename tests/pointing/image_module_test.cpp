@@ -8,14 +8,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/control_keys.h"
 #include "core/key_codes.h"
 #include "core/number_format.h"
 #include "core/status_prompts.h"
 #include "exchange/launcher.h"
 #include "pointing/image_drawing.h"
 #include "pointing/video_commands.h"
+#include "session/pointing_events.h"
 #include "support/image_fixture.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -244,6 +245,121 @@ TEST_F(ImageModuleTest, ANumberedSeriesStepsThroughItsFilesAndStaysOnTheLast) {
     EXPECT_EQ(is().count, 4);
 }
 
+// The series as an image source: image k is the file numbered k after the chosen one, k·dt
+// later, for as long as the numbers follow each other; reading it never changes the picture shown.
+TEST_F(ImageModuleTest, ASeriesGivesThePictureAndTimeOfEachImage) {
+    makeSeries();
+    {
+        ImageContext before = ctx();
+        EXPECT_EQ(before.facts.images.imageCount(), 0);
+    }
+    openPicture("chute06.bmp");
+    // The step between pictures typed in the parameters.
+    state().dt = 0.02;
+    ImageContext c = ctx();
+    ImageSource& images = c.facts.images;
+    ASSERT_EQ(images.imageCount(), 4);
+    EXPECT_DOUBLE_EQ(images.imageTime(3), 0.06);
+    const std::string shownBefore = shown();
+    for (long k : {2L, 0L, 3L}) {
+        const SourcePicture p = images.picture(k);
+        ASSERT_FALSE(p.empty());
+        EXPECT_EQ(p.width, pictures.size.width);
+        EXPECT_EQ(pictures.decoded.back(), "chute0" + std::to_string(6 + k) + ".bmp");
+        // The picture handed back is the one just decoded.
+        EXPECT_EQ(p.pixels[0], pictures.decoded.size());
+    }
+    EXPECT_EQ(shown(), shownBefore);
+    const auto decodedBefore = pictures.decoded.size();
+    EXPECT_TRUE(images.picture(4).empty());
+    EXPECT_TRUE(images.picture(-1).empty());
+    EXPECT_EQ(pictures.decoded.size(), decodedBefore);
+    // A picture of the series that cannot be decoded is an empty picture, not a failure.
+    pictures.files.erase("chute08.bmp");
+    pictures.unreadable.insert("chute08.bmp");
+    EXPECT_TRUE(images.picture(2).empty());
+}
+
+// The keys step as "Suivant" and "Précédent" do, Home goes back to the first picture and End on
+// to the image where the pointing stands; before the origin they do nothing.
+TEST_F(ImageModuleTest, KeysStepThroughTheSeries) {
+    const std::pair<int, int> keys[] = {{key::kRight, key::kLeft}, {key::kPageDown, key::kPageUp}};
+    for (const auto& [forward, back] : keys) {
+        SCOPED_TRACE(forward);
+        makeSeries();
+        auto press = [this](int code) {
+            pointingKey(m_controller.context(), PointingWindow::Picture, code);
+        };
+        openPicture("chute05.bmp");
+        press(forward);
+        EXPECT_EQ(is().image, 0);
+        EXPECT_EQ(shown(), "chute05.bmp");
+        setScale(0, 0, 1000, 0, "1");
+        menu(key::mnuorigine);
+        click(1000, 2000);
+        press(forward);
+        EXPECT_EQ(is().image, 1);
+        EXPECT_EQ(shown(), "chute06.bmp");
+        click(1100, 2000);
+        press(forward);
+        press(forward);
+        EXPECT_EQ(is().image, 3);
+        EXPECT_EQ(shown(), "chute08.bmp");
+        press(back);
+        EXPECT_EQ(is().image, 2);
+        EXPECT_EQ(shown(), "chute07.bmp");
+        press(key::kHome);
+        EXPECT_EQ(is().image, 0);
+        EXPECT_EQ(shown(), "chute05.bmp");
+        press(key::kEnd);
+        EXPECT_EQ(is().image, 3);
+        EXPECT_EQ(shown(), "chute08.bmp");
+        // Stepping marks nothing: image 1 keeps its mark, the images only looked at have none.
+        EXPECT_DOUBLE_EQ(marks().x1[1], 1.1);
+        EXPECT_FALSE(hasMark(marks(), 2, false));
+    }
+}
+
+// Esc abandons a drag: its line goes, its release asks for nothing, and the tool can be armed
+// again.
+TEST_F(ImageModuleTest, EscapeAbandonsTheScaleDragAndTheRuler) {
+    pictures.files.insert("photo.bmp");
+    openPicture("photo.bmp");
+    auto escape = [this] {
+        pointingKey(m_controller.context(), PointingWindow::Picture, key::kEscape);
+    };
+    menu(key::mnuechelle);
+    press(0, 0);
+    move(1500, 0);
+    EXPECT_TRUE(module().band.shown);
+    escape();
+    EXPECT_FALSE(module().band.shown);
+    EXPECT_EQ(is().armed, PointingTool::None);
+    release(1500, 0);
+    EXPECT_TRUE(m_user.prompts.empty());
+    EXPECT_FALSE(is().scale.isSet());
+    setScale(0, 0, 1000, 0, "1");
+    EXPECT_TRUE(is().scale.isSet());
+    // The ruler, between the scale and the origin.
+    press(0, 500);
+    move(2000, 500);
+    escape();
+    release(2000, 500);
+    EXPECT_FALSE(module().band.shown);
+    EXPECT_EQ(is().lastDistance, 0);
+}
+
+TEST_F(ImageModuleTest, AChronophotographIsThePictureOfEveryImage) {
+    pictures.files.insert("IMG_0042.jpg");
+    openPicture("IMG_0042.jpg");
+    ImageContext c = ctx();
+    ImageSource& images = c.facts.images;
+    // As many images as the table can hold marks for, all on the one picture.
+    EXPECT_EQ(images.imageCount(), MeasureTable::kRows);
+    EXPECT_FALSE(images.picture(MeasureTable::kRows - 1).empty());
+    EXPECT_EQ(pictures.decoded.back(), "IMG_0042.jpg");
+}
+
 TEST_F(ImageModuleTest, AChronophotographWhoseNameEndsInDigitsIsPointedImageAfterImage) {
     pictures.files.insert("IMG_0042.jpg");
     openWithOrigin("IMG_0042.jpg");
@@ -420,6 +536,23 @@ TEST_F(ImageModuleTest, ExportWritesImagesZeroToTheLastPointed) {
     m_user.answers.push_back(Answer::Yes);
     menu(key::mnuexcel);
     EXPECT_EQ(readFile(file), written);
+}
+
+// A mark placed between source pixels (a zoomed click) keeps its fraction in the table, and the
+// exports write it to as many figures as the value pattern asks.
+TEST_F(ImageModuleTest, AMarkBetweenPixelsKeepsItsFraction) {
+    pictures.files.insert("chrono.bmp");
+    openWithOrigin("chrono.bmp");
+    next();
+    // 10.25 source pixels right of the origin, 15 twips a pixel, 1 mm a twip.
+    click(1000 + kTwipsPerSourcePixel * 10.25, 2000);
+    EXPECT_DOUBLE_EQ(marks().x1[1] - marks().x1[0], 0.001 * kTwipsPerSourcePixel * 10.25);
+    state().formats.formatValue = "0.00000E-0";
+    fs::create_directories(m_folder);
+    const fs::path file = m_folder / "fin.xls";
+    m_user.files.push_back(FileDialogResult{file.string(), 1});
+    menu(key::mnuexcel);
+    EXPECT_NE(readFile(file).find("\"1.53750E-1\""), std::string::npos) << readFile(file);
 }
 
 TEST_F(ImageModuleTest, ReturnSendsEveryPointedImageToTheMainWindow) {

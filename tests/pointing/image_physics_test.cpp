@@ -10,8 +10,9 @@
 #include <cmath>
 #include <filesystem>
 
-#include "support/image_fixture.h"
 #include "core/control_keys.h"
+#include "pointing/time_base_warnings.h"
+#include "support/image_fixture.h"
 
 namespace velmora {
 namespace {
@@ -61,6 +62,7 @@ public:
         shown = picture.convertToFormat(QImage::Format_Grayscale8);
         return PictureSize{shown.width(), shown.height()};
     }
+    std::optional<DecodedPicture> decode(const std::string&) override { return std::nullopt; }
     QImage shown;
 };
 
@@ -121,7 +123,9 @@ TEST_F(ImagePhysicsTest, AFallPointedInANumberedSeriesOrOneChronophotographGives
         ASSERT_TRUE(picture.save(QString::fromStdString(name.string()), "BMP"));
     }
     pointFall((m_folder / "chute1.bmp").string());
-    EXPECT_TRUE(m_user.messages.empty());
+    // The series opens at 0.04 s between pictures, which the user is told to check.
+    ASSERT_EQ(m_user.messages.size(), 1U);
+    EXPECT_EQ(m_user.messages[0].text, kSeriesDefaultDtMessage);
     const long n = kImages - 1;
     ASSERT_EQ(table().pointCount(), n);
     EXPECT_DOUBLE_EQ(state().dt, kDt);

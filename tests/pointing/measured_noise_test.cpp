@@ -2,8 +2,8 @@
 // and the main window reads 0, not the residue of the finite differences.
 #include <gtest/gtest.h>
 
-#include "support/video_fixture.h"
 #include "core/control_keys.h"
+#include "support/video_fixture.h"
 
 namespace velmora {
 namespace {

@@ -7,10 +7,10 @@
 
 #include <cmath>
 
+#include "core/control_keys.h"
 #include "exchange/export_formats.h"
 #include "session/measured_trajectory.h"
 #include "support/video_fixture.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 namespace {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "core/error_report.h"
 #include "core/number_format.h"
 #include "pointing/image_commands.h"
@@ -18,7 +19,6 @@
 #include "pointing/video_commands.h"
 #include "pointing/video_window_controls.h"
 #include "support/controller_fixture.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -29,18 +29,33 @@ constexpr ControlKey kWindow = key::fenetre;
 class TimedImages : public ImageSource {
 public:
     explicit TimedImages(std::vector<double> times) : m_times(std::move(times)) {}
+    long imageCount() const override { return static_cast<long>(m_times.size()); }
     double imageTime(long k) const override { return m_times.at(static_cast<std::size_t>(k)); }
     bool evenlySpaced() const override { return false; }
+    SourcePicture picture(long) override { return {}; }
 
 private:
     std::vector<double> m_times;
+};
+
+// Images dt apart, as pictures of a series.
+class EvenImages : public ImageSource {
+public:
+    explicit EvenImages(double dt) : m_dt(dt) {}
+    long imageCount() const override { return MeasureTable::kRows; }
+    double imageTime(long k) const override { return static_cast<double>(k) * m_dt; }
+    bool evenlySpaced() const override { return true; }
+    SourcePicture picture(long) override { return {}; }
+
+private:
+    double m_dt;
 };
 
 // A pointing window that keeps a note of each step the commands call.
 class RecordingWindow : public PointingContext, public MarkSteps {
 public:
     RecordingWindow(const Context& main, MeasureTable& marks, ExchangeState& exchange,
-                    PointingState& pointing, Presentation& view, const ImageSource& images)
+                    PointingState& pointing, Presentation& view, ImageSource& images)
         : PointingContext(main, marks, exchange, pointing, view,
                           {kWindow, 42, MeasureModule::Video, images}) {}
 
@@ -84,8 +99,8 @@ protected:
     }
 
     RecordingWindow window() {
-        const ImageSource& images = GetParam().even ? static_cast<const ImageSource&>(m_even)
-                                                    : static_cast<const ImageSource&>(m_timed);
+        ImageSource& images = GetParam().even ? static_cast<ImageSource&>(m_even)
+                                              : static_cast<ImageSource&>(m_timed);
         return RecordingWindow(ctx(), m_marks, document().files, m_pointing, m_view, images);
     }
     std::string shown(double value) {
@@ -97,7 +112,7 @@ protected:
     MeasureTable m_marks;
     PointingState m_pointing;
     Presentation m_view;
-    EvenlySpacedImages m_even{kDt};
+    EvenImages m_even{kDt};
     TimedImages m_timed{{0, 0.05, 0.09, 0.16, 0.2}};
 };
 
@@ -197,7 +212,6 @@ TEST_P(PointingCommandsTest, OrientationHelpAndSpreadsheetAreTheWindows) {
     EXPECT_TRUE(view().helpRequested);
     EXPECT_FALSE(pointingMenuCommand(w, key::mnuechelle));
 }
-
 
 // Every item of the two windows' menus that acts when chosen (not a parent, not a separator) has
 // its command, the window's own or a shared one.

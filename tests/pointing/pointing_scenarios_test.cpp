@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "core/number_format.h"
 #include "pointing/trajectory_window.h"
 #include "support/file_bytes.h"
 #include "support/image_fixture.h"
 #include "support/video_fixture.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 namespace {

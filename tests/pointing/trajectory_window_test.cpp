@@ -11,13 +11,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/control_keys.h"
 #include "core/key_codes.h"
 #include "pointing/trajectory_drawing.h"
 #include "pointing/trajectory_file.h"
 #include "printing/printing_fixture.h"
 #include "session/video_trajectory_print.h"
 #include "support/video_fixture.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 namespace {

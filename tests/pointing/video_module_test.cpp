@@ -8,14 +8,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/control_keys.h"
 #include "core/error_report.h"
 #include "core/key_codes.h"
 #include "core/number_format.h"
 #include "exchange/launcher.h"
 #include "pointing/measured_return.h"
+#include "pointing/time_base_warnings.h"
 #include "pointing/trajectory_drawing.h"
+#include "session/pointing_events.h"
 #include "support/video_fixture.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -90,7 +92,11 @@ TEST_F(VideoModuleTest, LoadingTakesTheFrameDurationTheFileDeclares) {
             EXPECT_EQ(win()[label].caption, "0");
         }
         EXPECT_EQ(position(), 0);
-        EXPECT_TRUE(m_user.messages.empty());
+        // Only an MPEG-1 file read one frame in three is told about its time base.
+        const bool mpeg = c.framesPerImage == 3;
+        ASSERT_EQ(m_user.messages.size(), mpeg ? 1U : 0U);
+        if (mpeg) EXPECT_EQ(m_user.messages[0].text, kMpegDefaultFramesMessage);
+        m_user.messages.clear();
     }
     // The main window is larger than 15000 × 11000 twips: the large window, x-factor 0.8.
     EXPECT_EQ(win()[kVideoWindow].geometry.width, 8700);
@@ -220,8 +226,10 @@ TEST_F(VideoModuleTest, OneMarkPerImageAdvancesTheVideoAndCountsTheImages) {
         EXPECT_DOUBLE_EQ(marks().x1[i], kScale * xs[i]);
         EXPECT_DOUBLE_EQ(marks().y1[i], kScale * ys[i]);
         // The values of the mark relative to the first one, y downward, t = i·dt.
-        EXPECT_EQ(win()[key::lblvalx].caption, formatNumber(kScale * (xs[i] - xs[0]), "0.00E-0", '.'));
-        EXPECT_EQ(win()[key::lblvaly].caption, formatNumber(kScale * (ys[i] - ys[0]), "0.00E-0", '.'));
+        EXPECT_EQ(win()[key::lblvalx].caption,
+                  formatNumber(kScale * (xs[i] - xs[0]), "0.00E-0", '.'));
+        EXPECT_EQ(win()[key::lblvaly].caption,
+                  formatNumber(kScale * (ys[i] - ys[0]), "0.00E-0", '.'));
         EXPECT_EQ(win()[key::lblvalt].caption, formatNumber(0.04 * i, "0.00E-0", '.'));
         // The point clicked is the main window's origin.
         EXPECT_DOUBLE_EQ(state().frame.originXm, kScale * xs[i]);
@@ -442,6 +450,75 @@ TEST_F(VideoModuleTest, FramesNotEvenlySpacedAreSaidAndTimedByTheirTimestamps) {
     menu(key::mnudt);
     EXPECT_FALSE(vs().frameTimes);
     EXPECT_DOUBLE_EQ(state().dt, 0.05);
+}
+
+// The video as an image source: image k is frame origin + k·(frames per image), as far as the
+// file goes, and reading it shows it.
+TEST_F(VideoModuleTest, AVideoGivesThePictureAndTimeOfEachImage) {
+    fake.frames = 20;
+    for (int k = 0; k < 20; ++k) fake.times.push_back(0.04 * k + (k % 2 ? 0.01 : 0));
+    {
+        VideoContext c = ctx();
+        EXPECT_EQ(c.facts.images.imageCount(), 0);
+        EXPECT_TRUE(c.facts.images.picture(0).empty());
+    }
+    openVideo("clip.mpg");
+    vs().originPosition = 2;
+    VideoContext c = ctx();
+    ImageSource& images = c.facts.images;
+    // Frames 2, 5, …, 17: the last image is the last whole step within frames 2 to 19.
+    ASSERT_EQ(images.imageCount(), 6);
+    for (long k : {0L, 5L, 1L}) {
+        const SourcePicture p = images.picture(k);
+        ASSERT_FALSE(p.empty());
+        EXPECT_EQ(p.pixels[0], static_cast<std::uint32_t>(2 + 3 * k));
+        EXPECT_EQ(shownFrame(), 2 + 3 * k);
+        EXPECT_EQ(p.width, fake.width);
+    }
+    EXPECT_TRUE(images.picture(6).empty());
+    EXPECT_EQ(shownFrame(), 5);
+    // Image 1 is frame 5, taken at 0.21 s; frame 2 at 0.08 s.
+    EXPECT_NEAR(images.imageTime(1), 0.13, 1e-12);
+}
+
+// The keys step as the arrows do, and Home and End go to the selection's ends.
+TEST_F(VideoModuleTest, KeysStepThroughTheVideoAndToTheSelectionsEnds) {
+    auto press = [this](int code) {
+        pointingKey(m_controller.context(), PointingWindow::Video, code);
+    };
+    openWithScale("clip.mpg");
+    video().media.setSelectionStart(6);
+    video().media.setSelectionEnd(60);
+    press(key::kHome);
+    EXPECT_EQ(position(), 6);
+    click(600, 300);
+    EXPECT_EQ(position(), 9);
+    for (const auto& [forward, back] :
+         {std::pair{key::kRight, key::kLeft}, std::pair{key::kPageDown, key::kPageUp}}) {
+        SCOPED_TRACE(forward);
+        press(forward);
+        EXPECT_EQ(position(), 12);
+        EXPECT_EQ(shownFrame(), 12);
+        press(back);
+        EXPECT_EQ(position(), 9);
+    }
+    press(key::kEnd);
+    EXPECT_EQ(position(), 60);
+    // Stepping by hand: the clicks that follow do not move the video on.
+    EXPECT_TRUE(vs().manualNavigation);
+}
+
+TEST_F(VideoModuleTest, EscapeAbandonsTheScaleDrag) {
+    openVideo();
+    menu(key::mnuechelle);
+    press(300, 450);
+    pointingKey(m_controller.context(), PointingWindow::Video, key::kEscape);
+    EXPECT_EQ(vs().armed, PointingTool::None);
+    release(300 + kDrag, 450);
+    EXPECT_TRUE(m_user.prompts.empty());
+    EXPECT_FALSE(vs().scale.isSet());
+    setScale(0, 0, kDrag, 0, "3");
+    EXPECT_TRUE(vs().scale.isSet());
 }
 
 TEST_F(VideoModuleTest, TimeIntervalAndFramesPerImageAreCheckedWhenTyped) {

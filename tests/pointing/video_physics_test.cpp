@@ -5,10 +5,11 @@
 
 #include <cmath>
 
+#include "core/control_keys.h"
 #include "core/number_format.h"
+#include "pointing/time_base_warnings.h"
 #include "support/test_videos.h"
 #include "support/video_fixture.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -85,7 +86,8 @@ TEST_F(VideoPhysicsTest, PointingTheFallingDotGivesGAtBothRatesInEveryFormat) {
         SCOPED_TRACE(video.name);
         m_user.messages.clear();
         const long images = pointEveryImage(video, false);
-        EXPECT_TRUE(m_user.messages.empty());
+        // Nothing to tell but the MPEG-1 file's time base, read one frame in three.
+        for (const auto& shown : m_user.messages) EXPECT_EQ(shown.text, kMpegDefaultFramesMessage);
         EXPECT_NEAR(state().dt, static_cast<double>(vs().framesPerImage) / video.rate, 1e-12);
         menu(key::mnupremierpoint);
         expectFreeFall(images);

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "core/error_report.h"
 #include "printing/printed_page.h"
 #include "printing_fixture.h"
-#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {

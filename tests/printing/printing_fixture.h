@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "core/key_codes.h"
 #include "core/vb_error.h"
 #include "printing/print_commands.h"
 #include "support/controller_fixture.h"
 #include "support/recording_surface.h"
 #include "support/rich_scene.h"
-#include "core/control_keys.h"
 
 namespace velmora::test {
 

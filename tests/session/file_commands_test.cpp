@@ -11,13 +11,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/control_keys.h"
 #include "exchange/simulation_file.h"
 #include "exchange/simulation_fixture.h"
 #include "pointing/trajectory_file.h"
 #include "session/window_lifecycle.h"
 #include "support/controller_fixture.h"
 #include "support/file_bytes.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 namespace {

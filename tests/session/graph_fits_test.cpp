@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "forces/field_law_fixture.h"
 #include "core/control_keys.h"
+#include "forces/field_law_fixture.h"
 
 namespace velmora::test {
 namespace {

@@ -6,10 +6,10 @@
 #include <functional>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "core/vb_error.h"
 #include "forces/law_parameters.h"
 #include "run_fixture.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 namespace {

@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
+#include "core/control_keys.h"
 #include "session/scene_redraw.h"
 #include "support/controller_fixture.h"
 #include "support/recording_surface.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 namespace {

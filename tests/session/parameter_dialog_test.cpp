@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/controller_fixture.h"
 #include "core/control_keys.h"
+#include "support/controller_fixture.h"
 
 namespace velmora {
 namespace {

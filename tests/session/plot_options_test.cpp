@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/controller_fixture.h"
 #include "core/control_keys.h"
+#include "support/controller_fixture.h"
 
 namespace velmora {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "core/vb_error.h"
 #include "forces/forces_fixture.h"
-#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -95,7 +95,8 @@ TEST_F(PointerDispatchTest, RightClickOpensAMenuOnlyWhenNoPlacingToolIsArmed) {
         EXPECT_EQ(view().popupMenu, c.popup) << c.label;
         EXPECT_EQ(interaction().armed(), armed) << c.label << ": the tool stays armed";
         EXPECT_FALSE(interaction().pointer.buttonHeld) << c.label;
-        EXPECT_EQ(view().panel(1).text, !c.popup.empty() ? interaction().statusHint : "prompt") << c.label;
+        EXPECT_EQ(view().panel(1).text, !c.popup.empty() ? interaction().statusHint : "prompt")
+            << c.label;
     }
 }
 

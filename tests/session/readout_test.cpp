@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "forces/field_commands.h"
 #include "support/controller_fixture.h"
-#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {
@@ -84,9 +84,10 @@ public:
 
     // The lines shown; a caption and its value are always shown or hidden together.
     std::vector<Shown> shown() {
-        constexpr ControlKey captions[] = {key::lblv, key::lblalpha, key::lblvx, key::lblvy, key::lblvx2, key::lblvy2};
+        constexpr ControlKey captions[] = {key::lblv,  key::lblalpha, key::lblvx,
+                                           key::lblvy, key::lblvx2,   key::lblvy2};
         constexpr ControlKey values[] = {key::lblvalv,  key::lblvalalpha, key::lblvalvx,
-                                      key::lblvalvy, key::lblvalvx2,   key::lblvalvy2};
+                                         key::lblvalvy, key::lblvalvx2,   key::lblvalvy2};
         std::vector<Shown> out;
         for (int i = 0; i < 6; ++i) {
             const ControlState& caption = view()[captions[i]];

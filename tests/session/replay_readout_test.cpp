@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "run_fixture.h"
 #include "core/control_keys.h"
+#include "run_fixture.h"
 
 namespace velmora::test {
 namespace {
@@ -26,8 +26,9 @@ void PrintTo(const ReplayCase& c, std::ostream* out) { *out << c.name; }
 class ReplayReadout : public RunFixture, public ::testing::WithParamInterface<ReplayCase> {
 protected:
     Readouts readouts() {
-        constexpr ControlKey keys[] = {key::lblv,     key::lblvalv, key::lblalpha, key::lblvalalpha, key::lblvx,
-                                    key::lblvalvx, key::lblvy,   key::lblvalvy, key::lblvy2,      key::lblvalvy2};
+        constexpr ControlKey keys[] = {key::lblv,   key::lblvalv,  key::lblalpha, key::lblvalalpha,
+                                       key::lblvx,  key::lblvalvx, key::lblvy,    key::lblvalvy,
+                                       key::lblvy2, key::lblvalvy2};
         Readouts out;
         for (std::size_t i = 0; i < out.size(); ++i) out[i] = view[keys[i]].caption;
         return out;
@@ -57,7 +58,8 @@ TEST_P(ReplayReadout, LastPointReadoutsEqualAFreshRuns) {
     freshRun(c.runPoints, c.slowDown);
     s.N = static_cast<double>(c.redrawN);
     // Something else shown in the value labels first, so that the redraw must write them.
-    for (ControlKey key : {key::lblvalv, key::lblvalalpha, key::lblvalvx, key::lblvalvy, key::lblvalvy2}) {
+    for (ControlKey key :
+         {key::lblvalv, key::lblvalalpha, key::lblvalvx, key::lblvalvy, key::lblvalvy2}) {
         view[key].caption = "?";
     }
     controller.command(key::mnuredessine);

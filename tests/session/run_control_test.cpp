@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "core/control_keys.h"
 #include "core/motion_equations.h"
 #include "run_fixture.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -125,7 +125,8 @@ TEST_F(RunControl, AfterEscOrFinTheTimeReadoutIsTheLastPointsTime) {
         ASSERT_GT(n, 5);
         EXPECT_EQ(view[key::lblvalvy2].caption,
                   controller.context().format(static_cast<double>(n) * s.dt, "0.00E-0"));
-        EXPECT_NE(view[key::lblvalvy2].caption, controller.context().format(s.endTime(), "0.00E-0"));
+        EXPECT_NE(view[key::lblvalvy2].caption,
+                  controller.context().format(s.endTime(), "0.00E-0"));
     }
 }
 
@@ -280,7 +281,8 @@ TEST_F(DivisionDuringRun, RetryRedrawsAndRunsAgainCancelLeaves) {
         if (p.kind == Kind::Clear && seen == 3) ++clearsBetween;
     }
     EXPECT_EQ(clearsBetween, 1);
-    for (ControlKey b : {key::cmdstopper, key::cmdrelancer, key::cmdfin}) EXPECT_FALSE(view[b].visible);
+    for (ControlKey b : {key::cmdstopper, key::cmdrelancer, key::cmdfin})
+        EXPECT_FALSE(view[b].visible);
     EXPECT_TRUE(view[key::mnutracé].enabled);
     EXPECT_FALSE(s.running);
 }

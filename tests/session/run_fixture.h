@@ -4,11 +4,11 @@
 
 #include <functional>
 
+#include "core/control_keys.h"
 #include "session/main_controller.h"
 #include "session/scene_redraw.h"
 #include "support/recording_surface.h"
 #include "support/scripted_user.h"
-#include "core/control_keys.h"
 
 namespace velmora::test {
 

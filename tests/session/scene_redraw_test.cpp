@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "support/controller_fixture.h"
 #include "support/rich_scene.h"
-#include "core/control_keys.h"
 
 namespace velmora::test {
 namespace {

@@ -6,13 +6,16 @@
 #include <functional>
 #include <string>
 
+#include "core/control_keys.h"
+#include "core/key_codes.h"
 #include "forces/field_commands.h"
 #include "forces/law_commands.h"
 #include "forces/modification_frame.h"
 #include "session/file_commands.h"
+#include "session/parameter_dialog.h"
 #include "support/controller_fixture.h"
 #include "support/file_bytes.h"
-#include "core/control_keys.h"
+#include "support/image_fixture.h"
 
 namespace velmora::test {
 namespace {
@@ -82,6 +85,12 @@ public:
     }
     EditHistory& edits() { return m_controller.edits(); }
     ScriptedUser& user() { return m_user; }
+    MainController& controller() { return m_controller; }
+    Presentation& presentation() { return view(); }
+    // `event` happens during the n-th yield of the command that runs next.
+    void during(long n, std::function<void()> event) {
+        m_user.at(m_user.processEventsCalls + n, std::move(event));
+    }
 
     // A simulation to change: G placed, one force, one text, nothing unsaved. G moves only
     // through a reset, so that its own case starts without it and without the force.
@@ -100,6 +109,8 @@ struct ChangeCase {
     const char* name;  // what the menu names it after "Annuler : "
     std::function<void(UndoTest&)> change;
     bool withOrigin = true;
+    // What the simulation needs beyond the common one before the change (a field to delete).
+    std::function<void(UndoTest&)> prepare = nullptr;
 };
 
 void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
@@ -109,6 +120,10 @@ class EveryChange : public UndoTest, public ::testing::WithParamInterface<Change
 TEST_P(EveryChange, UndoGivesBackTheSavedBytesOfBeforeAndRedoThoseOfAfter) {
     const ChangeCase& c = GetParam();
     startWithASimulation(c.withOrigin);
+    if (c.prepare) {
+        c.prepare(*this);
+        m_controller.documentOpened();
+    }
     const std::string before = savedBytes();
     ASSERT_FALSE(edits().canUndo());
     EXPECT_FALSE(view()[key::mnuannuler].enabled);
@@ -184,6 +199,44 @@ INSTANTIATE_TEST_SUITE_P(
                    [](UndoTest& t) {
                        t.command(key::mnucerclecomplet);
                        t.drag(4000, 5000, 4500, 5000);
+                   }},
+        ChangeCase{"modifier g*sin(alpha)",
+                   [](UndoTest& t) {
+                       t.user().inputs.push_back("20");
+                       t.command(key::mnugsinalpha);
+                   }},
+        ChangeCase{"modifier B", [](UndoTest& t) { t.command(key::mnub); }},
+        ChangeCase{"supprimer les champs", [](UndoTest& t) { t.command(key::mnuchampsuppr); }, true,
+                   [](UndoTest& t) { t.command(key::mnug); }},
+        ChangeCase{"modifier les axes",
+                   [](UndoTest& t) {
+                       t.user().inputs.push_back("30");
+                       t.command(key::mnuchangeaxes);
+                   }},
+        ChangeCase{"modifier la loi de force",
+                   [](UndoTest& t) {
+                       t.user().inputs = {"T", "20", "0,1", "0"};
+                       t.command(key::mnutensionressort);
+                   }},
+        ChangeCase{"modifier les paramètres",
+                   [](UndoTest& t) {
+                       t.command(key::mnuparam);
+                       t.presentation()[parameterBoxName(0)].caption = "0,02";
+                       t.controller().parameterOk(0);
+                   }},
+        ChangeCase{"déplacer un texte",
+                   [](UndoTest& t) {
+                       t.during(1, [&t] { t.move(6000, 5000); });
+                       t.during(3, [&t] {
+                           t.controller().pointerPress(2, 0, 6000, 5000);
+                           t.controller().pointerRelease(2, 0, 6000, 5000);
+                       });
+                       t.command(key::mnudéplacer);
+                   }},
+        ChangeCase{"supprimer un élément du dessin",
+                   [](UndoTest& t) {
+                       t.during(1, [&t] { t.controller().keyDown(key::kEnter); });
+                       t.command(key::mnusupprime);
                    }}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) {
         return "Case" + std::to_string(info.index);
@@ -353,7 +406,8 @@ TEST_F(UndoTest, ARunIsNotAnEntryAndRefusesUndoWhileItGoesOn) {
     command(key::mnuannuler);  // g
     EXPECT_EQ(forces().fields.gy, 0);
     EXPECT_EQ(table().pointCount(), 0);
-    EXPECT_FALSE(view()[key::mnufenetres].enabled);
+    // G is still placed: the graph windows stay available, as G alone makes them.
+    EXPECT_TRUE(view()[key::mnufenetres].enabled);
 }
 
 // The marks pointed in the video and picture windows are part of the history: whatever window
@@ -371,6 +425,42 @@ TEST_F(UndoTest, PointedMarksAreUndone) {
     EXPECT_EQ(document().measures.x1[1], 0.25);
 }
 
+// Undo and redo put back what the window shows of the state, not only the state: the menus that
+// wait for G, the readout G shows, and the background on the drawing and the frames around it.
+TEST_F(UndoTest, TheWindowFollowsTheStateUndoneAndRedone) {
+    start();
+    m_controller.documentOpened();
+    const auto originMenus = {key::mnufenetres, key::mnuaxes, key::mnuvitesse, key::mnureinit};
+    placeOrigin(5000, 4000);
+    command(key::mnuecrire);  // another command ends the origin's
+    for (ControlKey menu : originMenus) ASSERT_TRUE(view()[menu].enabled) << menu;
+
+    command(key::mnuannuler);
+    EXPECT_EQ(edits().redoName(), "placer l'origine");
+    for (ControlKey menu : originMenus) EXPECT_FALSE(view()[menu].enabled) << menu;
+    EXPECT_EQ(view()[key::lblv].caption, "L(m)");
+    command(key::mnuretablir);
+    for (ControlKey menu : originMenus) EXPECT_TRUE(view()[menu].enabled) << menu;
+    EXPECT_EQ(view()[key::lblv].caption, "x(m)");
+    EXPECT_EQ(view()[key::lblalpha].caption, "y(m)");
+    EXPECT_TRUE(view()[key::lblvalv].visible);
+
+    const Colour yellow = paletteColour(14);
+    m_user.colours.push_back(yellow);
+    command(key::mnufond);
+    ASSERT_EQ(m_surface.backColour(), yellow);
+    command(key::mnuannuler);
+    EXPECT_EQ(m_surface.backColour(), kLightGrey);
+    EXPECT_EQ(view()[key::Cadre2].backColour, -1);  // the window's own again
+    command(key::mnuretablir);
+    EXPECT_EQ(m_surface.backColour(), yellow);
+    EXPECT_EQ(view()[key::Cadre2].backColour, yellow);
+    // A new simulation keeps the background, as it keeps the window's look.
+    m_user.answers = {Answer::No};
+    command(key::mnunouveau);
+    EXPECT_EQ(m_surface.backColour(), yellow);
+}
+
 // A change made after an undo forgets what could be redone.
 TEST_F(UndoTest, ANewChangeAfterUndoForgetsTheRedo) {
     startWithASimulation();
@@ -385,6 +475,36 @@ TEST_F(UndoTest, ANewChangeAfterUndoForgetsTheRedo) {
     command(key::mnuannuler);
     command(key::mnuannuler);
     EXPECT_EQ(document().annotations.textCount, 1);
+}
+
+// The picture window draws its marks from the table: an undone mark leaves the picture, with
+// the values shown for it, and a redone one comes back there.
+class MarksUndoTest : public ImageTest {};
+
+TEST_F(MarksUndoTest, UndoingAPointedMarkRedrawsThePictureAndItsValues) {
+    pictures.files.insert("chute05.bmp");
+    pictures.files.insert("chute06.bmp");
+    openWithOrigin("chute05.bmp");
+    m_controller.documentOpened();
+    menu(key::mnusuivant);
+    const long pointed = is().image;
+    click(1500, 1500);
+    m_controller.afterEvent();
+    ASSERT_EQ(m_controller.edits().undoName(), "pointer les marques");
+    ASSERT_TRUE(hasMark(marks(), pointed, false));
+    const std::size_t withMark = crosses().size();
+    const std::string x = win()[key::lblvalx].caption;
+
+    // The image whose mark is undone is the one shown, so its values are seen going.
+    is().image = pointed;
+    m_controller.command(key::mnuannuler);
+    EXPECT_FALSE(hasMark(marks(), pointed, false));
+    EXPECT_EQ(crosses().size(), withMark - 1);
+    EXPECT_NE(win()[key::lblvalx].caption, x);
+    m_controller.command(key::mnuretablir);
+    EXPECT_TRUE(hasMark(marks(), pointed, false));
+    EXPECT_EQ(crosses().size(), withMark);
+    EXPECT_EQ(win()[key::lblvalx].caption, x);
 }
 
 }  // namespace

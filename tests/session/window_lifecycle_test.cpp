@@ -8,12 +8,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/control_keys.h"
 #include "core/vb_error.h"
 #include "session/main_window_controls.h"
 #include "session/menu_table.h"
 #include "session/parameters.h"
 #include "support/controller_fixture.h"
-#include "core/control_keys.h"
 
 namespace velmora {
 namespace {
@@ -358,9 +358,10 @@ TEST_F(MainWindowTest, SimplifiedVersionHidesMenusAndShortensNumbers) {
     EXPECT_EQ(interaction().commandNumber, 15);
     EXPECT_TRUE(view()[key::mnusimplifié].checked);
     EXPECT_FALSE(view()[key::mnucomplete].checked);
-    for (ControlKey hidden : {key::mnutableur, key::mnuarc, key::mnuarcconnecté, key::mnuchangeaxes,
-                               key::mnudefinforce, key::mnusomme, key::mnupendule, key::mnuchamp, key::mnuarret,
-                               key::mnutéta, key::mnuenergies, key::mnuvaleurs, key::mnusaut9, key::mnusaut10}) {
+    for (ControlKey hidden :
+         {key::mnutableur, key::mnuarc, key::mnuarcconnecté, key::mnuchangeaxes, key::mnudefinforce,
+          key::mnusomme, key::mnupendule, key::mnuchamp, key::mnuarret, key::mnutéta,
+          key::mnuenergies, key::mnuvaleurs, key::mnusaut9, key::mnusaut10}) {
         EXPECT_FALSE(view()[hidden].visible) << hidden;
     }
     EXPECT_TRUE(view()[key::mnucerclecomplet].visible);

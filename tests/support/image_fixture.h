@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "pointing/image_commands.h"
 #include "session/image_session.h"
 #include "support/controller_fixture.h"
 #include "support/recording_surface.h"
-#include "core/control_keys.h"
 
 namespace velmora::test {
 
@@ -23,8 +23,12 @@ public:
     std::set<std::string> files;       // names that exist
     std::set<std::string> unreadable;  // names that exist but are no picture
     PictureSize size{640, 480};
-    std::vector<std::string> loaded;  // in order
-    std::vector<std::string> asked;   // every name whose existence was asked
+    std::vector<std::string> loaded;   // in order
+    std::vector<std::string> asked;    // every name whose existence was asked
+    std::vector<std::string> decoded;  // in order
+
+    // A decoded picture is `size` of one colour: the number of the name in `decoded`, so that a
+    // test can tell which file a picture came from.
 
     bool exists(const std::string& path) override {
         asked.push_back(path);
@@ -34,6 +38,13 @@ public:
         if (files.count(path) == 0) return std::nullopt;
         loaded.push_back(path);
         return size;
+    }
+    std::optional<DecodedPicture> decode(const std::string& path) override {
+        if (files.count(path) == 0) return std::nullopt;
+        decoded.push_back(path);
+        const auto n = static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
+        return DecodedPicture{size.width, size.height,
+                              std::vector<std::uint32_t>(n, std::uint32_t(decoded.size()))};
     }
 };
 

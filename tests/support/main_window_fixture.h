@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSize>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "ui/main_window.h"
+#include "ui/pointing_view.h"
+#include "video/media_control.h"
 
 namespace velmora::test {
 
@@ -17,6 +22,27 @@ inline std::unique_ptr<ui::MainWindow> shownMainWindow(const QTemporaryDir& dir,
     window->resize(size);
     window->show();
     return window;
+}
+
+// The pointer moved to `at` over `widget`, no button held, as the window system tells it.
+inline void hover(QWidget* widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+// Enter pressed with the pointer at `pointer` over `view`: the first mark of `image` goes where
+// the pointer is, read through the view's zoom.
+inline void enterAtPointer(ui::MainWindow& window, ui::PointingView* view, QPoint pointer,
+                           long image) {
+    hover(view, pointer);
+    QTest::keyClick(view, Qt::Key_Return);
+    const auto& marks = window.controller().document().measures;
+    const double s = window.controller().state().frame.lengthScale;
+    const QPointF expected = *view->toTwips(pointer);
+    const auto row = static_cast<std::size_t>(image);
+    QCOMPARE(marks.x1[row], s * expected.x());
+    QCOMPARE(marks.y1[row], s * expected.y());
 }
 
 }  // namespace velmora::test

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "core/vb_error.h"
 #include "pointing/video_commands.h"
 #include "session/video_session.h"
 #include "support/controller_fixture.h"
 #include "support/recording_surface.h"
-#include "core/control_keys.h"
 
 namespace velmora::test {
 

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "ui/main_window.h"
 #include "core/control_keys.h"
+#include "ui/main_window.h"
 
 namespace key = velmora::key;
 

@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/control_keys.h"
 #include "qtgui/qt_surface.h"
 #include "session/main_controller.h"
 #include "support/scripted_user.h"
-#include "core/control_keys.h"
 
 namespace key = velmora::key;
 

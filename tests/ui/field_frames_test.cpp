@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/main_window.h"
 #include "core/control_keys.h"
+#include "ui/main_window.h"
 
 namespace key = velmora::key;
 using velmora::ControlKey;
@@ -56,7 +56,8 @@ private slots:
 
     void frictionFrameWidgetsFeedTheAnswer() {
         velmora::Presentation& view = m_window->controller().view();
-        for (ControlKey name : {key::Shpfrotte, key::Lblh, key::Txth, key::HScrollfrotte, key::Cmdokfrotte}) {
+        for (ControlKey name :
+             {key::Shpfrotte, key::Lblh, key::Txth, key::HScrollfrotte, key::Cmdokfrotte}) {
             view[name].visible = true;
         }
         m_window->sync();

@@ -14,13 +14,13 @@
 #include <cmath>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "ui/main_window.h"
 #include "ui/plot_fit_panel.h"
-#include "core/control_keys.h"
 
 namespace key = velmora::key;
-using velmora::ControlName;
 using velmora::ControlKey;
+using velmora::ControlName;
 
 using velmora::ui::GraphWindow;
 using velmora::ui::MainWindow;
@@ -29,7 +29,8 @@ using velmora::ui::QtSurface;
 namespace {
 
 const QColor kWhite(255, 255, 255);
-constexpr ControlKey kLabels[] = {key::lblechelle, key::lblt, key::Etiquette1, key::lblx, key::Etiquette2};
+constexpr ControlKey kLabels[] = {key::lblechelle, key::lblt, key::Etiquette1, key::lblx,
+                                  key::Etiquette2};
 
 // The bounding box, in device pixels, of the pixels of one colour.
 QRect boxOf(const QImage& image, QColor colour) {
@@ -56,7 +57,8 @@ private slots:
         m_closed.clear();
         m_resized.clear();
         for (int w = 0; w < 2; ++w) {
-            GraphWindow* window = m_main->findChild<GraphWindow*>(w == 0 ? key::fenetre1 : key::fenetre2);
+            GraphWindow* window =
+                m_main->findChild<GraphWindow*>((w == 0 ? key::fenetre1 : key::fenetre2).name());
             QVERIFY(window);
             QCOMPARE(window->index(), w);
             QVERIFY(window->onClose && window->onResized);
@@ -142,7 +144,8 @@ private slots:
             QVERIFY2(r.top() >= plot.bottom(), name.name());
             QVERIFY2(window->rect().contains(r), name.name());
             // The whole text fits in its label.
-            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= r.width(), name.name());
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= r.width(),
+                     name.name());
             rects.push_back(r);
         }
         for (std::size_t i = 0; i < rects.size(); ++i) {

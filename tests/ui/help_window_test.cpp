@@ -11,11 +11,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/control_keys.h"
 #include "help/help_module.h"
 #include "support/main_window_fixture.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
-#include "core/control_keys.h"
 
 namespace key = velmora::key;
 

@@ -13,19 +13,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <cmath>
 
+#include "core/control_keys.h"
 #include "pointing/image_commands.h"
 #include "support/main_window_fixture.h"
 #include "ui/main_window.h"
+#include "ui/mark_table_window.h"
+#include "ui/window_placement.h"
 #include "video/media_control.h"
-#include "core/control_keys.h"
 
 namespace key = velmora::key;
 
 using velmora::kTwipsPerSourcePixel;
 using velmora::ui::ImageWindow;
 using velmora::ui::MainWindow;
+using velmora::ui::PointingView;
 
 namespace {
 
@@ -64,7 +68,7 @@ private slots:
     void thePictureIsShownAtItsOwnSize() {
         QVERIFY(m_image->isVisible());
         QCOMPARE(m_image->windowTitle(), QString("Traitement d'images"));
-        const QRectF shown = m_image->picture()->pictureRect();
+        const QRectF shown = m_image->picture()->imageRect();
         QCOMPARE(shown.size(), QSizeF(kPicture));
         QCOMPARE(m_image->statusPanel(1)->text(), QString::fromStdString(m_path));
         QCOMPARE(m_image->statusPanel(2)->text(), QString("dt = 40 ms"));
@@ -75,12 +79,26 @@ private slots:
         QCOMPARE(m_window->controller().state().ini.filterIndex, 3);
     }
 
+    // The table of marks opens beside the window, and stays on the screen when the window
+    // already reaches the screen's right edge.
+    void theTableOfMarksOpensOnTheScreen() {
+        const QRect screen = velmora::ui::screenArea(*m_image);
+        m_image->move(screen.right() - m_image->frameGeometry().width() + 1, screen.top());
+        m_image->action(key::mnutablereperes)->trigger();
+        QWidget* table = m_image->markTable();
+        QVERIFY(table && table->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(table));
+        QVERIFY2(screen.contains(table->frameGeometry().topLeft()) &&
+                     table->frameGeometry().right() <= screen.right() + 1,
+                 "the table left the screen");
+    }
+
     void theMenuBarHoldsTheWindowsCommands() {
         QStringList captions;
         for (QAction* a : m_image->findChild<QMenuBar*>()->actions()) captions << a->text();
         QCOMPARE(captions, QStringList({"&Ouvrir", "&Initialiser", "&Précédent", "&Suivant",
-                                        "&Effacer", "&Aligner", "E&xporter", "&Tableur", "O&utils",
-                                        "&Retour", "&Fermer", "&?"}));
+                                        "&Effacer", "&Aligner", "Sui&vi", "E&xporter", "&Tableur",
+                                        "O&utils", "&Retour", "&Fermer", "&?"}));
         QStringList shapes;
         for (QAction* a : m_image->menu(key::mnusuface)->actions()) shapes << a->text();
         QCOMPARE(shapes, QStringList({"&Cercle", "Ca&rré", "&Rectangle", "&Triangle", "Tra&pèze",
@@ -105,7 +123,7 @@ private slots:
         m_image->action(key::mnuorigine)->trigger();
         // Shown at half its height, the picture still measures in its own pixels.
         PictureViewShrink shrink(m_image, 100);
-        const QRectF shown = m_image->picture()->pictureRect();
+        const QRectF shown = m_image->picture()->imageRect();
         QVERIFY(std::abs(shown.height() - 100) < 1.5);
         const QPoint at = (shown.topLeft() + QPointF(75, 50)).toPoint();  // picture (150, 100)
         QTest::mouseClick(m_image->picture(), Qt::LeftButton, Qt::NoModifier, at);
@@ -128,6 +146,82 @@ private slots:
         QVERIFY(!colourNear(surface.image(), stroke, field));
         QVERIFY(colourNear(surface.image(), stroke, QColor(Qt::black)));
         QCOMPARE(surface.image().pixelColor(146, 96), kDotColour);
+    }
+
+    // The wheel zooms about the pointer; zoomed 4 times, two clicks one screen pixel apart are a
+    // quarter of a picture pixel apart, and the marks keep that fraction.
+    void aZoomedPictureTakesMarksBetweenItsPixels() {
+        setScaleByDrag();
+        m_image->action(key::mnuorigine)->trigger();
+        PointingView* view = m_image->picture();
+        const QPointF centre = view->imageRect().center();
+        const QPointF under = *view->toTwips(centre - QPointF(0.5, 0.5));
+        // Eight notches at once: far larger than the widget, so no edge holds the image back.
+        QWheelEvent wheel(centre, view->mapToGlobal(centre), QPoint(), QPoint(0, 8 * 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+        QVERIFY(std::abs(view->zoom() - std::pow(1.25, 8)) < 1e-9);
+        const QPointF still = *view->toTwips(centre - QPointF(0.5, 0.5));
+        QVERIFY(std::abs(still.x() - under.x()) < 1e-6);
+        QVERIFY(std::abs(still.y() - under.y()) < 1e-6);
+
+        view->zoomAbout(4, centre);
+        const QPoint at = centre.toPoint();
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at);
+        m_image->action(key::mnusuivant)->trigger();
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at + QPoint(1, 0));
+        const auto& marks = m_window->controller().document().measures;
+        const double s = m_window->controller().state().frame.lengthScale;
+        const double px0 = marks.x1[0] / s / kTwipsPerSourcePixel;
+        const double px1 = marks.x1[1] / s / kTwipsPerSourcePixel;
+        QVERIFY(std::abs(px1 - px0 - 0.25) < 1e-9);
+        QCOMPARE(marks.y1[1], marks.y1[0]);
+        // The whole picture again.
+        QTest::keyClick(view, Qt::Key_0);
+        QCOMPARE(view->zoom(), 1.0);
+    }
+
+    // L shows the loupe over the pointer: the red square, 10 pixels wide, spreads over 40 screen
+    // pixels at x4 and 20 at x2.
+    void theLoupeMagnifiesAroundThePointer() {
+        PointingView* view = m_image->picture();
+        const QPoint pointer = (view->imageRect().topLeft() + QPointF(150, 100)).toPoint();
+        velmora::test::hover(view, pointer);
+        const QPoint probe = pointer + QPoint(-20, 10);
+        const QColor grey(128, 128, 128);
+        QCOMPARE(view->grab().toImage().pixelColor(probe), grey);
+        QTest::keyClick(view, Qt::Key_L);
+        QVERIFY(view->loupeShown());
+        QCOMPARE(view->loupeFactor(), 4);
+        QVERIFY(view->loupeRect().contains(probe));
+        QCOMPARE(view->grab().toImage().pixelColor(probe), kDotColour);
+        QTest::keyClick(view, Qt::Key_Minus);
+        QTest::keyClick(view, Qt::Key_Minus);
+        QCOMPARE(view->loupeFactor(), 2);
+        QCOMPARE(view->grab().toImage().pixelColor(probe), grey);
+        for (int i = 0; i < 10; ++i) QTest::keyClick(view, Qt::Key_Plus);
+        QCOMPARE(view->loupeFactor(), 8);
+        QTest::keyClick(view, Qt::Key_Minus);
+        QTest::keyClick(view, Qt::Key_Minus);
+        QTest::keyClick(view, Qt::Key_Minus);
+        QTest::keyClick(view, Qt::Key_Minus);
+        QCOMPARE(view->grab().toImage().pixelColor(probe), kDotColour);
+        QTest::keyClick(view, Qt::Key_L);
+        QVERIFY(!view->loupeShown());
+    }
+
+    // Enter points where the pointer is; the arrows step as "Suivant" and "Précédent".
+    void theKeysPointAndStep() {
+        setScaleByDrag();
+        m_image->action(key::mnuorigine)->trigger();
+        PointingView* view = m_image->picture();
+        const QPoint pointer = (view->imageRect().topLeft() + QPointF(60, 40)).toPoint();
+        velmora::test::enterAtPointer(*m_window, view, pointer, 0);
+        QCOMPARE(m_image->label(key::lblvalN)->text(), QString("0"));
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(m_image->label(key::lblvalN)->text(), QString("1"));
+        QTest::keyClick(view, Qt::Key_Left);
+        QCOMPARE(m_image->label(key::lblvalN)->text(), QString("0"));
     }
 
 private:
@@ -161,7 +255,7 @@ private:
             box->accept();
         });
         QWidget* view = m_image->picture();
-        const QPointF origin = m_image->picture()->pictureRect().topLeft();
+        const QPointF origin = m_image->picture()->imageRect().topLeft();
         QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier,
                           (origin + QPointF(20, 180)).toPoint());
         QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier,

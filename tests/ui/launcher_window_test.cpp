@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/control_keys.h"
 #include "exchange/export_commands.h"
 #include "exchange/launcher.h"
 #include "ui/main_window.h"
-#include "core/control_keys.h"
 
 namespace key = velmora::key;
 

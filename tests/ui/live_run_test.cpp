@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/control_keys.h"
 #include "support/main_window_fixture.h"
 #include "ui/main_window.h"
-#include "core/control_keys.h"
 
 namespace key = velmora::key;
 

@@ -7,15 +7,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/control_keys.h"
 #include "exchange/launcher.h"
 #include "help/help_module.h"
 #include "session/menu_table.h"
 #include "ui/main_window.h"
-#include "core/control_keys.h"
 
 namespace key = velmora::key;
-using velmora::ControlName;
 using velmora::ControlKey;
+using velmora::ControlName;
 
 using velmora::ControlState;
 using velmora::Presentation;
@@ -35,7 +35,8 @@ bool placedOnMainWindow(const Presentation& view, const ControlName& name) {
     // The θ(t) window's controls are named after it.
     if (name.text().rfind(key::téta.name(), 0) == 0) return false;
     for (ControlName n = name; !n.empty(); n = view[n].parent) {
-        if (n == key::OPTIONT || n == key::fenetre1 || n == key::fenetre2 || n == key::énergie || n == key::téta) {
+        if (n == key::OPTIONT || n == key::fenetre1 || n == key::fenetre2 || n == key::énergie ||
+            n == key::téta) {
             return false;
         }
         // The model page and the about box are windows of their own.
@@ -49,8 +50,7 @@ bool placedOnMainWindow(const Presentation& view, const ControlName& name) {
 bool shown(const Presentation& view, const ControlName& name) {
     for (ControlName n = name; !n.empty(); n = view[n].parent) {
         if (!view[n].visible) return false;
-        if (view[n].parent == key::SSTab &&
-            n != key::SSTab(view[key::SSTab].value)) {
+        if (view[n].parent == key::SSTab && n != key::SSTab(view[key::SSTab].value)) {
             return false;
         }
     }
@@ -112,7 +112,7 @@ private slots:
             for (int page = 0; page < pages; ++page) {
                 if (frame == key::SSTab) view[key::SSTab].value = page;
                 m_window->sync();
-                problems += check("with " + frame + " shown");
+                problems += check("with " + frame.text() + " shown");
             }
             view[key::SSTab].value = 0;
             for (const auto& [name, visible] : before) view[name].visible = visible;
@@ -143,9 +143,9 @@ private:
         const QWidget* widget = m_window->control(name);
         if (parent.empty() && widget != nullptr && widget->isWindow()) return m_window.get();
         if (parent.empty()) return m_window->canvas();
-        if (parent.rfind("SSTab(", 0) == 0) {
+        if (parent.text().rfind("SSTab(", 0) == 0) {
             auto* tabs = qobject_cast<QTabWidget*>(m_window->control(key::SSTab));
-            return tabs ? tabs->widget(std::stoi(parent.substr(6))) : nullptr;
+            return tabs ? tabs->widget(std::stoi(parent.text().substr(6))) : nullptr;
         }
         return m_window->control(parent);
     }
@@ -156,7 +156,8 @@ private:
         QStringList problems;
         auto fail = [&](const ControlName& name, const QString& what) {
             problems << QString("%1: %2 %3")
-                            .arg(QString::fromStdString(when), QString::fromStdString(name.text()), what);
+                            .arg(QString::fromStdString(when), QString::fromStdString(name.text()),
+                                 what);
         };
         for (const ControlName& name : view.names()) {
             if (!placedOnMainWindow(view, name) || !shown(view, name)) continue;
@@ -181,7 +182,7 @@ private:
                                .arg(g.width)
                                .arg(g.height)
                                .arg(c.parent.empty() ? QString("the drawing area")
-                                                     : QString::fromStdString(c.parent))
+                                                     : QString::fromStdString(c.parent.text()))
                                .arg(width)
                                .arg(height));
             }
@@ -191,7 +192,8 @@ private:
             if (widget == nullptr) continue;
             QWidget* parent = expectedParent(view, name);
             if (parent != nullptr && widget->parentWidget() != parent) {
-                fail(name, "is not held by the widget of " + QString::fromStdString(c.parent));
+                fail(name,
+                     "is not held by the widget of " + QString::fromStdString(c.parent.text()));
             }
             QRect wanted(pixels(g.left), pixels(g.top), pixels(g.width), pixels(g.height));
             // A floating frame stands at its place on the drawing.

@@ -9,9 +9,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "core/control_keys.h"
 #include "session/menu_table.h"
 #include "support/main_window_fixture.h"
-#include "core/control_keys.h"
 
 namespace key = velmora::key;
 
@@ -99,8 +99,7 @@ private slots:
     // chosen is the one whose values apply.
     void presetOptionsStartUncheckedAtEachNew() {
         auto option = [this](int i) {
-            return qobject_cast<QRadioButton*>(
-                m_window->control(key::Optparam(i)));
+            return qobject_cast<QRadioButton*>(m_window->control(key::Optparam(i)));
         };
         m_window->menuAction(key::mnunouveau)->trigger();
         QVERIFY(option(1) && option(1)->isVisible());

@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/control_keys.h"
 #include "ui/main_window.h"
 #include "ui/parameter_tabs.h"
-#include "core/control_keys.h"
 
 namespace key = velmora::key;
 using velmora::ControlName;

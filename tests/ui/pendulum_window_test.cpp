@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "core/control_keys.h"
 #include "pendulum/pendulum_state.h"
 #include "support/recording_surface.h"
 #include "support/scripted_user.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/theta_window.h"
-#include "core/control_keys.h"
 
 namespace key = velmora::key;
 

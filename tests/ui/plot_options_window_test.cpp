@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/main_window.h"
 #include "core/control_keys.h"
+#include "ui/main_window.h"
 
 namespace key = velmora::key;
 

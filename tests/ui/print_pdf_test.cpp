@@ -18,6 +18,7 @@
 #include <memory>
 #include <sstream>
 
+#include "core/control_keys.h"
 #include "core/plot_style.h"
 #include "core/vb_error.h"
 #include "printing/print_commands.h"
@@ -27,7 +28,6 @@
 #include "ui/main_window.h"
 #include "ui/qt_printer.h"
 #include "ui/widget_units.h"
-#include "core/control_keys.h"
 
 namespace key = velmora::key;
 using velmora::ControlName;

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/control_keys.h"
 #include "qtgui/qt_surface.h"
 #include "ui/main_window.h"
-#include "core/control_keys.h"
 
 namespace key = velmora::key;
 

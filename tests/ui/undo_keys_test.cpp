@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/control_keys.h"
 #include "support/main_window_fixture.h"
 #include "ui/main_window.h"
-#include "core/control_keys.h"
 
 namespace key = velmora::key;
 
@@ -62,6 +62,19 @@ private slots:
         QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(m_window->controller().forces().fields.gy, gy);
+    }
+
+    // "&Édition" underlines É: Alt+E, which every keyboard types, must open it, and not
+    // "F&enêtres", whose access key is E too.
+    void altEOpensTheEditionMenu() {
+        m_window->menuAction(key::mnupos)->trigger();  // G placed: "Fenêtres" is enabled
+        QTest::mouseClick(m_window->canvas(), Qt::LeftButton, {},
+                          m_window->canvas()->rect().center());
+        QVERIFY(m_window->menuAction(key::mnufenetres)->isEnabled());
+        QTest::keyClick(m_window.get(), Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(),
+                     static_cast<QWidget*>(m_window->menu(key::mnuedition)));
+        m_window->menu(key::mnuedition)->close();
     }
 
     void closingWithChangesAsksAndAnnulerKeepsTheWindow() {

@@ -7,11 +7,11 @@
 #include <QTest>
 #include <sstream>
 
+#include "core/control_keys.h"
 #include "support/main_window_fixture.h"
 #include "support/test_videos.h"
 #include "ui/command_line.h"
 #include "video/frame_source.h"
-#include "core/control_keys.h"
 
 namespace key = velmora::key;
 

@@ -14,10 +14,10 @@
 #include <QTimer>
 #include <cmath>
 
+#include "core/control_keys.h"
 #include "support/main_window_fixture.h"
 #include "support/test_videos.h"
 #include "ui/main_window.h"
-#include "core/control_keys.h"
 
 namespace key = velmora::key;
 

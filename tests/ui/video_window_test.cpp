@@ -14,10 +14,10 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "core/control_keys.h"
 #include "support/main_window_fixture.h"
 #include "support/test_videos.h"
 #include "ui/main_window.h"
-#include "core/control_keys.h"
 
 namespace key = velmora::key;
 
@@ -99,6 +99,26 @@ private slots:
             static_cast<int>(media.frameCount() - 1));
         QTest::mouseClick(m_video->findChild<QToolButton*>("Picarriere"), Qt::LeftButton);
         QCOMPARE(media.position(), media.frameCount() - 2);
+    }
+
+    // Zoomed, Enter points where the pointer is, read through the zoom; the arrow keys, Page
+    // Up, Home and End move the video.
+    void theKeysPointAtThePointerAndStep() {
+        setScaleByDrag();
+        auto& media = m_window->controller().video().media;
+        auto* view = m_video->media();
+        view->zoomAbout(4, view->imageRect().center());
+        const QPoint pointer = view->imageRect().center().toPoint() + QPoint(3, 1);
+        velmora::test::enterAtPointer(*m_window, view, pointer, 0);
+        QCOMPARE(media.position(), 1L);
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(media.position(), 2L);
+        QTest::keyClick(view, Qt::Key_PageUp);
+        QCOMPARE(media.position(), 1L);
+        QTest::keyClick(view, Qt::Key_End);
+        QCOMPARE(media.position(), media.selectionEnd());
+        QTest::keyClick(view, Qt::Key_Home);
+        QCOMPARE(media.position(), media.selectionStart());
     }
 
     void aMenuClickReachesItsCommand() {

@@ -7,11 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/control_keys.h"
 #include "support/main_window_fixture.h"
 #include "support/test_videos.h"
 #include "ui/main_window.h"
 #include "ui/video_window.h"
-#include "core/control_keys.h"
 
 namespace key = velmora::key;
 
