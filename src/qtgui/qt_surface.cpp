@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velmora::ui {
 
@@ -37,7 +38,15 @@ QtSurface::QtSurface(QPaintDevice& device) : m_device(&device) {
 QtSurface::~QtSurface() = default;
 
 QPaintDevice* QtSurface::paintDevice() {
-    return m_device != nullptr ? m_device : static_cast<QPaintDevice*>(&m_image);
+    if (m_device != nullptr) return m_device;
+    fillWaitingImage();
+    return &m_image;
+}
+
+void QtSurface::fillWaitingImage() {
+    if (!m_waitingFill) return;
+    m_image.fill(*m_waitingFill);
+    m_waitingFill.reset();
 }
 
 const QPaintDevice* QtSurface::paintDevice() const {
@@ -64,8 +73,15 @@ void QtSurface::resizeImage(QSize pixels, qreal devicePixelRatio) {
     if (m_image.size() == device) return;
     QImage next(device, QImage::Format_RGB32);
     next.setDevicePixelRatio(devicePixelRatio);
-    next.fill(toQColor(m_backColour));
-    if (!m_image.isNull()) {
+    const QColor fill = toQColor(m_backColour);
+    // An image still all of the colour it is now filled with keeps nothing to draw again.
+    const bool keepsNothing = m_image.isNull() || (m_waitingFill && *m_waitingFill == fill &&
+                                                   m_image.devicePixelRatio() == devicePixelRatio);
+    if (keepsNothing) {
+        m_waitingFill = fill;
+    } else {
+        fillWaitingImage();
+        next.fill(fill);
         QPainter p(&next);
         p.drawImage(QPoint(0, 0), m_image);
     }
@@ -81,6 +97,7 @@ void QtSurface::resizeImage(QSize pixels, qreal devicePixelRatio) {
 const QImage& QtSurface::image() {
     drawWaitingLines();
     m_painter.reset();
+    fillWaitingImage();
     return m_image;
 }
 
@@ -190,7 +207,8 @@ void QtSurface::setSquareUnits(bool square) {
 }
 
 void QtSurface::updateMapping() {
-    const QPaintDevice* device = paintDevice();
+    // Only the device's size is read: an image waiting for its fill stays so.
+    const QPaintDevice* device = std::as_const(*this).paintDevice();
     const double w = device->width() / device->devicePixelRatio();
     const double h = device->height() / device->devicePixelRatio();
     const double wide = std::abs(m_right - m_left);
@@ -265,6 +283,7 @@ bool QtSurface::writeStraightLine(QPointF a, QPointF b, Colour colour) {
     const auto first = static_cast<int>(along0);
     const auto last = static_cast<int>(along1);
     const auto line = static_cast<int>(at);
+    fillWaitingImage();
     uchar* bits = m_image.bits();
     if (across) {
         fillRow(bits, line, first, last, straightValue(colour));
@@ -323,6 +342,7 @@ void QtSurface::cross(double x, double y, double halfSize, Colour colour) {
     }
     drawWaitingLines();
     const QRgb value = straightValue(colour);
+    fillWaitingImage();
     uchar* bits = m_image.bits();
     fillRow(bits, static_cast<int>(row), static_cast<int>(x0), static_cast<int>(x1), value);
     fillColumn(bits, static_cast<int>(column), static_cast<int>(y0), static_cast<int>(y1), value);
@@ -443,8 +463,12 @@ void QtSurface::clear() {
     // Whatever waited to be drawn is covered by the fill.
     m_lines.clear();
     m_painter.reset();
-    m_image.fill(toQColor(m_backColour));
-    if (!m_background.isNull()) {
+    if (m_background.isNull()) {
+        // Filled when it is first drawn on or shown.
+        m_waitingFill = toQColor(m_backColour);
+    } else {
+        m_waitingFill.reset();
+        m_image.fill(toQColor(m_backColour));
         QPainter p(&m_image);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(QRectF(QPointF(0, 0), QSizeF(m_image.size()) / m_image.devicePixelRatio()),

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/surface.h"
@@ -91,7 +92,10 @@ public:
     double unitsPerPixelDown() const { return 1 / m_pixelsPerUnitDown; }
 
 private:
+    // The device drawn on, the image filled first if it waits for its fill.
     QPaintDevice* paintDevice();
+    // Fills the image with the colour it waits for, if any.
+    void fillWaitingImage();
     const QPaintDevice* paintDevice() const;
     // The painter with the pen of `colour`, after the lines waiting to be drawn.
     QPainter& painter(Colour colour);
@@ -119,6 +123,10 @@ private:
     void changed(QPointF a, QPointF b);
 
     QImage m_image;
+    // The colour the whole image is to be filled with before its pixels are drawn on or read: a
+    // window's images are made and cleared long before anything is drawn, and many (the hidden
+    // windows') never are, so the memory of each is touched once, when needed, if at all.
+    std::optional<QColor> m_waitingFill;
     QImage m_background;
     // The page painted on in place of the image, or null.
     QPaintDevice* m_device = nullptr;
