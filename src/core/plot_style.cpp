@@ -53,8 +53,7 @@ void drawTrajectoryMarker(Surface& surface, const TrajectoryTable& table, double
     const double h = style.halfSize;
     switch (style.shape) {
         case MarkerShape::Cross:
-            surface.line(x - h, y, x + h, y, colour);
-            surface.line(x, y - h, x, y + h, colour);
+            surface.cross(x, y, h, colour);
             break;
         case MarkerShape::Pixel:
             surface.point(x, y, colour);

@@ -44,6 +44,13 @@ public:
     virtual void box(double x1, double y1, double x2, double y2, Colour colour) = 0;
     virtual void filledBox(double x1, double y1, double x2, double y2, Colour colour) = 0;
     virtual void point(double x, double y, Colour colour) = 0;
+    // A cross of arms `halfSize` long about (x, y): the line across, then the line from
+    // y - halfSize to y + halfSize, which leaves the current position at its second end. A surface
+    // may draw the two at once: a trajectory's thousands of markers are crosses.
+    virtual void cross(double x, double y, double halfSize, Colour colour) {
+        line(x - halfSize, y, x + halfSize, y, colour);
+        line(x, y - halfSize, x, y + halfSize, colour);
+    }
     // Angles in radians, anticlockwise from x with y up; start == end draws a full circle.
     virtual void circle(double x, double y, double radius, Colour colour, double startAngle = 0,
                         double endAngle = 0) = 0;

@@ -31,14 +31,6 @@ void TrajectoryTable::setPointCount(long count) {
     m_pointCount = count;
 }
 
-double& TrajectoryTable::at(std::vector<double>& v, long i) {
-    if (i < 0 || static_cast<std::size_t>(i) >= v.size()) throw VbError(err::kSubscript);
-    return v[static_cast<std::size_t>(i)];
-}
-
-double TrajectoryTable::at(const std::vector<double>& v, long i) {
-    if (i < 0 || static_cast<std::size_t>(i) >= v.size()) throw VbError(err::kSubscript);
-    return v[static_cast<std::size_t>(i)];
-}
+void TrajectoryTable::outOfRange() { throw VbError(err::kSubscript); }
 
 }  // namespace velmora

@@ -44,8 +44,17 @@ public:
     void setPointCount(long count);
 
 private:
-    static double& at(std::vector<double>& v, long i);
-    static double at(const std::vector<double>& v, long i);
+    // Inline, since a redraw reads every point of a long trajectory; the error is raised out of
+    // line.
+    static double& at(std::vector<double>& v, long i) {
+        if (i < 0 || static_cast<std::size_t>(i) >= v.size()) outOfRange();
+        return v[static_cast<std::size_t>(i)];
+    }
+    static double at(const std::vector<double>& v, long i) {
+        if (i < 0 || static_cast<std::size_t>(i) >= v.size()) outOfRange();
+        return v[static_cast<std::size_t>(i)];
+    }
+    [[noreturn]] static void outOfRange();
 
     std::vector<double> m_x, m_y, m_vx, m_vy, m_ax, m_ay;
     std::vector<double> m_t;  // empty while the rows are evenly spaced

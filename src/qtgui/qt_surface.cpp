@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velmora::ui {
 
@@ -37,7 +38,15 @@ QtSurface::QtSurface(QPaintDevice& device) : m_device(&device) {
 QtSurface::~QtSurface() = default;
 
 QPaintDevice* QtSurface::paintDevice() {
-    return m_device != nullptr ? m_device : static_cast<QPaintDevice*>(&m_image);
+    if (m_device != nullptr) return m_device;
+    fillWaitingImage();
+    return &m_image;
+}
+
+void QtSurface::fillWaitingImage() {
+    if (!m_waitingFill) return;
+    m_image.fill(*m_waitingFill);
+    m_waitingFill.reset();
 }
 
 const QPaintDevice* QtSurface::paintDevice() const {
@@ -64,12 +73,23 @@ void QtSurface::resizeImage(QSize pixels, qreal devicePixelRatio) {
     if (m_image.size() == device) return;
     QImage next(device, QImage::Format_RGB32);
     next.setDevicePixelRatio(devicePixelRatio);
-    next.fill(toQColor(m_backColour));
-    if (!m_image.isNull()) {
+    const QColor fill = toQColor(m_backColour);
+    // An image still all of the colour it is now filled with keeps nothing to draw again.
+    const bool keepsNothing = m_image.isNull() || (m_waitingFill && *m_waitingFill == fill &&
+                                                   m_image.devicePixelRatio() == devicePixelRatio);
+    if (keepsNothing) {
+        m_waitingFill = fill;
+    } else {
+        fillWaitingImage();
+        next.fill(fill);
         QPainter p(&next);
         p.drawImage(QPoint(0, 0), m_image);
     }
     m_image = std::move(next);
+    m_straightImage = m_image.devicePixelRatio() == 1 && m_image.format() == QImage::Format_RGB32;
+    m_imageWidth = m_image.width();
+    m_imageHeight = m_image.height();
+    m_imageStride = m_image.bytesPerLine();
     updateMapping();
     m_dirty = QRectF(QPointF(0, 0), QSizeF(m_image.size()) / devicePixelRatio);
 }
@@ -77,6 +97,7 @@ void QtSurface::resizeImage(QSize pixels, qreal devicePixelRatio) {
 const QImage& QtSurface::image() {
     drawWaitingLines();
     m_painter.reset();
+    fillWaitingImage();
     return m_image;
 }
 
@@ -186,7 +207,8 @@ void QtSurface::setSquareUnits(bool square) {
 }
 
 void QtSurface::updateMapping() {
-    const QPaintDevice* device = paintDevice();
+    // Only the device's size is read: an image waiting for its fill stays so.
+    const QPaintDevice* device = std::as_const(*this).paintDevice();
     const double w = device->width() / device->devicePixelRatio();
     const double h = device->height() / device->devicePixelRatio();
     const double wide = std::abs(m_right - m_left);
@@ -238,15 +260,14 @@ void QtSurface::line(double x1, double y1, double x2, double y2, Colour colour) 
 bool QtSurface::writeStraightLine(QPointF a, QPointF b, Colour colour) {
     const bool across = a.y() == b.y();
     if (m_device != nullptr || !m_clip.isNull() || m_drawWidth != 1 ||
-        (!across && a.x() != b.x()) || m_image.devicePixelRatio() != 1 ||
-        m_image.format() != QImage::Format_RGB32) {
+        (!across && a.x() != b.x()) || !m_straightImage) {
         return false;
     }
     const double along0 = across ? std::min(a.x(), b.x()) : std::min(a.y(), b.y());
     const double along1 = across ? std::max(a.x(), b.x()) : std::max(a.y(), b.y());
     const double at = across ? a.y() : a.x();
-    const int length = across ? m_image.width() : m_image.height();
-    const int breadth = across ? m_image.height() : m_image.width();
+    const int length = across ? m_imageWidth : m_imageHeight;
+    const int breadth = across ? m_imageHeight : m_imageWidth;
     // Lines far shorter than a pixel, and lines reaching the image's edge (where the painter
     // clips), are left to the painter. The test is written so that a NaN fails it.
     if (!(along1 - along0 >= 0.5 && along0 >= 1 && along1 < length - 1 && at >= 1 &&
@@ -257,26 +278,77 @@ bool QtSurface::writeStraightLine(QPointF a, QPointF b, Colour colour) {
     drawWaitingLines();
     // The painter's one-pixel pen sets the pixels whose squares the line enters, from the
     // square of its first end to that of its last, on the row (column) of the square it runs
-    // through; the surface's test compares the two on many lines at random positions.
-    const auto first = static_cast<int>(std::floor(along0));
-    const auto last = static_cast<int>(std::floor(along1));
-    const auto line = static_cast<int>(std::floor(at));
+    // through; the surface's test compares the two on many lines at random positions. Every
+    // coordinate is at least 1 here, so dropping the fraction rounds it down.
+    const auto first = static_cast<int>(along0);
+    const auto last = static_cast<int>(along1);
+    const auto line = static_cast<int>(at);
+    fillWaitingImage();
+    uchar* bits = m_image.bits();
+    if (across) {
+        fillRow(bits, line, first, last, straightValue(colour));
+    } else {
+        fillColumn(bits, line, first, last, straightValue(colour));
+    }
+    return true;
+}
+
+QRgb QtSurface::straightValue(Colour colour) {
     if (colour != m_straightColour) {
         m_straightColour = colour;
         m_straightValue = toQColor(colour).rgb();
     }
-    const QRgb value = m_straightValue;
-    uchar* bits = m_image.bits();
-    const qsizetype stride = m_image.bytesPerLine();
-    if (across) {
-        auto* row = reinterpret_cast<QRgb*>(bits + line * stride);
-        std::fill(row + first, row + last + 1, value);
-    } else {
-        for (int k = first; k <= last; ++k) {
-            reinterpret_cast<QRgb*>(bits + k * stride)[line] = value;
-        }
+    return m_straightValue;
+}
+
+void QtSurface::fillRow(uchar* bits, int row, int first, int last, QRgb value) const {
+    auto* pixels = reinterpret_cast<QRgb*>(bits + row * m_imageStride);
+    std::fill(pixels + first, pixels + last + 1, value);
+}
+
+void QtSurface::fillColumn(uchar* bits, int column, int first, int last, QRgb value) const {
+    uchar* at = bits + first * m_imageStride + column * qsizetype(sizeof(QRgb));
+    for (int k = first; k <= last; ++k, at += m_imageStride) *reinterpret_cast<QRgb*>(at) = value;
+}
+
+void QtSurface::cross(double x, double y, double halfSize, Colour colour) {
+    if (m_muted) {
+        setCurrentPosition(x, y + halfSize);
+        return;
     }
-    return true;
+    if (m_device != nullptr || !m_clip.isNull() || m_drawWidth != 1 || !m_straightImage) {
+        Surface::cross(x, y, halfSize, colour);
+        return;
+    }
+    // The ends of the two lines, mapped as line() maps them: the ends of the line across share
+    // their row, those of the other their column.
+    const QPointF left = toPixels(x - halfSize, y);
+    const QPointF right = toPixels(x + halfSize, y);
+    const QPointF top = toPixels(x, y - halfSize);
+    const QPointF bottom = toPixels(x, y + halfSize);
+    const double x0 = std::min(left.x(), right.x());
+    const double x1 = std::max(left.x(), right.x());
+    const double y0 = std::min(top.y(), bottom.y());
+    const double y1 = std::max(top.y(), bottom.y());
+    const double row = left.y();
+    const double column = top.x();
+    // writeStraightLine's test for both lines at once; where either fails, the two lines are
+    // drawn one by one as any surface draws them. A NaN fails it.
+    if (!(x1 - x0 >= 0.5 && x0 >= 1 && x1 < m_imageWidth - 1 && row >= 1 &&
+          row < m_imageHeight - 1 && y1 - y0 >= 0.5 && y0 >= 1 && y1 < m_imageHeight - 1 &&
+          column >= 1 && column < m_imageWidth - 1)) {
+        Surface::cross(x, y, halfSize, colour);
+        return;
+    }
+    drawWaitingLines();
+    const QRgb value = straightValue(colour);
+    fillWaitingImage();
+    uchar* bits = m_image.bits();
+    fillRow(bits, static_cast<int>(row), static_cast<int>(x0), static_cast<int>(x1), value);
+    fillColumn(bits, static_cast<int>(column), static_cast<int>(y0), static_cast<int>(y1), value);
+    setCurrentPosition(x, y + halfSize);
+    changed(QPointF(std::min(x0, column), std::min(row, y0)),
+            QPointF(std::max(x1, column), std::max(row, y1)));
 }
 
 void QtSurface::box(double x1, double y1, double x2, double y2, Colour colour) {
@@ -391,8 +463,12 @@ void QtSurface::clear() {
     // Whatever waited to be drawn is covered by the fill.
     m_lines.clear();
     m_painter.reset();
-    m_image.fill(toQColor(m_backColour));
-    if (!m_background.isNull()) {
+    if (m_background.isNull()) {
+        // Filled when it is first drawn on or shown.
+        m_waitingFill = toQColor(m_backColour);
+    } else {
+        m_waitingFill.reset();
+        m_image.fill(toQColor(m_backColour));
         QPainter p(&m_image);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(QRectF(QPointF(0, 0), QSizeF(m_image.size()) / m_image.devicePixelRatio()),

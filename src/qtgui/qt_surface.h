@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/surface.h"
@@ -65,6 +66,7 @@ public:
     void box(double x1, double y1, double x2, double y2, Colour colour) override;
     void filledBox(double x1, double y1, double x2, double y2, Colour colour) override;
     void point(double x, double y, Colour colour) override;
+    void cross(double x, double y, double halfSize, Colour colour) override;
     void circle(double x, double y, double radius, Colour colour, double startAngle,
                 double endAngle) override;
     void text(const std::string& utf8) override;
@@ -90,7 +92,10 @@ public:
     double unitsPerPixelDown() const { return 1 / m_pixelsPerUnitDown; }
 
 private:
+    // The device drawn on, the image filled first if it waits for its fill.
     QPaintDevice* paintDevice();
+    // Fills the image with the colour it waits for, if any.
+    void fillWaitingImage();
     const QPaintDevice* paintDevice() const;
     // The painter with the pen of `colour`, after the lines waiting to be drawn.
     QPainter& painter(Colour colour);
@@ -104,6 +109,11 @@ private:
     // each (mapping, clipping, stroking) costs far more than the few pixels it sets. False, with
     // nothing drawn, for every other line.
     bool writeStraightLine(QPointF a, QPointF b, Colour colour);
+    // The pixel value of `colour` in the image.
+    QRgb straightValue(Colour colour);
+    // Sets pixels first to last of a row (a column) of the image to `value`.
+    void fillRow(uchar* bits, int row, int first, int last, QRgb value) const;
+    void fillColumn(uchar* bits, int column, int first, int last, QRgb value) const;
     void updateMapping();
     void applyClip();
     // Records that `pixels` (logical, before the pen's width) were drawn on.
@@ -113,6 +123,10 @@ private:
     void changed(QPointF a, QPointF b);
 
     QImage m_image;
+    // The colour the whole image is to be filled with before its pixels are drawn on or read: a
+    // window's images are made and cleared long before anything is drawn, and many (the hidden
+    // windows') never are, so the memory of each is touched once, when needed, if at all.
+    std::optional<QColor> m_waitingFill;
     QImage m_background;
     // The page painted on in place of the image, or null.
     QPaintDevice* m_device = nullptr;
@@ -137,6 +151,11 @@ private:
     // before it changes.
     std::vector<QLineF> m_lines;
     Colour m_linesColour = kNoColour;
+    // What writing straight into the image needs to know of it, kept when it is resized: whether
+    // it can be (one-to-one pixels in 32-bit RGB), its size and bytes per row.
+    bool m_straightImage = false;
+    int m_imageWidth = 0, m_imageHeight = 0;
+    qsizetype m_imageStride = 0;
     // The pixel value of the last colour written straight into the image.
     Colour m_straightColour = kNoColour;
     QRgb m_straightValue = 0;

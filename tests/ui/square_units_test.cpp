@@ -149,6 +149,38 @@ private slots:
         QVERIFY(dirty.width() < 700 && dirty.height() < 450);
     }
 
+    // A resize keeps the picture in the part that remains and fills the rest with the back
+    // colour, whether or not anything was drawn yet, and a clear fills it all.
+    void resizingKeepsThePictureAndFillsTheRest() {
+        const QColor grey = velmora::ui::toQColor(velmora::kLightGrey);
+        const QColor white(Qt::white), blue(Qt::blue), red(Qt::red);
+        QtSurface fresh(QSize(40, 30), 1.0);  // made in light grey
+        fresh.setBackColour(kWhite);
+        fresh.resizeImage(QSize(60, 50), 1.0);
+        QImage image = drawn(fresh);
+        QCOMPARE(boxOf(image, grey), QRect(0, 0, 40, 30));
+        QCOMPARE(image.pixelColor(45, 10), white);
+        QCOMPARE(image.pixelColor(10, 45), white);
+
+        QtSurface surface(QSize(40, 30), 1.0);
+        surface.setScale(0, 0, 40, 30);
+        surface.setBackColour(kBlue);
+        surface.clear();
+        surface.resizeImage(QSize(60, 50), 1.0);
+        QCOMPARE(boxOf(drawn(surface), blue), QRect(0, 0, 60, 50));
+        surface.point(10.5, 10.5, kRed);
+        const QRect dot = boxOf(drawn(surface), red);
+        QCOMPARE(dot.size(), QSize(1, 1));
+        surface.setBackColour(kWhite);
+        surface.resizeImage(QSize(80, 70), 1.0);
+        image = drawn(surface);
+        QCOMPARE(boxOf(image, red), dot);
+        QCOMPARE(boxOf(image, blue), QRect(0, 0, 60, 50));
+        QCOMPARE(image.pixelColor(70, 60), white);
+        surface.clear();
+        QCOMPARE(boxOf(drawn(surface), white), QRect(0, 0, 80, 70));
+    }
+
     // The scale box ends where the drawing area ends, at any size of the window.
     void controlsLineUpWithTheDrawing_data() {
         QTest::addColumn<QSize>("size");

@@ -1,6 +1,7 @@
-// Horizontal and vertical lines are written into the surface's image without the painter: the
-// picture must be the painter's own to the pixel, in the order the lines were drawn, whatever the
-// fractions of a pixel at their ends, next to whole pixels and at the image's edges.
+// Horizontal and vertical lines, and the crosses of trajectory markers, are written into the
+// surface's image without the painter: the picture must be the painter's own to the pixel, in the
+// order the lines were drawn, whatever the fractions of a pixel at their ends, next to whole pixels
+// and at the image's edges.
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTest>
@@ -15,11 +16,26 @@ class StraightLinesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void linesAreThePaintersToThePixel_data() {
+        QTest::addColumn<bool>("upward");
+        QTest::newRow("y down") << false;
+        QTest::newRow("y up") << true;
+    }
+
     void linesAreThePaintersToThePixel() {
+        QFETCH(bool, upward);
         const QSize size(160, 100);
         QtSurface surface(size, 1.0);
-        // One drawing unit a pixel.
-        surface.setScale(0, 0, size.width(), size.height());
+        // One drawing unit a pixel, y growing down the image or up it.
+        if (upward) {
+            surface.setScale(0, size.height(), size.width(), 0);
+        } else {
+            surface.setScale(0, 0, size.width(), size.height());
+        }
+        // Where the painter draws a point of drawing units.
+        const auto onImage = [&](double x, double y) {
+            return QPointF(x, upward ? size.height() - y : y);
+        };
         surface.setBackColour(velmora::rgb(255, 255, 255));
         surface.clear();
 
@@ -45,21 +61,32 @@ private slots:
             const int kind = pick(random);
             const double x = nudged(position(random)), y = nudged(position(random) * 0.6);
             const double l = kind < 5 ? length(random) / 100 : nudged(length(random));
-            QLineF line;
-            if (kind < 45) {
-                line = QLineF(x, y, x + l, y);
-            } else if (kind < 90) {
-                line = QLineF(x, y, x, y + l);
-            } else {
-                line = QLineF(x, y, x + l, y + l / 3);  // the painter's: the order must hold
-            }
-            if (pick(random) < 50) line = QLineF(line.p2(), line.p1());
-            surface.line(line.x1(), line.y1(), line.x2(), line.y2(), colour);
             QPen pen(velmora::ui::toQColor(colour));
             pen.setWidthF(1);
             pen.setCosmetic(true);
             painter.setPen(pen);
-            painter.drawLine(line);
+            if (kind >= 80 && kind < 90) {
+                // A trajectory's marker, drawn at once: the painter's two lines.
+                const double h = l / 2;
+                surface.cross(x, y, h, colour);
+                QCOMPARE(surface.currentX(), x);
+                QCOMPARE(surface.currentY(), y + h);
+                painter.drawLine(QLineF(onImage(x - h, y), onImage(x + h, y)));
+                painter.drawLine(QLineF(onImage(x, y - h), onImage(x, y + h)));
+            } else {
+                QLineF line;
+                if (kind < 40) {
+                    line = QLineF(x, y, x + l, y);
+                } else if (kind < 80) {
+                    line = QLineF(x, y, x, y + l);
+                } else {
+                    line = QLineF(x, y, x + l, y + l / 3);  // the painter's: the order must hold
+                }
+                if (pick(random) < 50) line = QLineF(line.p2(), line.p1());
+                surface.line(line.x1(), line.y1(), line.x2(), line.y2(), colour);
+                painter.drawLine(
+                    QLineF(onImage(line.x1(), line.y1()), onImage(line.x2(), line.y2())));
+            }
             // Compared often, before later lines cover a wrong pixel.
             if (i % 50 == 49) {
                 painter.end();
