@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/edit_log.h"
 #include "history/history.h"
@@ -13,6 +15,12 @@ namespace velmora {
 // velocity, law, forces and fields, annotations, the pendulum's set-up and the pointed marks.
 // Not the computed trajectory, the measuring marks on it, the settings nor the window's layout:
 // a run is not an edit, and the trajectory goes whenever the physics it came from is undone.
+// What the readout panel and the scale box showed with a state: after undo or redo they show
+// again what the user saw with it, whichever command had filled them.
+struct ShownPanels {
+    std::vector<std::pair<std::string, ControlState>> controls;
+};
+
 struct EditableState {
     Model model;
     ForcesState forces;
@@ -20,6 +28,7 @@ struct EditableState {
     double threadLength = 0;
     double initialAngle = 0;
     MeasureTable measures;
+    ShownPanels shown;  // not part of the simulation: never compared
 };
 
 EditableState takeEditable(const Document& document);
