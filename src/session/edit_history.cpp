@@ -258,7 +258,7 @@ void EditHistory::restart(const Document& document) {
 bool EditHistory::refused(const SessionContext& ctx) { return ctx.state.running; }
 
 bool EditHistory::checkpoint(SessionContext& ctx, bool atOnce) {
-    if (m_moving || refused(ctx) || ctx.interaction.pointer.buttonHeld) return false;
+    if (m_moving || refused(ctx) || m_buttonDown) return false;
     if (m_heldForTool && !atOnce) {
         // A tool given up (Esc, another window's command) ends the wait as its gesture would.
         const ArmedTool* tool = ctx.interaction.armed();

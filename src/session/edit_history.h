@@ -60,8 +60,14 @@ public:
     bool checkpoint(SessionContext& ctx, bool atOnce = false);
     // The command just run armed a tool: its change goes on until the tool's first gesture.
     void holdForTool() { m_heldForTool = true; }
-    // A gesture of the pointer ended: what the tool began is over.
-    void gestureEnded() { m_heldForTool = false; }
+    // A button went down: nothing is recorded until it comes up again.
+    void gestureBegan() { m_buttonDown = true; }
+    // A gesture of the pointer ended: what the tool began is over. The button is up even when
+    // the release ended its command early (a weight refused) and left the drag's registers.
+    void gestureEnded() {
+        m_heldForTool = false;
+        m_buttonDown = false;
+    }
     // The simulation shown was just written to its file.
     void markSaved();
     // The simulation shown differs from the one last saved, opened or started.
@@ -100,6 +106,7 @@ private:
     std::string m_baselineBytes;
     std::string m_savedBytes;
     bool m_heldForTool = false;
+    bool m_buttonDown = false;
     bool m_moving = false;
 };
 

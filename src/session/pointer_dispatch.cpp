@@ -129,9 +129,6 @@ void pointerRelease(SessionContext& ctx, int button, int shift, double x, double
         const bool measuring = tool != nullptr && isMeasuringTool(tool->kind());
         ctx.view.panel(1).text = measuring ? tool->statusHint() : in.statusHint;
     });
-    // A step that ended the command (a weight refused) skips the last one, but the button is up
-    // all the same: the history, which waits for it, must not wait for ever.
-    in.pointer.buttonHeld = false;
 }
 
 }  // namespace velmora

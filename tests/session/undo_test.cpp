@@ -496,8 +496,6 @@ TEST_F(UndoTest, AForceTakenBackInItsEventDoesNotNameTheEntry) {
     addForce("P", 5000, 4000, 5000, 5500);
     EXPECT_EQ(forces().list.count, 1);
     EXPECT_FALSE(edits().canUndo()) << edits().undoName();
-    // The button is up: what follows is recorded.
-    EXPECT_FALSE(interaction().pointer.buttonHeld);
 
     // With a spring law in force, the refused weight still made the motion one of constant
     // forces: the entry says so.
