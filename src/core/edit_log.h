@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -12,15 +14,25 @@ class EditLog {
 public:
     // The first change of an entry names it: a command that sets a law and then adds the force
     // it draws is one "modifier la loi de force", not the addition that follows.
-    void name(std::string what) {
-        if (m_name.empty()) m_name = std::move(what);
+    void name(std::string what) { m_names.push_back(std::move(what)); }
+    const std::string& name() const {
+        static const std::string none;
+        return m_names.empty() ? none : m_names.front();
     }
-    const std::string& name() const { return m_name; }
+    // A change taken back within the same event (a weight refused, a law given up) no longer
+    // names the entry: the names ending with `what` go, and what else changed names it.
+    void withdraw(const std::string& what) {
+        const auto endsWith = [&what](const std::string& n) {
+            return n.size() >= what.size() &&
+                   n.compare(n.size() - what.size(), what.size(), what) == 0;
+        };
+        m_names.erase(std::remove_if(m_names.begin(), m_names.end(), endsWith), m_names.end());
+    }
     // The entry is recorded, or nothing changed after all: the next change names itself.
-    void clear() { m_name.clear(); }
+    void clear() { m_names.clear(); }
 
 private:
-    std::string m_name;
+    std::vector<std::string> m_names;
 };
 
 }  // namespace velmora

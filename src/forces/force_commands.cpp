@@ -281,15 +281,16 @@ StepFlow addForceRelease(ForcesContext& ctx, const Force& pending, double x, dou
     // A short vector keeps only its rubber-band shaft until the next full redraw.
     if (std::abs(fx) > kShortVector * sF || std::abs(fy) > kShortVector * sF) {
         Surface& surface = ctx.surface;
-        surface.setFont(FontSpec{});
-        surface.setForeColour(ctx.curveColour);
-        // The name and its small arrow go where the redraw and the erasing of a force put them.
-        printVectorName(surface, (p.firstX + x) / 2, (p.firstY + y) / 2, f.name);
-        flechenom(ctx);
+        // The force is drawn again from what the list keeps, not from the pointer's own
+        // coordinates: moving or deleting it erases it from the list's values, and the two
+        // differ in their last bits, enough to leave a pixel of the old arrow here and there.
+        if (p.previousX != p.firstX || p.previousY != p.firstY) {
+            surface.line(p.firstX, p.firstY, p.previousX, p.previousY, surface.backColour());
+        }
         // The arrowhead writes a default colour back as black: the force keeps it.
-        Colour colour = f.colour;
-        flechevecteur(ctx, x, y, anglevecteur(fx, fy), colour);
-        if (colour != f.colour) forceEdits(ctx).setColour(index, colour);
+        if (f.colour == kNoColour) forceEdits(ctx).setColour(index, kBlack);
+        surface.setForeColour(ctx.curveColour);
+        drawListForce(ctx, index);
         if (s.frame.zoomFactor != 1) ctx.scene.redessinetout();
     }
     ctx.view[key::txtechelle].enabled = false;

@@ -22,6 +22,8 @@ int ForceEdits::add(const Force& force) {
 
 void ForceEdits::takeBackLast() {
     if (m_list.count == 0) return;
+    // Whatever named this force (its addition, its colour) no longer happened.
+    if (m_log != nullptr) m_log->withdraw(" la force " + m_list.at(m_list.count).name);
     m_list.at(m_list.count) = Force{};
     --m_list.count;
 }

@@ -119,7 +119,7 @@ bool sameMarks(const MeasureTable& a, const MeasureTable& b) {
 
 // The menus that wait for G, and the readout G shows, follow the state undone or redone as they
 // followed the change itself: "Fenêtres" and the others are greyed again once G is taken back.
-void showMenusOfState(SessionContext& ctx) {
+void showMenusOfState(SessionContext& ctx, bool readoutOfState) {
     const Model& s = ctx.state;
     Presentation& v = ctx.view;
     const bool origin = s.frame.originSet();
@@ -129,7 +129,8 @@ void showMenusOfState(SessionContext& ctx) {
     v[key::mnufenetres].enabled =
         origin || s.motionKind == motion::kPendulum || s.measuredData || ctx.table.pointCount() > 0;
     // With G placed and nothing computed, the readout is G's position, as placing it left it.
-    if (origin && ctx.table.pointCount() == 0 && s.motionKind != motion::kPendulum) {
+    if (readoutOfState && origin && ctx.table.pointCount() == 0 &&
+        s.motionKind != motion::kPendulum) {
         const std::string zero = ctx.format(0, s.formats.formatValue);
         readout::show(v, 0, "x(m)", zero);
         readout::show(v, 1, "y(m)", zero);
@@ -149,6 +150,34 @@ void showMarksAgain(SessionContext& ctx) {
         VideoContext video = videoContext(ctx);
         if (video.video.trajectoryWindow.loaded) redessine(video);
         showMarkValues(video, video.vs().image, false);
+    }
+}
+
+// The controls of the readout panel and of the scale box.
+std::vector<ControlName> panelControls() {
+    std::vector<ControlName> keys(std::begin(readout::kCaptions), std::end(readout::kCaptions));
+    keys.insert(keys.end(), std::begin(readout::kValues), std::end(readout::kValues));
+    for (ControlKey key :
+         {key::txtechelle, key::lblunite, key::lbl1cm, key::lblpour, key::Ligne1}) {
+        keys.emplace_back(key);
+    }
+    return keys;
+}
+
+ShownPanels shownPanels(Presentation& view) {
+    ShownPanels shown;
+    for (const ControlName& key : panelControls()) shown.controls.emplace_back(key, view[key]);
+    return shown;
+}
+
+// What they showed comes back; their place and the background they stand on stay the window's.
+void showPanels(Presentation& view, const ShownPanels& shown) {
+    for (const auto& [key, kept] : shown.controls) {
+        ControlState& c = view[key];
+        c.caption = kept.caption;
+        c.visible = kept.visible;
+        c.enabled = kept.enabled;
+        if (key == key::Ligne1) c.backColour = kept.backColour;
     }
 }
 
@@ -231,7 +260,7 @@ void EditHistory::restart(const Document& document) {
 bool EditHistory::refused(const SessionContext& ctx) { return ctx.state.running; }
 
 bool EditHistory::checkpoint(SessionContext& ctx, bool atOnce) {
-    if (m_moving || refused(ctx) || ctx.interaction.pointer.buttonHeld) return false;
+    if (m_moving || refused(ctx) || m_buttonDown) return false;
     if (m_heldForTool && !atOnce) {
         // A tool given up (Esc, another window's command) ends the wait as its gesture would.
         const ArmedTool* tool = ctx.interaction.armed();
@@ -239,10 +268,13 @@ bool EditHistory::checkpoint(SessionContext& ctx, bool atOnce) {
     }
     m_heldForTool = false;
     EditableState now = takeEditable(ctx.document);
+    now.shown = shownPanels(ctx.view);
     std::string bytes = editableBytes(now);
     if (bytes == m_baselineBytes) {
-        // Whatever was begun came to nothing: its name must not name the next change.
+        // Whatever was begun came to nothing: its name must not name the next change. The
+        // panels show the state as the user sees it last.
         m_log.clear();
+        m_baseline.shown = std::move(now.shown);
         return false;
     }
     const std::size_t size = sizeOf(m_baselineBytes);
@@ -319,7 +351,8 @@ void EditHistory::moveTo(SessionContext& ctx, const EditableState& target) {
     m_baselineBytes = editableBytes(m_baseline);
     // A trajectory computed with other forces would be a lie: it goes, with what was measured
     // on it, as "Réinitialiser" takes it away.
-    if (physicsChanged && !m.measuredData && ctx.table.pointCount() > 0) {
+    const bool trajectoryErased = physicsChanged && !m.measuredData && ctx.table.pointCount() > 0;
+    if (trajectoryErased) {
         ctx.table.setPointCount(0);
         d.pendulum.forgetRun();
         d.analysis.marks.clear();
@@ -335,8 +368,12 @@ void EditHistory::moveTo(SessionContext& ctx, const EditableState& target) {
     AnnotationContext drawing{static_cast<const ForcesContext&>(ctx), d.annotations};
     showBackground(drawing);
     redessinetout(ctx);
-    showMenusOfState(ctx);
+    // The panels show what they showed with this state; a trajectory just taken away leaves
+    // them to what the state alone implies, as its values are gone with it.
+    if (!trajectoryErased) showPanels(ctx.view, target.shown);
+    showMenusOfState(ctx, trajectoryErased || target.shown.controls.empty());
     if (marksChanged) showMarksAgain(ctx);
+    m_baseline.shown = shownPanels(ctx.view);
 }
 
 bool EditHistory::undo(SessionContext& ctx) {

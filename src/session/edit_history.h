@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/control_keys.h"
 #include "core/edit_log.h"
@@ -14,6 +16,12 @@ namespace velmora {
 // velocity, law, forces and fields, annotations, the pendulum's set-up and the pointed marks.
 // Not the computed trajectory, the measuring marks on it, the settings nor the window's layout:
 // a run is not an edit, and the trajectory goes whenever the physics it came from is undone.
+// What the readout panel and the scale box showed with a state: after undo or redo they show
+// again what the user saw with it, whichever command had filled them.
+struct ShownPanels {
+    std::vector<std::pair<ControlName, ControlState>> controls;
+};
+
 struct EditableState {
     Model model;
     ForcesState forces;
@@ -21,6 +29,7 @@ struct EditableState {
     double threadLength = 0;
     double initialAngle = 0;
     MeasureTable measures;
+    ShownPanels shown;  // not part of the simulation: never compared
 };
 
 EditableState takeEditable(const Document& document);
@@ -52,8 +61,14 @@ public:
     bool checkpoint(SessionContext& ctx, bool atOnce = false);
     // The command just run armed a tool: its change goes on until the tool's first gesture.
     void holdForTool() { m_heldForTool = true; }
-    // A gesture of the pointer ended: what the tool began is over.
-    void gestureEnded() { m_heldForTool = false; }
+    // A button went down: nothing is recorded until it comes up again.
+    void gestureBegan() { m_buttonDown = true; }
+    // A gesture of the pointer ended: what the tool began is over. The button is up even when
+    // the release ended its command early (a weight refused) and left the drag's registers.
+    void gestureEnded() {
+        m_heldForTool = false;
+        m_buttonDown = false;
+    }
     // The simulation shown was just written to its file.
     void markSaved();
     // The simulation shown differs from the one last saved, opened or started.
@@ -92,6 +107,7 @@ private:
     std::string m_baselineBytes;
     std::string m_savedBytes;
     bool m_heldForTool = false;
+    bool m_buttonDown = false;
     bool m_moving = false;
 };
 

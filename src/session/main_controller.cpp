@@ -548,6 +548,7 @@ void MainController::iconClick(int index) {
 }
 
 void MainController::pointerPress(int button, int shift, double x, double y) {
+    m_edits.gestureBegan();
     dispatch([&] { velmora::pointerPress(m_context, button, shift, x, y); });
 }
 

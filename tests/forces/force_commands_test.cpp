@@ -1,6 +1,7 @@
 // Adding, modifying, deleting and tabulating forces, driven through the menus and the pointer.
 #include "forces/force_commands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -140,11 +141,12 @@ TEST_F(ForceCommandsTest, OnlyAVectorLongerThan39UnitsGetsItsNameAndArrowhead) {
     ASSERT_EQ(name.size(), 1u);
     EXPECT_DOUBLE_EQ(name[0].x1, 5020);
     EXPECT_EQ(name[0].colour, document().annotations.curveColour);
-    // The last lines are the arrowhead at the tip, in the force's colour.
+    // The two strokes of the arrowhead start at the tip, in the force's colour.
     const auto lines = m_surface.ofKind(Kind::Line);
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_DOUBLE_EQ(lines.back().x1, 5040);
-    EXPECT_EQ(lines.back().colour, 255);
+    const auto head = std::count_if(lines.begin(), lines.end(), [](const auto& line) {
+        return line.x1 == 5040 && line.y1 == 5000 && line.colour == 255;
+    });
+    EXPECT_EQ(head, 2);
 }
 
 TEST_F(ForceCommandsTest, AForceNamedPIsCheckedAgainstMgAndVerticality) {

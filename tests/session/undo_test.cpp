@@ -76,6 +76,9 @@ public:
         command(key::mnufrottfluide);
     }
 
+    // What the history keeps of the simulation shown now: the saved bytes and the edited values
+    // the file does not hold.
+    std::string keptBytes() { return editableBytes(takeEditable(document())); }
     // What "Enregistrer" writes for the simulation shown now.
     std::string savedBytes() {
         const auto path = m_folder / "saved.dat";
@@ -111,6 +114,9 @@ struct ChangeCase {
     bool withOrigin = true;
     // What the simulation needs beyond the common one before the change (a field to delete).
     std::function<void(UndoTest&)> prepare = nullptr;
+    // The background and the plot options are edited but not saved in the file: for them the
+    // bytes compared are those of the state the history keeps.
+    bool notSaved = false;
 };
 
 void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
@@ -124,12 +130,13 @@ TEST_P(EveryChange, UndoGivesBackTheSavedBytesOfBeforeAndRedoThoseOfAfter) {
         c.prepare(*this);
         m_controller.documentOpened();
     }
-    const std::string before = savedBytes();
+    const auto bytes = [this, &c] { return c.notSaved ? keptBytes() : savedBytes(); };
+    const std::string before = bytes();
     ASSERT_FALSE(edits().canUndo());
     EXPECT_FALSE(view()[key::mnuannuler].enabled);
 
     c.change(*this);
-    const std::string after = savedBytes();
+    const std::string after = bytes();
     ASSERT_NE(after, before) << "the change changed nothing";
     EXPECT_EQ(edits().undoCount(), 1u);
     EXPECT_TRUE(view()[key::mnuannuler].enabled);
@@ -137,13 +144,13 @@ TEST_P(EveryChange, UndoGivesBackTheSavedBytesOfBeforeAndRedoThoseOfAfter) {
     EXPECT_TRUE(m_controller.modified());
 
     command(key::mnuannuler);
-    EXPECT_EQ(savedBytes(), before);
+    EXPECT_EQ(bytes(), before);
     EXPECT_FALSE(m_controller.modified());
     EXPECT_FALSE(view()[key::mnuannuler].enabled);
     EXPECT_EQ(view()[key::mnuretablir].caption, std::string("&Rétablir : ") + c.name);
 
     command(key::mnuretablir);
-    EXPECT_EQ(savedBytes(), after);
+    EXPECT_EQ(bytes(), after);
     EXPECT_TRUE(m_controller.modified());
     EXPECT_FALSE(view()[key::mnuretablir].enabled);
 }
@@ -237,7 +244,27 @@ INSTANTIATE_TEST_SUITE_P(
                    [](UndoTest& t) {
                        t.during(1, [&t] { t.controller().keyDown(key::kEnter); });
                        t.command(key::mnusupprime);
-                   }}),
+                   }},
+        ChangeCase{"changer l'arrière-plan",
+                   [](UndoTest& t) {
+                       t.user().colours.push_back(paletteColour(14));
+                       t.command(key::mnufond);
+                   },
+                   true, nullptr, true},
+        ChangeCase{"modifier les options du tracé",
+                   [](UndoTest& t) {
+                       t.command(key::munoptionstracé);
+                       t.controller().plotStyleClick(3);
+                       t.controller().afterEvent();
+                   },
+                   true, nullptr, true},
+        ChangeCase{"modifier les options du tracé",
+                   [](UndoTest& t) {
+                       t.command(key::munoptionstracé);
+                       t.controller().slowDownClick(!t.controller().state().slowDown);
+                       t.controller().afterEvent();
+                   },
+                   true, nullptr, true}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) {
         return "Case" + std::to_string(info.index);
     });
@@ -459,6 +486,41 @@ TEST_F(UndoTest, TheWindowFollowsTheStateUndoneAndRedone) {
     m_user.answers = {Answer::No};
     command(key::mnunouveau);
     EXPECT_EQ(m_surface.backColour(), yellow);
+}
+
+// A change taken back within its own event does not name the entry: a weight refused or a
+// central law given up leaves no entry when nothing else changed, and one named after what did.
+TEST_F(UndoTest, AForceTakenBackInItsEventDoesNotNameTheEntry) {
+    startWithASimulation();
+    // A weight far from m g, refused: nothing changed, nothing to undo.
+    m_user.answers = {Answer::Cancel};
+    addForce("P", 5000, 4000, 5000, 5500);
+    EXPECT_EQ(forces().list.count, 1);
+    EXPECT_FALSE(edits().canUndo()) << edits().undoName();
+
+    // With a spring law in force, the refused weight still made the motion one of constant
+    // forces: the entry says so.
+    m_user.inputs = {"T", "20", "0,1", "0"};
+    command(key::mnutensionressort);
+    ASSERT_EQ(state().motionKind, motion::kSpring);
+    edits().checkpoint(ctx(), true);  // the law is one entry of its own
+    const std::size_t entries = edits().undoCount();
+    ASSERT_EQ(edits().undoName(), "modifier la loi de force");
+    m_user.answers = {Answer::Cancel};
+    addForce("P", 5000, 4000, 5000, 5500);
+    EXPECT_EQ(forces().list.count, 1);
+    ASSERT_EQ(edits().undoCount(), entries + 1);
+    EXPECT_EQ(edits().undoName(), "modifier la loi de force");
+
+    // Coulomb's law given up at its charge: its force goes, the law it set stays and names it.
+    m_user.inputs = {""};
+    command(key::mnucoulomb);
+    EXPECT_EQ(forces().list.count, 1);
+    EXPECT_EQ(state().motionKind, motion::kCoulomb);
+    ASSERT_EQ(edits().undoCount(), entries + 2);
+    EXPECT_EQ(edits().undoName(), "modifier la loi de force");
+    command(key::mnuannuler);
+    EXPECT_EQ(state().motionKind, motion::kConstantForces);
 }
 
 // A change made after an undo forgets what could be redone.

@@ -73,6 +73,48 @@ private slots:
         QCOMPARE(window.statusPanel(1)->text(),
                  QString("Click gauche pour sélectionner une option"));
     }
+
+    // A force dragged out and then moved leaves nothing where it was: the old arrow, its name
+    // and its head are erased to the last pixel, whatever its direction.
+    void movingAForceLeavesNoTraceOfIt() {
+        for (const QPoint stretch : {QPoint(160, 0), QPoint(157, -83), QPoint(-121, 67)}) {
+            QTemporaryDir dir;
+            MainWindow window(velmora::iniLocationIn(dir.path().toStdString()));
+            window.load();
+            window.resize(1200, 800);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QWidget* canvas = window.canvas();
+            const QPoint start(canvas->width() / 2, canvas->height() / 2);
+            const QPoint end = start + stretch;
+            answerNextInputBox("F1");
+            window.menuAction(key::mnuajout)->trigger();
+            send(canvas, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+            for (int step = 1; step <= 4; ++step) {
+                send(canvas, QEvent::MouseMove, start + stretch * step / 4, Qt::NoButton,
+                     Qt::LeftButton);
+            }
+            send(canvas, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+            QCOMPARE(window.controller().forces().list.count, 1);
+
+            answerNextInputBox("F1");
+            window.menuAction(key::mnudeplaceforce)->trigger();
+            const QPoint away = start + QPoint(-350, 250);
+            send(canvas, QEvent::MouseButtonPress, away, Qt::LeftButton, Qt::LeftButton);
+            send(canvas, QEvent::MouseButtonRelease, away, Qt::LeftButton, Qt::NoButton);
+
+            // Around where the force was (its head, its name above the middle), only the
+            // background is left.
+            const QImage& image = window.surface().image();
+            const QRgb back = image.pixel(start + QPoint(0, -150));
+            const QRect was = QRect(start, end).normalized().adjusted(-30, -40, 30, 30);
+            int left = 0;
+            for (int y = was.top(); y <= was.bottom(); ++y) {
+                for (int x = was.left(); x <= was.right(); ++x) left += image.pixel(x, y) != back;
+            }
+            QCOMPARE(left, 0);
+        }
+    }
 };
 
 QTEST_MAIN(CanvasDragTest)

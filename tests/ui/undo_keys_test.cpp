@@ -2,8 +2,10 @@
 // closing with changes asks in a real box whose "Annuler" keeps the window open.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +20,48 @@ using velmora::ui::MainWindow;
 
 class UndoKeysTest : public QObject {
     Q_OBJECT
+
+private:
+    // Answers the next input box with `text`, as a user typing it and pressing OK.
+    static void answerNextInputBox(const QString& text) {
+        QTimer::singleShot(0, [text] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->setTextValue(text);
+            dialog->accept();
+        });
+    }
+    void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QWidget* canvas = m_window->canvas();
+        QMouseEvent event(type, at, canvas->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &event);
+    }
+    void drag(QPoint from, QPoint to) {
+        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int step = 1; step <= 4; ++step) {
+            mouse(QEvent::MouseMove, from + (to - from) * step / 4, Qt::NoButton, Qt::LeftButton);
+        }
+        mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+    void click(QPoint at) { drag(at, at); }
+    // What the window shows: the drawing, the readout panel, the scale box and the rest.
+    QImage picture() {
+        QApplication::processEvents();
+        return m_window->grab().toImage();
+    }
+    // The pixels of two pictures of the window that differ.
+    static long differing(const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return -1;
+        const QImage x = a.convertToFormat(QImage::Format_RGB32);
+        const QImage y = b.convertToFormat(QImage::Format_RGB32);
+        long count = 0;
+        for (int row = 0; row < x.height(); ++row) {
+            const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+            const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+            for (int col = 0; col < x.width(); ++col) count += p[col] != q[col] ? 1 : 0;
+        }
+        return count;
+    }
 
 private slots:
     void init() {
@@ -75,6 +119,38 @@ private slots:
         QTRY_COMPARE(QApplication::activePopupWidget(),
                      static_cast<QWidget*>(m_window->menu(key::mnuedition)));
         m_window->menu(key::mnuedition)->close();
+    }
+
+    // A user's session: a force dragged out, moved, g, a text. Four undos give the picture of
+    // the start back, four redos that of the end, pixel for pixel, panels included.
+    void undoAndRedoGiveTheStartAndEndPicturesBack() {
+        const QPoint centre = m_window->canvas()->rect().center();
+        m_window->menuAction(key::mnupos)->trigger();
+        click(centre + QPoint(-100, 50));
+        const QImage start = picture();
+        const std::size_t entries = m_window->controller().edits().undoCount();
+
+        answerNextInputBox("F1");
+        m_window->menuAction(key::mnuajout)->trigger();
+        drag(centre, centre + QPoint(160, 0));
+        answerNextInputBox("F1");
+        m_window->menuAction(key::mnudeplaceforce)->trigger();
+        click(centre + QPoint(-200, 120));
+        m_window->menuAction(key::mnug)->trigger();
+        answerNextInputBox("Plan");
+        m_window->menuAction(key::mnuecrire)->trigger();
+        click(centre + QPoint(-300, -200));
+        const QImage end = picture();
+        QCOMPARE(m_window->controller().edits().undoCount(), entries + 4);
+
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        for (int i = 0; i < 4; ++i) QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
+        const QImage undone = picture();
+        for (int i = 0; i < 4; ++i) QTest::keyClick(m_window.get(), Qt::Key_Y, Qt::ControlModifier);
+        const QImage redone = picture();
+        QCOMPARE(differing(undone, start), 0L);
+        QCOMPARE(differing(redone, end), 0L);
     }
 
     void closingWithChangesAsksAndAnnulerKeepsTheWindow() {
