@@ -159,10 +159,24 @@ void Canvas::applyWaitingResize() {
 }
 
 void Canvas::applyResize() {
-    m_resizeWaits = false;
-    m_surface.resizeImage(size(), devicePixelRatioF(),
-                          !(redrawnWhenResized && redrawnWhenResized()));
-    emit resized();
+    // The redraw lets pending events through, among them a new layout of the window that
+    // resizes the canvas again: that resize follows this one instead of running inside it, where
+    // this one would then finish with the metrics of the old size.
+    if (m_resizing) {
+        m_resizeWaits = true;
+        return;
+    }
+    m_resizing = true;
+    struct Done {
+        bool& resizing;
+        ~Done() { resizing = false; }
+    } done{m_resizing};
+    do {
+        m_resizeWaits = false;
+        m_surface.resizeImage(size(), devicePixelRatioF(),
+                              !(redrawnWhenResized && redrawnWhenResized()));
+        emit resized();
+    } while (m_resizeWaits);
 }
 
 MainWindow::MainWindow(IniLocation iniLocation, QWidget* parent)

@@ -53,6 +53,7 @@ private:
     // The resizes before the window is first on screen wait for it; see resizeEvent.
     bool m_resizeWaits = false;
     bool m_everShown = false;
+    bool m_resizing = false;
     // The window handle watched for its first exposure (Qt may make it again).
     QPointer<QWindow> m_watchedWindow;
 };
