@@ -65,7 +65,7 @@ bool QtSurface::endPainting() {
     return ended;
 }
 
-void QtSurface::resizeImage(QSize pixels, qreal devicePixelRatio) {
+void QtSurface::resizeImage(QSize pixels, qreal devicePixelRatio, bool keepDrawing) {
     drawWaitingLines();
     m_painter.reset();
     const QSize device(std::max(1, qRound(pixels.width() * devicePixelRatio)),
@@ -75,8 +75,9 @@ void QtSurface::resizeImage(QSize pixels, qreal devicePixelRatio) {
     next.setDevicePixelRatio(devicePixelRatio);
     const QColor fill = toQColor(m_backColour);
     // An image still all of the colour it is now filled with keeps nothing to draw again.
-    const bool keepsNothing = m_image.isNull() || (m_waitingFill && *m_waitingFill == fill &&
-                                                   m_image.devicePixelRatio() == devicePixelRatio);
+    const bool keepsNothing =
+        !keepDrawing || m_image.isNull() ||
+        (m_waitingFill && *m_waitingFill == fill && m_image.devicePixelRatio() == devicePixelRatio);
     if (keepsNothing) {
         m_waitingFill = fill;
     } else {

@@ -51,8 +51,10 @@ public:
     // by clearing the image, draws its points this way: none of them could be seen.
     void setMuted(bool muted) { m_muted = muted; }
 
-    // Resizes the image, keeping what was drawn in the part that remains.
-    void resizeImage(QSize pixels, qreal devicePixelRatio);
+    // Resizes the image, keeping what was drawn in the part that remains; with `keepDrawing` off
+    // the image is only made ready to be drawn again from scratch (its caller redraws it all at
+    // once), which spares filling and copying a picture that would be covered straight away.
+    void resizeImage(QSize pixels, qreal devicePixelRatio, bool keepDrawing = true);
     // Ends the painter so that the image can be shown; drawing starts it again when needed.
     const QImage& image();
     // Called after each primitive so the widget can schedule a repaint.

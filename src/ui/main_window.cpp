@@ -126,8 +126,58 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Canvas::resizeEvent(QResizeEvent*) {
-    m_surface.resizeImage(size(), devicePixelRatioF());
-    emit resized();
+    // Until its window is first on screen the canvas may be resized more than once (laid out at
+    // the window's first size, then at the size the window system gives the maximised window):
+    // the drawing is made once, at the size the window is shown at, just before it is painted.
+    QWindow* handle = window()->windowHandle();
+    if (!m_everShown && handle != nullptr && !handle->isExposed()) {
+        m_resizeWaits = true;
+        if (m_watchedWindow != handle) {
+            if (m_watchedWindow != nullptr) m_watchedWindow->removeEventFilter(this);
+            handle->installEventFilter(this);
+            m_watchedWindow = handle;
+        }
+        return;
+    }
+    applyResize();
+}
+
+bool Canvas::eventFilter(QObject* watched, QEvent* event) {
+    if (m_watchedWindow != nullptr && watched == m_watchedWindow.data() &&
+        event->type() == QEvent::Expose && m_watchedWindow->isExposed()) {
+        // Before the window handles the exposure and paints what it shows.
+        m_everShown = true;
+        m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = nullptr;
+        applyWaitingResize();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Canvas::applyWaitingResize() {
+    if (!m_resizeWaits) return;
+    applyResize();
+}
+
+void Canvas::applyResize() {
+    // The redraw lets pending events through, among them a new layout of the window that
+    // resizes the canvas again: that resize follows this one instead of running inside it, where
+    // this one would then finish with the metrics of the old size.
+    if (m_resizing) {
+        m_resizeWaits = true;
+        return;
+    }
+    m_resizing = true;
+    struct Done {
+        bool& resizing;
+        ~Done() { resizing = false; }
+    } done{m_resizing};
+    do {
+        m_resizeWaits = false;
+        m_surface.resizeImage(size(), devicePixelRatioF(),
+                              !(redrawnWhenResized && redrawnWhenResized()));
+        emit resized();
+    } while (m_resizeWaits);
 }
 
 MainWindow::MainWindow(IniLocation iniLocation, QWidget* parent)
@@ -157,6 +207,8 @@ MainWindow::MainWindow(IniLocation iniLocation, QWidget* parent)
     m_canvas = new Canvas(m_surface, this);
     setCentralWidget(m_canvas);
     m_canvas->onPointer = [this](Canvas::PointerKind kind, QMouseEvent* e) { pointer(kind, e); };
+    // Once loaded, a resize draws the whole scene again, except minimised, when nothing is drawn.
+    m_canvas->redrawnWhenResized = [this] { return m_loaded && !isMinimized(); };
     // Below this size the panels around the drawing would cover it.
     setMinimumSize(kMinimumWindowSize);
     // Design size of the window, before it opens maximised.
@@ -306,6 +358,8 @@ void MainWindow::load() {
 }
 
 void MainWindow::openFile(const std::string& path) {
+    // A file opened before the window is first painted is drawn at the window's size.
+    m_canvas->applyWaitingResize();
     SessionContext& ctx = m_controller.context();
     ctx.interaction.commandNumber = command::kOpen;
     openSimulationPath(ctx, path);

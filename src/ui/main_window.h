@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
+#include <QWindow>
 #include <array>
 #include <functional>
 #include <map>
@@ -28,11 +30,17 @@ public:
 
     enum class PointerKind { Press, Move, Release };
     std::function<void(PointerKind, QMouseEvent*)> onPointer;
+    // True when a resize is followed by a redraw of the whole drawing: the image then need not
+    // keep what it showed.
+    std::function<bool()> redrawnWhenResized;
+    // Brings the image to the canvas's size now if a resize waits for the window to be shown.
+    void applyWaitingResize();
 
 signals:
     void resized();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -40,7 +48,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void applyResize();
+
     QtSurface& m_surface;
+    // The resizes before the window is first on screen wait for it; see resizeEvent.
+    bool m_resizeWaits = false;
+    bool m_everShown = false;
+    bool m_resizing = false;
+    // The window handle watched for its first exposure (Qt may make it again).
+    QPointer<QWindow> m_watchedWindow;
 };
 
 // The main window "Velmora": menus, tool icons, panels and the drawing. It turns Qt events into

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QIconEngine>
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
@@ -402,13 +403,70 @@ QPixmap drawToolIcon(int index, int size, qreal devicePixelRatio) {
     return QPixmap::fromImage(image);
 }
 
+namespace {
+
+// A tool icon that draws its pixmaps only when they are asked for: the window shows the 1x
+// pixmaps at start, and drawing the 2x ones for a screen that may never need them made a good
+// part of the start-up's icon work. Every request is handed to a plain icon holding the pixmaps
+// drawn so far, the 2x one added before any request that could pick it (a ratio above 1 or a size
+// above the 1x pixmap's), so the answers are those of an icon made with both at once.
+class ToolIconEngine : public QIconEngine {
+public:
+    explicit ToolIconEngine(int index) : m_index(index) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const QPaintDevice* device = painter->device();
+        iconFor(rect.size(), device != nullptr ? device->devicePixelRatio() : 1.0)
+            .paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return iconFor(size, 1.0).actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return iconFor(size, 1.0).pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        // QIcon asks for `size` in device pixels; the plain icon takes it in logical ones.
+        if (!(scale > 1.0)) return pixmap(size, mode, state);
+        return iconFor(size, scale).pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return iconFor(QSize(kSize + 1, kSize + 1), 2.0).availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("ToolIconEngine"); }
+    QIconEngine* clone() const override { return new ToolIconEngine(*this); }
+
+private:
+    static constexpr int kSize = 21;
+
+    // The plain icon with every pixmap that a request of `size` at `scale` could pick.
+    const QIcon& iconFor(const QSize& size, qreal scale) {
+        if (!m_hasSingle) {
+            // Only the normal mode is supplied: Qt then greys it out itself for disabled buttons.
+            m_icon.addPixmap(drawToolIcon(m_index, kSize, 1.0));
+            m_hasSingle = true;
+        }
+        if (!m_hasDouble && (scale > 1.0 || size.width() > kSize || size.height() > kSize)) {
+            m_icon.addPixmap(drawToolIcon(m_index, kSize, 2.0));
+            m_hasDouble = true;
+        }
+        return m_icon;
+    }
+
+    int m_index;
+    QIcon m_icon;
+    bool m_hasSingle = false;
+    bool m_hasDouble = false;
+};
+
+}  // namespace
+
 QIcon toolIcon(int index) {
-    QIcon icon;
-    if (index < 0 || index >= kToolIconCount) return icon;
-    // Only the normal mode is supplied: Qt then greys it out itself for disabled buttons.
-    icon.addPixmap(drawToolIcon(index, 21, 1.0));
-    icon.addPixmap(drawToolIcon(index, 21, 2.0));
-    return icon;
+    if (index < 0 || index >= kToolIconCount) return QIcon();
+    return QIcon(new ToolIconEngine(index));
 }
 
 }  // namespace velmora::ui

@@ -2,6 +2,7 @@
 // so that a circle is round and a 45° line is drawn at 45°. The window, the mouse and the batch
 // mode's pictures all draw and convert through QtSurface; the controls placed beside the drawing
 // line up with it.
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -179,6 +180,27 @@ private slots:
         QCOMPARE(image.pixelColor(70, 60), white);
         surface.clear();
         QCOMPARE(boxOf(drawn(surface), white), QRect(0, 0, 80, 70));
+    }
+
+    // A window resized again before it is first on screen (as a window manager maximising it
+    // does) draws its scene once it is shown, at the size it is shown at: the picture is the one
+    // a redraw at that size makes.
+    void resizesBeforeShowingDrawAtTheShownSize() {
+        QTemporaryDir dir;
+        MainWindow window(velmora::iniLocationIn(dir.path().toStdString()));
+        window.load();
+        window.resize(QSize(1024, 768));
+        QSignalSpy drawings(window.canvas(), &velmora::ui::Canvas::resized);
+        window.show();
+        window.resize(QSize(1300, 900));
+        QCOMPARE(drawings.count(), 0);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(window.surface().image().size(),
+                     window.canvas()->size() * window.canvas()->devicePixelRatioF());
+        QVERIFY(drawings.count() >= 1);
+        const QImage shown = window.surface().image();
+        window.controller().resize(window.controller().window());
+        QVERIFY(window.surface().image() == shown);
     }
 
     // The scale box ends where the drawing area ends, at any size of the window.

@@ -1,6 +1,8 @@
 #include "ui/tool_icons.h"
 
+#include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QRect>
 #include <QtTest>
@@ -89,6 +91,61 @@ private slots:
             const QIcon icon = toolIcon(index);
             QCOMPARE(icon.pixmap(QSize(21, 21), 2.0).size(), QSize(42, 42));
             QCOMPARE(icon.pixmap(QSize(21, 21), 1.0).size(), QSize(21, 21));
+        }
+    }
+
+    // The icon draws its pixmaps when first asked; whatever is asked first, it must answer as an
+    // icon made at once with the 1x and 2x pixmaps: same picture, size and greyed-out look.
+    void answersAsAnIconHoldingBothPixmaps() {
+        const QList<QIcon::Mode> modes = {QIcon::Normal, QIcon::Disabled, QIcon::Active,
+                                          QIcon::Selected};
+        const QList<QSize> sizes = {{16, 16}, {19, 19}, {21, 21}, {24, 24}, {42, 42}, {19, 30}};
+        const QList<qreal> ratios = {1.0, 1.25, 1.5, 2.0, 3.0};
+        for (int index = 0; index < kToolIconCount; ++index) {
+            QIcon plain;
+            plain.addPixmap(drawToolIcon(index, 21, 1.0));
+            plain.addPixmap(drawToolIcon(index, 21, 2.0));
+            // A fresh icon per order of requests: first at 1x only, then from the largest.
+            QIcon fromSmall = toolIcon(index);
+            QIcon fromLarge = toolIcon(index);
+            QCOMPARE(fromLarge.availableSizes(), plain.availableSizes());
+            for (QIcon* icon : {&fromSmall, &fromLarge}) {
+                const bool small = icon == &fromSmall;
+                for (int r = 0; r < ratios.size(); ++r) {
+                    const qreal ratio = small ? ratios[r] : ratios[ratios.size() - 1 - r];
+                    for (const QSize& size : sizes) {
+                        for (const QIcon::Mode mode : modes) {
+                            const QString where = QStringLiteral("icon %1, %2x%3 at %4, mode %5")
+                                                      .arg(index)
+                                                      .arg(size.width())
+                                                      .arg(size.height())
+                                                      .arg(ratio)
+                                                      .arg(mode);
+                            const QPixmap expected = plain.pixmap(size, ratio, mode);
+                            const QPixmap got = icon->pixmap(size, ratio, mode);
+                            QVERIFY2(got.toImage() == expected.toImage(), qPrintable(where));
+                            QCOMPARE(got.devicePixelRatio(), expected.devicePixelRatio());
+                            QCOMPARE(icon->actualSize(size, mode), plain.actualSize(size, mode));
+                        }
+                    }
+                }
+            }
+            // Painted straight on a 1x image, as a style does, at a size larger than the icon.
+            for (const QSize& size : sizes) {
+                QImage expected(48, 48, QImage::Format_ARGB32_Premultiplied);
+                expected.fill(Qt::transparent);
+                QImage got = expected;
+                {
+                    QPainter p(&expected);
+                    plain.paint(&p, QRect(QPoint(3, 2), size), Qt::AlignCenter, QIcon::Disabled);
+                }
+                {
+                    QPainter p(&got);
+                    toolIcon(index).paint(&p, QRect(QPoint(3, 2), size), Qt::AlignCenter,
+                                          QIcon::Disabled);
+                }
+                QVERIFY2(got == expected, qPrintable(QStringLiteral("icon %1 painted").arg(index)));
+            }
         }
     }
 
