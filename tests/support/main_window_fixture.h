@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMouseEvent>
 #include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "ui/main_window.h"
@@ -22,6 +24,16 @@ inline std::unique_ptr<ui::MainWindow> shownMainWindow(const QTemporaryDir& dir,
     window->resize(size);
     window->show();
     return window;
+}
+
+// Answers the next input box with `text`, as a user typing it and pressing OK.
+inline void answerNextInputBox(const QString& text) {
+    QTimer::singleShot(0, [text] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->setTextValue(text);
+        dialog->accept();
+    });
 }
 
 // The pointer moved to `at` over `widget`, no button held, as the window system tells it.

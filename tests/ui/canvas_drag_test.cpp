@@ -1,12 +1,11 @@
 // A real drag with the mouse on the drawing of the real window places a force.
-#include <QInputDialog>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 
 #include "core/control_keys.h"
+#include "support/main_window_fixture.h"
 #include "ui/main_window.h"
 
 namespace key = velmora::key;
@@ -17,16 +16,6 @@ class CanvasDragTest : public QObject {
     Q_OBJECT
 
 private:
-    // Answers the next input box with `text`, as a user typing it and pressing OK.
-    static void answerNextInputBox(const QString& text) {
-        QTimer::singleShot(0, [text] {
-            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            dialog->setTextValue(text);
-            dialog->accept();
-        });
-    }
-
     static void send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
                      Qt::MouseButtons held) {
         QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
@@ -36,16 +25,14 @@ private:
 private slots:
     void dragOnTheCanvasAddsAForce() {
         QTemporaryDir dir;
-        MainWindow window(velmora::iniLocationIn(dir.path().toStdString()));
-        window.load();
-        window.resize(1200, 800);
-        window.show();
+        const auto shown = velmora::test::shownMainWindow(dir);
+        MainWindow& window = *shown;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QWidget* canvas = window.canvas();
         const auto& forces = window.controller().forces().list;
         QCOMPARE(forces.count, 0);
 
-        answerNextInputBox("F1");
+        velmora::test::answerNextInputBox("F1");
         window.menuAction(key::mnuajout)->trigger();
         QCOMPARE(window.statusPanel(1)->text(),
                  QString("Click gauche pour positionner l'origine du vecteur force, puis étirer "
@@ -79,15 +66,13 @@ private slots:
     void movingAForceLeavesNoTraceOfIt() {
         for (const QPoint stretch : {QPoint(160, 0), QPoint(157, -83), QPoint(-121, 67)}) {
             QTemporaryDir dir;
-            MainWindow window(velmora::iniLocationIn(dir.path().toStdString()));
-            window.load();
-            window.resize(1200, 800);
-            window.show();
+            const auto shown = velmora::test::shownMainWindow(dir);
+            MainWindow& window = *shown;
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             QWidget* canvas = window.canvas();
             const QPoint start(canvas->width() / 2, canvas->height() / 2);
             const QPoint end = start + stretch;
-            answerNextInputBox("F1");
+            velmora::test::answerNextInputBox("F1");
             window.menuAction(key::mnuajout)->trigger();
             send(canvas, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
             for (int step = 1; step <= 4; ++step) {
@@ -97,7 +82,7 @@ private slots:
             send(canvas, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
             QCOMPARE(window.controller().forces().list.count, 1);
 
-            answerNextInputBox("F1");
+            velmora::test::answerNextInputBox("F1");
             window.menuAction(key::mnudeplaceforce)->trigger();
             const QPoint away = start + QPoint(-350, 250);
             send(canvas, QEvent::MouseButtonPress, away, Qt::LeftButton, Qt::LeftButton);

@@ -2,7 +2,6 @@
 // closing with changes asks in a real box whose "Annuler" keeps the window open.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -22,15 +21,6 @@ class UndoKeysTest : public QObject {
     Q_OBJECT
 
 private:
-    // Answers the next input box with `text`, as a user typing it and pressing OK.
-    static void answerNextInputBox(const QString& text) {
-        QTimer::singleShot(0, [text] {
-            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            dialog->setTextValue(text);
-            dialog->accept();
-        });
-    }
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
         QWidget* canvas = m_window->canvas();
         QMouseEvent event(type, at, canvas->mapToGlobal(at), button, held, Qt::NoModifier);
@@ -130,14 +120,14 @@ private slots:
         const QImage start = picture();
         const std::size_t entries = m_window->controller().edits().undoCount();
 
-        answerNextInputBox("F1");
+        velmora::test::answerNextInputBox("F1");
         m_window->menuAction(key::mnuajout)->trigger();
         drag(centre, centre + QPoint(160, 0));
-        answerNextInputBox("F1");
+        velmora::test::answerNextInputBox("F1");
         m_window->menuAction(key::mnudeplaceforce)->trigger();
         click(centre + QPoint(-200, 120));
         m_window->menuAction(key::mnug)->trigger();
-        answerNextInputBox("Plan");
+        velmora::test::answerNextInputBox("Plan");
         m_window->menuAction(key::mnuecrire)->trigger();
         click(centre + QPoint(-300, -200));
         const QImage end = picture();
