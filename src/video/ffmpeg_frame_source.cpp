@@ -1,7 +1,8 @@
 // The frame source over the FFmpeg libraries. The file is opened once and read once when it opens,
 // packet by packet, to count its frames and collect their timestamps (only the first frame is
 // decoded on the way, to check that the decoder gives its frames the packets' timestamps); the
-// last group of pictures is then decoded to make sure the end is whole. Frame k is the
+// last group of pictures is then decoded to make sure the end is whole, where that is cheap or
+// the packets give reason to doubt it. Frame k is the
 // frame whose timestamp is the k-th in display order. Asking for it seeks to the key frame before
 // it and decodes forward until that timestamp comes out; asking for the next frame decodes only
 // that frame. Files without usable timestamps (raw elementary streams) number their frames by
@@ -59,6 +60,13 @@ constexpr int kSeekAttempts = 5;
 constexpr int kLongestSide = 7680;
 constexpr int kShortestSide = 4320;
 constexpr std::int64_t kMostPixels = std::int64_t{kLongestSide} * kShortestSide;
+
+// The end of a file whose packets all came whole is decoded to check it only while that costs
+// about as much as decoding four full-HD images: a phone's video holds a key frame every second
+// or two, and decoding its whole last group would cost more than reading every packet of the
+// file. Past that, whole packets are trusted; a packet cut short or marked damaged, or a read
+// that failed, still has the end decoded whatever it costs.
+constexpr std::int64_t kEndCheckPixels = std::int64_t{4} * 1920 * 1080;
 
 std::string ffmpegText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -152,6 +160,7 @@ private:
     const VideoImage& frameByCounting(long k);
     void convert();
     void keepFramesThatDecode();
+    bool endNeedsDecoding() const;
     long framesDecodingFrom(long first);
 
     std::string m_path;
@@ -183,6 +192,9 @@ private:
     std::int64_t m_firstFrameBest = AV_NOPTS_VALUE;
     bool m_firstFrameDecoded = false;
     bool m_counting = false;
+    // Whether a video packet came marked damaged or the reading of the file ended on an error
+    // rather than at its end: then the frames at the end are decoded to know which can be shown.
+    bool m_packetsDoubtful = false;
     bool m_grid = false;  // the times are the declared rate's, from the first timestamp
     double m_duration = 0.04;
     bool m_even = true;
@@ -317,9 +329,13 @@ void FfmpegFrameSource::scanPackets() {
     AVPacket* packet = m_packet.get();
     bool decoding = true;
     // A read error part-way (a truncated file) ends the scan: the frames before it stand.
-    while (readPacket() >= 0) {
+    int read = 0;
+    while ((read = readPacket()) >= 0) {
         if (packet->stream_index == m_stream) {
             ++m_count;
+            if (packet->flags & (AV_PKT_FLAG_CORRUPT | AV_PKT_FLAG_DISCARD)) {
+                m_packetsDoubtful = true;
+            }
             if (packet->pts == AV_NOPTS_VALUE) {
                 everyTimestamp = false;
             } else {
@@ -335,6 +351,7 @@ void FfmpegFrameSource::scanPackets() {
         }
         av_packet_unref(packet);
     }
+    if (read != AVERROR_EOF) m_packetsDoubtful = true;
     // A decoder that holds its frames back gives the first one at the end of the file.
     if (decoding && m_count > 0) sendToDecoder(nullptr);
     forgetDecoderPosition();
@@ -629,11 +646,13 @@ void FfmpegFrameSource::convert() {
 // The packets may promise more frames than the decoder gives (a damaged end, pictures it refuses,
 // timestamps that repeat): the count is that of the frames that can be shown, so that none is
 // offered that cannot be reached. Only the end is decoded, from its last key frame, unless that
-// fails: then from the key frame before, and so on.
+// fails: then from the key frame before, and so on; and only when endNeedsDecoding says so.
 void FfmpegFrameSource::keepFramesThatDecode() {
     const long promised = m_count;
     long kept = 0;
-    if (!m_counting) {
+    if (!m_counting && !endNeedsDecoding()) {
+        kept = promised;
+    } else if (!m_counting) {
         // These pictures are decoded only to learn which come out whole, never shown: the loop
         // filter, which smooths the edges of blocks and detects no damage, is left out while
         // they are, which spares a good part of decoding them.
@@ -678,6 +697,16 @@ void FfmpegFrameSource::keepFramesThatDecode() {
                           : "seules ses " + std::to_string(kept) + " premières images") +
                " sur " + std::to_string(promised) +
                (kept == 1 ? " peut être montrée." : " peuvent être montrées.");
+}
+
+// Whether the frames at the end must be decoded to know that they can be shown: always when the
+// packets give a reason to doubt them or their times are not each packet's own, otherwise only
+// while decoding the last group of pictures is cheap.
+bool FfmpegFrameSource::endNeedsDecoding() const {
+    if (m_packetsDoubtful || m_grid || m_keyTimes.empty()) return true;
+    const auto lastKey = std::lower_bound(m_times.begin(), m_times.end(), m_keyTimes.back());
+    const auto lastGroup = static_cast<std::int64_t>(m_times.end() - lastKey);
+    return lastGroup * m_width * m_height <= kEndCheckPixels;
 }
 
 // Decodes from the key frame of frame `first` to the end of the file; returns the number just

@@ -384,5 +384,39 @@ TEST(FrameSource, ADamagedEndIsAnnouncedAndNeverCounted) {
     EXPECT_EQ(openVideoFile(test::cachedTestVideo(test::mjpegAvi(25)))->notice(), "");
 }
 
+// Where decoding the last group of pictures would cost more than the rest of the opening (large
+// images, one key frame for the whole video), whole packets are trusted: only the first frame is
+// decoded, and the last is still there when asked for. A copy cut short, whose last packet comes
+// incomplete, still has its end decoded and announced.
+TEST(FrameSource, ALongLastGroupIsDecodedOnlyWhenItsPacketsAreInDoubt) {
+    SKIP_WITHOUT_FFMPEG();
+    TestVideo video{"long-group-640.mp4",
+                    {"-c:v", "libx264", "-preset", "ultrafast", "-g", "100", "-pix_fmt",
+                     "yuv420p", "-movflags", "+faststart"},
+                    25};
+    video.frames = 60;
+    video.width = 640;
+    video.height = 480;
+    const std::string path = test::cachedTestVideo(video);
+    {
+        const auto source = openVideoFile(path);
+        ASSERT_EQ(source->frameCount(), video.frames);
+        EXPECT_EQ(source->framesDecoded(), 1);
+        EXPECT_EQ(source->notice(), "");
+        EXPECT_EQ(numberOf(source->frame(video.frames - 1)), video.frames - 1);
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const fs::path cut = fs::path(::testing::TempDir()) / "velmora-long-group-cut.mp4";
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() * 7 / 10);
+    const auto source = openVideoFile(cut.string());
+    const long count = source->frameCount();
+    ASSERT_GE(count, 1);
+    EXPECT_LT(count, video.frames);
+    EXPECT_GT(source->framesDecoded(), 1);
+    EXPECT_NE(source->notice().find("endommagée"), std::string::npos) << source->notice();
+    EXPECT_EQ(numberOf(source->frame(count - 1)), count - 1);
+}
+
 }  // namespace
 }  // namespace velmora
