@@ -391,8 +391,8 @@ TEST(FrameSource, ADamagedEndIsAnnouncedAndNeverCounted) {
 TEST(FrameSource, ALongLastGroupIsDecodedOnlyWhenItsPacketsAreInDoubt) {
     SKIP_WITHOUT_FFMPEG();
     TestVideo video{"long-group-640.mp4",
-                    {"-c:v", "libx264", "-preset", "ultrafast", "-g", "100", "-pix_fmt",
-                     "yuv420p", "-movflags", "+faststart"},
+                    {"-c:v", "libx264", "-preset", "ultrafast", "-g", "100", "-pix_fmt", "yuv420p",
+                     "-movflags", "+faststart"},
                     25};
     video.frames = 60;
     video.width = 640;
