@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <new>
 
 #include "core/control_keys.h"
 #include "core/error_report.h"
@@ -19,6 +20,7 @@
 #include "core/vb_error.h"
 #include "exchange/export_commands.h"
 #include "exchange/export_formats.h"
+#include "exchange/png_encoder.h"
 #include "fitting/fit_models.h"
 #include "pointing/video_commands.h"
 #include "printing/print_commands.h"
@@ -126,27 +128,20 @@ int runVideoBatch(const CommandLine& request, std::ostream& output, std::ostream
     if (k >= source->frameCount()) {
         return reportImageOutside(messages, k, source->frameCount(), "la vidéo a ");
     }
-    QByteArray png;
+    std::string png;
     try {
         const VideoImage& image = source->frame(k);
-        QImage picture(reinterpret_cast<const uchar*>(image.pixels.data()), image.width,
-                       image.height, image.width * 4, QImage::Format_RGB32);
         // The file says 96 dots per inch, as under the graphical platform, which the video batch
         // does without: a default taken from no screen would differ.
         constexpr int kDotsPerMetreAt96Dpi = 3780;
-        picture.setDotsPerMeterX(kDotsPerMetreAt96Dpi);
-        picture.setDotsPerMeterY(kDotsPerMetreAt96Dpi);
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        if (!picture.save(&buffer, "PNG")) {
-            messages << kErrorTitle << ": " << request.renderPath
-                     << " : image impossible à former\n";
-            return kExitFileError;
-        }
+        png = encodePng(image.pixels.data(), image.width, image.height, kDotsPerMetreAt96Dpi);
     } catch (const VbError& error) {
         return reportVideoFailure(messages, request.file, error);
+    } catch (const std::bad_alloc&) {
+        messages << kErrorTitle << ": " << request.renderPath << " : image impossible à former\n";
+        return kExitFileError;
     }
-    if (const int number = writeFileReplacing(request.renderPath, png.toStdString())) {
+    if (const int number = writeFileReplacing(request.renderPath, png)) {
         return reportWriteFailure(messages, request.renderPath, number);
     }
     return kExitOk;
