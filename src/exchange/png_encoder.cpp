@@ -2,8 +2,8 @@
 
 #include <zlib.h>
 
-#include <cstring>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace velmora {
